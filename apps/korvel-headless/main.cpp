@@ -1,0 +1,60 @@
+// Runs the game with no window: boots it as the phone would, then plays for a
+// number of simulated minutes as fast as the machine allows, printing one
+// status line per simulated minute.
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "engine/Engine.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+void Boot() {
+  engine::SceneManager::RegisterScene("Launch", [](engine::Scene&) { engine::GameObject::Create("GameEntry"); });
+  engine::SceneManager::LoadScene("Launch");
+}
+
+void PrintStatus(int minute) {
+  std::printf("[minute %d] frames=%d game_time=%.2fs objects=%zu\n", minute, engine::Time::frameCount(),
+              engine::Time::timeAsDouble(), engine::Runtime::Get().objectCount());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace korvel::headless;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = ParseOptions(args, error);
+  if (!options) {
+    std::cerr << "korvel-headless: " << error << "\n" << Usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << Usage();
+    return 0;
+  }
+  if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
+  if (options->assetsDir) engine::Paths::SetStreamingAssetsPath(*options->assetsDir);
+  engine::Random::SeedGlobal(options->seed);
+  engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
+  engine::Time::setTargetFrameRate(kFramesPerSecond);
+
+  Boot();
+
+  const float dt = 1.0f / kFramesPerSecond;
+  const long totalFrames = std::lround(options->minutes * 60 * kFramesPerSecond);
+  const long framesPerMinute = 60L * kFramesPerSecond;
+  for (long f = 1; f <= totalFrames && !engine::Application::quitRequested(); ++f) {
+    engine::Runtime::Get().RunFrame(dt);
+    if (f % framesPerMinute == 0) PrintStatus(static_cast<int>(f / framesPerMinute));
+  }
+  engine::Application::Quit();
+  return 0;
+}

@@ -1,0 +1,448 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/RuntimeState.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+
+namespace {
+
+Runtime* g_runtime = nullptr;
+
+void CompactLists(RuntimeState& s) {
+  if (s.objectsDirty) {
+    size_t w = 0;
+    for (size_t r = 0; r < s.objects.size(); ++r) {
+      if (GameObject* g = s.objects[r]) {
+        detail::Access::slot(g) = w;
+        s.objects[w++] = g;
+      }
+    }
+    s.objects.resize(w);
+    s.objectsDirty = false;
+  }
+  if (s.frameListDirty) {
+    size_t w = 0;
+    for (size_t r = 0; r < s.frameList.size(); ++r) {
+      if (Component* c = s.frameList[r]) {
+        detail::Access::bk(c).slot = w;
+        s.frameList[w++] = c;
+      }
+    }
+    s.frameList.resize(w);
+    s.frameListDirty = false;
+  }
+}
+
+Scene* MakeScene(RuntimeState& s, const std::string& name) {
+  auto scene = detail::Access::NewScene(name, s.nextSceneHandle++);
+  Scene* raw = scene.get();
+  s.scenes.push_back(std::move(scene));
+  return raw;
+}
+
+void DestroySceneObjects(RuntimeState& s, Scene* scene) {
+  // Roots first; each takes its subtree along.
+  std::vector<Ref<GameObject>> roots;
+  for (GameObject* g : s.objects)
+    if (g && g->scene() == scene && !g->transform()->parent()) roots.emplace_back(g);
+  for (auto& r : roots)
+    if (GameObject* g = r.get()) detail::DestroyObjectNow(g);
+}
+
+void RunLoad(RuntimeState& s, const PendingLoad& p) {
+  auto it = s.builders.find(p.name);
+  if (it == s.builders.end()) {
+    Log::Error("Scene '" + p.name + "' couldn't be loaded because it has not been registered");
+    if (p.op) {
+      p.op->progress = 1;
+      p.op->isDone = true;
+    }
+    return;
+  }
+  if (p.mode == LoadSceneMode::Single) {
+    std::vector<Scene*> old;
+    for (auto& sc : s.scenes)
+      if (sc.get() != s.ddolScene) old.push_back(sc.get());
+    for (Scene* sc : old) {
+      DestroySceneObjects(s, sc);
+      detail::Access::loaded(sc) = false;
+    }
+    s.scenes.erase(std::remove_if(s.scenes.begin(), s.scenes.end(),
+                                  [&](const std::unique_ptr<Scene>& sc) { return !sc->isLoaded(); }),
+                   s.scenes.end());
+    s.activeScene = nullptr;
+  }
+  Scene* scene = MakeScene(s, p.name);
+  if (!s.activeScene) s.activeScene = scene;
+  Scene* previousBuilding = s.buildingScene;
+  s.buildingScene = scene;
+  try {
+    it->second(*scene);
+  } catch (const std::exception& e) {
+    Log::Error("Exception while building scene '" + p.name + "': " + e.what());
+  }
+  s.buildingScene = previousBuilding;
+  s.time.levelLoadTime = s.time.time;
+  if (p.op) {
+    p.op->progress = 1;
+    p.op->isDone = true;
+  }
+  auto listeners = s.loadedListeners;
+  for (auto& [id, fn] : listeners) {
+    try {
+      fn(*scene, p.mode);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in a scene-loaded listener: ") + e.what());
+    }
+  }
+}
+
+void ProcessPendingLoads(RuntimeState& s) {
+  if (s.pendingLoads.empty()) return;
+  std::vector<PendingLoad> keep;
+  auto pending = std::move(s.pendingLoads);
+  s.pendingLoads.clear();
+  for (auto& p : pending) {
+    if (p.op && p.op->progress < 0.9f) {
+      p.op->progress = 0.9f;
+      keep.push_back(std::move(p));
+    } else if (p.op && !p.op->allowSceneActivation) {
+      keep.push_back(std::move(p));
+    } else {
+      RunLoad(s, p);
+    }
+  }
+  for (auto& p : keep) s.pendingLoads.push_back(std::move(p));
+}
+
+void RunHooks(const std::vector<Hook>& hooks) {
+  auto copy = hooks;
+  for (auto& h : copy) {
+    try {
+      h.fn();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in a frame hook: ") + e.what());
+    }
+  }
+}
+
+void RunStarts(RuntimeState& s) {
+  if (s.startQueue.empty()) return;
+  auto queue = std::move(s.startQueue);
+  s.startQueue.clear();
+  for (size_t i = 0; i < queue.size(); ++i) {
+    Component* c = queue[i];
+    if (!c) continue;
+    detail::Access::bk(c).startQueued = false;
+  }
+  // A component destroyed by an earlier Start is nulled in the live queue
+  // only, so keep liveness tokens for the snapshot.
+  std::vector<Ref<Component>> refs;
+  refs.reserve(queue.size());
+  for (Component* c : queue)
+    if (c) refs.emplace_back(c);
+  for (auto& r : refs) {
+    Component* c = r.get();
+    if (!c || detail::Access::bk(c).started) continue;
+    if (!detail::Access::bk(c).enableCalled) continue;  // queued again when it is next enabled
+    detail::Access::bk(c).started = true;
+    detail::SafeCall(c, "Start", [c] { c->Start(); });
+  }
+}
+
+// The hot loop of every phase: no allocation, one virtual call per component.
+template <void (Component::*Phase)()>
+void RunPhase(RuntimeState& s, const char* what) {
+  for (size_t i = 0, n = s.frameList.size(); i < n; ++i) {
+    Component* c = s.frameList[i];
+    if (!c) continue;
+    auto& b = detail::Access::bk(c);
+    if (!b.started || !b.enableCalled) continue;
+    try {
+      (c->*Phase)();
+    } catch (const std::exception& e) {
+      detail::LogCallbackError(c, what, e.what());
+    } catch (...) {
+      detail::LogCallbackError(c, what, "unknown exception");
+    }
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+RuntimeState& State() { return Runtime::Get().state(); }
+
+void LogCallbackError(Component* c, const char* what, const char* error) {
+  std::string who = Alive(c) ? c->TypeName() : std::string("component");
+  Log::Error(who + "." + what + ": " + error);
+}
+
+void SafeCall(Component* c, const char* what, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogCallbackError(c, what, e.what());
+  } catch (...) {
+    LogCallbackError(c, what, "unknown exception");
+  }
+}
+
+}  // namespace detail
+
+Runtime& Runtime::Get() {
+  if (!g_runtime) g_runtime = new Runtime();
+  return *g_runtime;
+}
+
+Runtime::Runtime() : state_(std::make_unique<RuntimeState>()) {
+  auto& s = *state_;
+  s.activeScene = MakeScene(s, "Untitled");
+  s.ddolScene = MakeScene(s, "DontDestroyOnLoad");
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::Reset() {
+  Runtime& rt = Get();
+  RuntimeState& s = *rt.state_;
+  s.tearingDown = true;
+  s.pendingLoads.clear();
+  for (int pass = 0; pass < 16; ++pass) {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* g : s.objects)
+      if (g && !g->transform()->parent()) roots.emplace_back(g);
+    if (roots.empty()) break;
+    for (auto& r : roots)
+      if (GameObject* g = r.get()) detail::DestroyObjectNow(g);
+  }
+  detail::DestroyAllRoutines();
+  s.timers.clear();
+  s.timersById.clear();
+  // Extensions go last, newest first, as they may refer to older ones.
+  while (!s.extensions.empty()) s.extensions.pop_back();
+  rt.state_ = std::make_unique<RuntimeState>();
+  ++rt.generation_;
+  auto& fresh = *rt.state_;
+  fresh.activeScene = MakeScene(fresh, "Untitled");
+  fresh.ddolScene = MakeScene(fresh, "DontDestroyOnLoad");
+}
+
+void* Runtime::FindOrAddExtension(const char* key, const std::function<std::shared_ptr<void>()>& make) {
+  auto& ext = state_->extensions;
+  for (auto& [k, v] : ext)
+    if (k == key) return v.get();
+  auto made = make();
+  // The constructor may itself have added extensions; append after them.
+  ext.emplace_back(key, made);
+  return made.get();
+}
+
+int Runtime::AddFrameBeginHook(std::function<void()> fn) {
+  int id = state_->nextId++;
+  state_->beginHooks.push_back({id, std::move(fn)});
+  return id;
+}
+
+int Runtime::AddFrameEndHook(std::function<void()> fn) {
+  int id = state_->nextId++;
+  state_->endHooks.push_back({id, std::move(fn)});
+  return id;
+}
+
+void Runtime::RemoveHook(int id) {
+  auto drop = [id](std::vector<Hook>& v) {
+    v.erase(std::remove_if(v.begin(), v.end(), [id](const Hook& h) { return h.id == id; }), v.end());
+  };
+  drop(state_->beginHooks);
+  drop(state_->endHooks);
+}
+
+bool Runtime::inFrame() const { return state_->inFrame; }
+
+void Runtime::RunFrame(float unscaledDelta) {
+  RuntimeState& s = *state_;
+  if (s.inFrame) {
+    Log::Error("RunFrame called from inside a frame; ignored");
+    return;
+  }
+  s.inFrame = true;
+  TimeState& t = s.time;
+
+  // 1. Clocks and input.
+  float unscaled = std::max(0.0f, unscaledDelta);
+  ++t.frameCount;
+  t.unscaledDeltaTime = unscaled;
+  t.unscaledTime += unscaled;
+  float capped = std::min(unscaled, t.maximumDeltaTime);
+  t.frameDeltaTime = capped * t.timeScale;
+  t.deltaTime = t.frameDeltaTime;
+  t.time += t.deltaTime;
+  RunHooks(s.beginHooks);
+
+  // 2. Start.
+  RunStarts(s);
+
+  // 3. Fixed steps.
+  if (t.fixedDeltaTime > 0) {
+    t.inFixedTimeStep = true;
+    t.deltaTime = t.fixedDeltaTime;
+    int steps = 0;
+    const int maxSteps = 100;
+    while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
+      if (++steps > maxSteps) {
+        // Too far behind: skip ahead rather than spend the frame catching up.
+        t.fixedTime = t.time - std::fmod(t.time - t.fixedTime, static_cast<double>(t.fixedDeltaTime));
+        break;
+      }
+      t.fixedTime += t.fixedDeltaTime;
+      RunPhase<&Component::FixedUpdate>(s, "FixedUpdate");
+      detail::TickRoutines(WaitKind::FixedStep);
+    }
+    t.inFixedTimeStep = false;
+    t.deltaTime = t.frameDeltaTime;
+  }
+
+  // 4. Update.
+  RunPhase<&Component::Update>(s, "Update");
+
+  // 5. Timers and routines.
+  detail::TickTimers();
+  detail::TickRoutines(WaitKind::NextFrame);
+
+  // 6. LateUpdate.
+  RunPhase<&Component::LateUpdate>(s, "LateUpdate");
+
+  // 7. End of frame.
+  detail::TickRoutines(WaitKind::EndOfFrame);
+  RunHooks(s.endHooks);
+  for (int pass = 0; pass < 16 && (!s.destroyQueue.empty() || !s.componentDestroyQueue.empty()); ++pass) {
+    auto comps = std::move(s.componentDestroyQueue);
+    s.componentDestroyQueue.clear();
+    for (auto& r : comps)
+      if (Component* c = r.get()) detail::DestroyComponentNow(c);
+    auto objs = std::move(s.destroyQueue);
+    s.destroyQueue.clear();
+    for (auto& r : objs)
+      if (GameObject* g = r.get()) detail::DestroyObjectNow(g);
+  }
+  ProcessPendingLoads(s);
+  CompactLists(s);
+  s.inFrame = false;
+}
+
+void Runtime::RunFrames(int frames, float unscaledDelta) {
+  for (int i = 0; i < frames; ++i) RunFrame(unscaledDelta);
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& done, float unscaledDelta, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    RunFrame(unscaledDelta);
+    if (done()) return true;
+  }
+  return false;
+}
+
+void Runtime::RunFor(float seconds, float unscaledDelta) {
+  if (unscaledDelta <= 0) return;
+  long frames = std::lround(seconds / unscaledDelta);
+  for (long i = 0; i < frames; ++i) RunFrame(unscaledDelta);
+}
+
+std::vector<GameObject*> Runtime::AllObjects(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  for (GameObject* g : state_->objects)
+    if (g && !g->isDestroyQueued() && (includeInactive || g->activeInHierarchy())) out.push_back(g);
+  return out;
+}
+
+size_t Runtime::objectCount() const {
+  size_t n = 0;
+  for (GameObject* g : state_->objects)
+    if (g) ++n;
+  return n;
+}
+
+size_t Runtime::frameComponentCount() const {
+  size_t n = 0;
+  for (Component* c : state_->frameList)
+    if (c) ++n;
+  return n;
+}
+
+void Runtime::ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive) const {
+  auto objects = state_->objects;  // callbacks may create objects
+  for (GameObject* g : objects) {
+    if (!g || (!includeInactive && !g->activeInHierarchy())) continue;
+    for (auto& c : g->components())
+      if (c->IsAlive()) fn(c.get());
+  }
+}
+
+// ---- SceneManager ----
+
+namespace SceneManager {
+
+void RegisterScene(const std::string& name, Builder builder) { detail::State().builders[name] = std::move(builder); }
+
+bool HasScene(const std::string& name) { return detail::State().builders.count(name) > 0; }
+
+void LoadScene(const std::string& name, LoadSceneMode mode) {
+  RuntimeState& s = detail::State();
+  PendingLoad p{name, mode, nullptr};
+  if (s.inFrame)
+    s.pendingLoads.push_back(std::move(p));
+  else
+    RunLoad(s, p);
+}
+
+std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  auto op = std::make_shared<AsyncOperation>();
+  detail::State().pendingLoads.push_back({name, mode, op});
+  return op;
+}
+
+Scene* GetActiveScene() { return detail::State().activeScene; }
+
+Scene* GetSceneByName(const std::string& name) {
+  for (auto& sc : detail::State().scenes)
+    if (sc->name() == name && sc->isLoaded()) return sc.get();
+  return nullptr;
+}
+
+std::vector<Scene*> LoadedScenes() {
+  std::vector<Scene*> out;
+  for (auto& sc : detail::State().scenes)
+    if (sc->isLoaded()) out.push_back(sc.get());
+  return out;
+}
+
+int AddSceneLoadedListener(LoadedListener fn) {
+  RuntimeState& s = detail::State();
+  int id = s.nextId++;
+  s.loadedListeners.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void RemoveSceneLoadedListener(int id) {
+  auto& v = detail::State().loadedListeners;
+  v.erase(std::remove_if(v.begin(), v.end(), [id](auto& p) { return p.first == id; }), v.end());
+}
+
+}  // namespace SceneManager
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  std::vector<GameObject*> out;
+  for (GameObject* g : detail::State().objects)
+    if (g && g->scene() == this && !g->transform()->parent()) out.push_back(g);
+  return out;
+}
+
+int Scene::rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+// Internal state of the runtime, shared by the engine's own source files.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timer.h"
+
+namespace engine {
+
+struct TimeState {
+  float deltaTime = 0;
+  float frameDeltaTime = 0;  // deltaTime outside the fixed steps
+  float unscaledDeltaTime = 0;
+  double time = 0;
+  double unscaledTime = 0;
+  double fixedTime = 0;
+  float fixedDeltaTime = 0.02f;
+  float timeScale = 1;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  int frameCount = 0;
+  int targetFrameRate = -1;
+  bool inFixedTimeStep = false;
+  double levelLoadTime = 0;
+};
+
+struct TimerEntry {
+  uint64_t id = 0;
+  double due = 0;
+  float interval = 0;
+  bool repeat = false;
+  TimeKind kind = TimeKind::Scaled;
+  std::function<void()> fn;
+  std::shared_ptr<LifeToken> owner;
+  bool hasOwner = false;
+  int createdFrame = 0;
+  bool cancelled = false;
+};
+
+struct RoutineState {
+  Routine::Handle handle;
+  Component* owner = nullptr;
+  std::shared_ptr<LifeToken> ownerToken;
+  uint64_t id = 0;
+  int waitFrame = 0;
+  double deadline = 0;
+  bool stopped = false;
+  bool done = false;
+  bool running = false;
+  ~RoutineState() {
+    if (handle) handle.destroy();
+  }
+};
+
+struct PendingLoad {
+  std::string name;
+  LoadSceneMode mode = LoadSceneMode::Single;
+  std::shared_ptr<AsyncOperation> op;  // set for background loads
+};
+
+struct Hook {
+  int id;
+  std::function<void()> fn;
+};
+
+struct RuntimeState {
+  TimeState time;
+
+  std::vector<GameObject*> objects;      // creation order; null where destroyed
+  std::vector<Component*> frameList;     // components with frame calls; null where destroyed
+  std::vector<Component*> startQueue;    // null where destroyed
+  std::vector<Ref<GameObject>> destroyQueue;
+  std::vector<Ref<Component>> componentDestroyQueue;
+  bool objectsDirty = false;
+  bool frameListDirty = false;
+
+  std::vector<std::unique_ptr<Scene>> scenes;
+  Scene* activeScene = nullptr;
+  Scene* ddolScene = nullptr;
+  Scene* buildingScene = nullptr;
+  int nextSceneHandle = 1;
+  std::map<std::string, SceneManager::Builder> builders;
+  std::vector<std::pair<int, SceneManager::LoadedListener>> loadedListeners;
+  std::vector<PendingLoad> pendingLoads;
+
+  std::vector<std::shared_ptr<TimerEntry>> timers;
+  std::unordered_map<uint64_t, std::shared_ptr<TimerEntry>> timersById;
+  uint64_t nextTimerId = 1;
+
+  std::vector<std::shared_ptr<RoutineState>> routines;
+  uint64_t nextRoutineId = 1;
+
+  std::vector<Hook> beginHooks;
+  std::vector<Hook> endHooks;
+  int nextId = 1;
+
+  std::vector<std::pair<std::string, std::shared_ptr<void>>> extensions;
+
+  bool inFrame = false;
+  bool tearingDown = false;
+};
+
+namespace detail {
+
+// The engine's own view of the bookkeeping inside objects and components.
+struct Access {
+  static auto& bk(Component* c) { return c->bk_; }
+  static GameObject*& owner(Component* c) { return c->go_; }
+  static bool& enabled(Component* c) { return c->enabled_; }
+  static bool& activeSelf(GameObject* g) { return g->activeSelf_; }
+  static bool& activeInHierarchy(GameObject* g) { return g->activeInHierarchy_; }
+  static bool& destroyed(GameObject* g) { return g->destroyed_; }
+  static bool& destroyQueued(GameObject* g) { return g->destroyQueued_; }
+  static Scene*& scene(GameObject* g) { return g->scene_; }
+  static size_t& slot(GameObject* g) { return g->slot_; }
+  static Transform*& transform(GameObject* g) { return g->transform_; }
+  static auto& components(GameObject* g) { return g->components_; }
+  static GameObject* NewObject(std::string name) { return new GameObject(std::move(name)); }
+  static Transform*& parent(Transform* t) { return t->parent_; }
+  static std::unique_ptr<Scene> NewScene(std::string name, int handle) {
+    auto s = std::make_unique<Scene>();
+    s->name_ = std::move(name);
+    s->handle_ = handle;
+    return s;
+  }
+  static bool& loaded(Scene* s) { return s->loaded_; }
+  static std::vector<Transform*>& children(Transform* t) { return t->children_; }
+};
+
+RuntimeState& State();
+// Runs a callback of a component, logging what it throws.
+void SafeCall(Component* c, const char* what, const std::function<void()>& fn);
+void LogCallbackError(Component* c, const char* what, const char* error);
+void ActivateComponent(Component* c);
+void RefreshActive(GameObject* g, bool parentActive);
+void DeactivateComponent(Component* c);
+void QueueStart(Component* c);
+void DestroyObjectNow(GameObject* g);
+void DestroyComponentNow(Component* c);
+void RegisterObject(GameObject* g);
+void TickTimers();
+void TickRoutines(WaitKind phase);
+void StopRoutinesOf(Component* owner);
+void DestroyAllRoutines();
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::Files {
+
+// Writes to a temporary file in the same folder, flushes it to the disk, then
+// renames it over the target: a crash leaves either the old or the new file
+// whole. Creates missing folders. On failure the old file is kept and the
+// reason goes to *error.
+bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+}  // namespace engine::Files

@@ -1,0 +1,176 @@
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string tag = "r") : tag_(std::move(tag)) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationFocus(bool f) override { Note(f ? "Focus" : "Unfocus"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+
+ private:
+  void Note(const char* what) {
+    if (g_calls) g_calls->push_back(tag_ + "." + what);
+  }
+  std::string tag_;
+};
+
+class LifecycleTest : public korvel::test::EngineTest {
+ protected:
+  LifecycleTest() { g_calls = &calls; }
+  ~LifecycleTest() override { g_calls = nullptr; }
+  std::vector<std::string> calls;
+};
+
+TEST_F(LifecycleTest, OneFrameRunsThePhasesInTheDocumentedOrder) {
+  Time::setFixedDeltaTime(1.0f / 60);
+  GameObject::Create("a")->AddComponent<Recorder>();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  calls.clear();
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+  calls.clear();
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilFirstActivation) {
+  GameObject* g = GameObject::Create("a");
+  g->SetActive(false);
+  g->AddComponent<Recorder>();
+  Frames(2);
+  EXPECT_TRUE(calls.empty());
+  g->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  calls.clear();
+  g->SetActive(false);
+  g->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>("c");
+  Frames(1);
+  calls.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable"}));
+  calls.clear();
+  Frames(1);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+  struct Spawner : Component {
+    bool done = false;
+    void Update() override {
+      if (!done) {
+        done = true;
+        GameObject::Create("late")->AddComponent<Recorder>("late");
+      }
+    }
+  };
+  GameObject::Create("s")->AddComponent<Spawner>();
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+  calls.clear();
+  Frames(1);
+  EXPECT_EQ(calls.front(), "late.Start");
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToFrameEndAndHandlesReadAsGone) {
+  GameObject* g = GameObject::Create("a");
+  Recorder* r = g->AddComponent<Recorder>();
+  Ref<GameObject> handle(g);
+  Ref<Recorder> compHandle(r);
+  struct Killer : Component {
+    Ref<GameObject> target;
+    bool seenAliveAfterDestroy = false;
+    void Update() override {
+      if (GameObject* t = target.get()) {
+        Destroy(t);
+        seenAliveAfterDestroy = target.get() != nullptr;
+      }
+    }
+  };
+  Killer* k = GameObject::Create("k")->AddComponent<Killer>();
+  k->target = handle;
+  Frames(1);
+  EXPECT_TRUE(k->seenAliveAfterDestroy);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(handle.get(), nullptr);
+  EXPECT_FALSE(compHandle);
+  EXPECT_THROW(compHandle->Update(), MissingReference);
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[calls.size() - 2], "r.OnDisable");
+  EXPECT_EQ(calls.back(), "r.OnDestroy");
+}
+
+TEST_F(LifecycleTest, DestroyingAParentTakesItsChildren) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>("c");
+  Ref<GameObject> ch(child);
+  Destroy(parent);  // no frame running: at once
+  EXPECT_FALSE(ch);
+  EXPECT_EQ(calls.back(), "c.OnDestroy");
+  EXPECT_EQ(runtime().objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOtherComponentsRun) {
+  struct Thrower : Component {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  GameObject::Create("t")->AddComponent<Thrower>();
+  GameObject::Create("r")->AddComponent<Recorder>();
+  Frames(1);
+  EXPECT_TRUE(log_.Contains("boom"));
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "r.Update"), calls.end());
+}
+
+TEST_F(LifecycleTest, FocusAndQuitReachActiveComponents) {
+  GameObject::Create("a")->AddComponent<Recorder>("a");
+  GameObject* off = GameObject::Create("b");
+  off->AddComponent<Recorder>("b");
+  off->SetActive(false);
+  calls.clear();
+  bool heard = false;
+  Application::AddFocusListener([&](bool f) { heard = !f; });
+  Application::SetFocus(false);
+  Application::Quit();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Unfocus", "a.Quit"}));
+  EXPECT_TRUE(heard);
+  EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdateButKeepsItsStart) {
+  GameObject* g = GameObject::Create("a");
+  Recorder* r = g->AddComponent<Recorder>();
+  Frames(1);
+  calls.clear();
+  r->setEnabled(false);
+  Frames(1);
+  r->setEnabled(true);
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+}  // namespace

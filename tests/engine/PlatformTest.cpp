@@ -1,0 +1,92 @@
+#include <fstream>
+
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class PlatformTest : public korvel::test::EngineTest {};
+
+TEST_F(PlatformTest, StoredSettingsSurviveAFreshWorld) {
+  PlayerPrefs::SetInt("level", 3);
+  PlayerPrefs::SetFloat("volume", 0.6f);
+  PlayerPrefs::SetString("name", "\xe5\x90\x8d");
+  Frames(1);  // flushed at the frame's end
+  Runtime::Reset();
+  Paths::SetPersistentDataPath(dataDir_.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.6f);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "\xe5\x90\x8d");
+  EXPECT_EQ(PlayerPrefs::GetInt("missing", 9), 9);
+  EXPECT_EQ(PlayerPrefs::GetInt("name", 5), 5);  // wrong type reads the fallback
+}
+
+TEST_F(PlatformTest, DamagedSettingsFileStartsEmptyWithALog) {
+  std::ofstream(dataDir_ / "settings.json") << "{not json";
+  EXPECT_FALSE(PlayerPrefs::HasKey("x"));
+  EXPECT_TRUE(log_.Contains("Stored settings unreadable"));
+}
+
+TEST_F(PlatformTest, AtomicWriteReplacesWholeAndLeavesNoTemporaries) {
+  auto path = dataDir_ / "sub" / "file.bin";
+  ASSERT_TRUE(Files::WriteAtomic(path, "long content here"));
+  ASSERT_TRUE(Files::WriteAtomic(path, "short"));
+  EXPECT_EQ(Files::Read(path).value(), "short");
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dataDir_ / "sub")) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+  std::string err;
+  EXPECT_FALSE(Files::WriteAtomic("/proc/definitely/not/here", "x", &err));
+  EXPECT_FALSE(err.empty());
+}
+
+TEST_F(PlatformTest, TapGoesDownNextFrameAndUpAfterItsHold) {
+  Input::Tap({100, 200}, 2);
+  EXPECT_EQ(Input::touchCount(), 0);
+  Frames(1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(100, 200));
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  Frames(1);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(PlatformTest, DragMovesAndKeysHaveEdges) {
+  Input::Drag({0, 0}, {40, 0}, 4);
+  Input::PressKey(KeyCode::Space);
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+  Frames(1);
+  EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, 10.0f);
+  Frames(4);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 40.0f);
+  EXPECT_EQ(Input::KeyFromName("a"), KeyCode::A);
+  EXPECT_EQ(Input::KeyFromName("Space"), KeyCode::Space);
+}
+
+TEST_F(PlatformTest, LogHookAndSwitch) {
+  Log::Error("first");
+  Log::SetEnabled(false);
+  Log::Error("hidden");
+  Log::SetEnabled(true);
+  EXPECT_TRUE(log_.Contains("first"));
+  EXPECT_FALSE(log_.Contains("hidden"));
+}
+
+}  // namespace
