@@ -20,4 +20,5 @@
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "engine/util/TypeName.h"
 #include "engine/util/WallClock.h"

@@ -1,14 +1,11 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/util/Log.h"
+#include "engine/util/TypeName.h"
 
 namespace engine {
 
@@ -33,17 +30,7 @@ void Component::setEnabled(bool on) {
   }
 }
 
-std::string Component::TypeName() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string full = status == 0 && demangled ? demangled.get() : mangled;
-  // The short name, without namespaces or template arguments' namespaces.
-  size_t lt = full.find('<');
-  std::string head = full.substr(0, lt);
-  size_t colon = head.rfind("::");
-  return colon == std::string::npos ? full : full.substr(colon + 2);
-}
+std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
   if (!go_ || !go_->activeInHierarchy()) {
