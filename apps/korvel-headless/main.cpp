@@ -9,13 +9,17 @@
 
 #include "Options.h"
 #include "engine/Engine.h"
+#include "game/core/boot/GameEntry.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 
+// The first scene holds the entry component; creating it runs the start-up.
 void Boot() {
-  engine::SceneManager::RegisterScene("Launch", [](engine::Scene&) { engine::GameObject::Create("GameEntry"); });
+  engine::SceneManager::RegisterScene("Launch", [](engine::Scene&) {
+    engine::GameObject::Create("GameEntry")->AddComponent<Korvel::GameEntry>();
+  });
   engine::SceneManager::LoadScene("Launch");
 }
 

@@ -47,4 +47,27 @@ TEST_F(SingletonTest, InactiveInstanceIsNotFound) {
   EXPECT_NE(Manager::Ins(), hidden);
 }
 
+TEST_F(SingletonTest, SdkInstanceFoundInASceneIsNotRememberedAndGoesWithItsScene) {
+  SceneManager::RegisterScene("A", [](Scene&) { GameObject::Create("placed")->AddComponent<Service>(); });
+  SceneManager::RegisterScene("B", [](Scene&) {});
+  SceneManager::LoadScene("A");
+  Ref<Service> placed(Service::Ins());
+  EXPECT_EQ(placed->gameObject()->name(), "placed");
+  SceneManager::LoadScene("B");
+  EXPECT_FALSE(placed);
+  Service* made = Service::Ins();
+  EXPECT_EQ(made->gameObject()->name(), "Service");
+  SceneManager::LoadScene("A");
+  // The self-made one is remembered and kept; the new scene's copy is not used.
+  EXPECT_EQ(Service::Ins(), made);
+}
+
+TEST_F(SingletonTest, DestroyedInstanceCountsAsMissing) {
+  Manager* first = Manager::Ins();
+  DestroyImmediate(first->gameObject());
+  Manager* second = Manager::Ins();
+  EXPECT_TRUE(Alive(second));
+  EXPECT_EQ(FindObjectsOfType<Manager>().size(), 1u);
+}
+
 }  // namespace

@@ -1,0 +1,7 @@
+#include "game/core/boot/InputTestMgr.h"
+
+namespace Korvel {
+
+void InputTestMgr::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+
+}  // namespace Korvel

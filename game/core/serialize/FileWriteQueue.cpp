@@ -1,0 +1,47 @@
+#include "game/core/serialize/FileWriteQueue.h"
+
+#include "engine/Engine.h"
+#include "game/core/threads/WorkerPool.h"
+
+namespace Korvel::FileWriteQueue {
+
+namespace {
+
+WorkerPool& Writer() {
+  static WorkerPool writer(1);
+  return writer;
+}
+
+// Per running game: finish the queue when the game quits.
+struct QuitFlush {
+  QuitFlush() { engine::Application::AddQuitListener([] { Flush(); }); }
+};
+
+}  // namespace
+
+void LogWriteFailure(std::string_view typeName, std::string_view why) {
+  engine::Log::Error(fmt::format("写入{0}数据失败:{1}", typeName, why));
+}
+
+void LogReadFailure(std::string_view typeName, std::string_view why) {
+  engine::Log::Error(fmt::format("读取{0}数据失败:{1}", typeName, why));
+}
+
+bool WriteNow(const std::string& filePath, std::string_view bytes, std::mutex& classLock, std::string_view typeName) {
+  std::lock_guard lock(classLock);
+  std::string error;
+  if (engine::Files::WriteAtomic(filePath, bytes, &error)) return true;
+  LogWriteFailure(typeName, error);
+  return false;
+}
+
+void Queue(std::string filePath, std::string bytes, std::mutex& classLock, std::string typeName) {
+  engine::Runtime::Get().Extension<QuitFlush>();
+  Writer().Post([path = std::move(filePath), data = std::move(bytes), &classLock, name = std::move(typeName)] {
+    WriteNow(path, data, classLock, name);
+  });
+}
+
+void Flush() { Writer().Drain(); }
+
+}  // namespace Korvel::FileWriteQueue

@@ -1,0 +1,98 @@
+#include "game/core/time/TimeHelp.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "game/core/boot/GameConfig.h"
+#include "game/core/time/DeviceTimeSource.h"
+
+namespace Korvel {
+
+namespace {
+
+struct Span {
+  long long days = 0;
+  int hours = 0, minutes = 0, seconds = 0;
+};
+
+// Whole seconds as a span; a negative or not-a-number count reads as 0.
+Span ToSpan(long long total) {
+  if (total < 0) total = 0;
+  Span s;
+  s.days = total / 86400;
+  s.hours = static_cast<int>(total / 3600 % 24);
+  s.minutes = static_cast<int>(total / 60 % 60);
+  s.seconds = static_cast<int>(total % 60);
+  return s;
+}
+
+long long WholeSeconds(float number) {
+  double d = number;
+  if (!(d > 0)) return 0;
+  if (d >= 9.2e18) return 9'200'000'000'000'000'000LL;
+  return static_cast<long long>(std::floor(d));
+}
+
+std::string TwoDigits(long long v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
+
+std::tm LocalCalendar(DateTime t) {
+  std::time_t tt = engine::WallClock::Clock::to_time_t(t);
+  std::tm tm{};
+  localtime_r(&tt, &tm);
+  return tm;
+}
+
+}  // namespace
+
+DateTime TimeHelp::Now() {
+  if (GameConfig::IsDebugModel()) return engine::WallClock::Now();
+  return DeviceTimeSource::Ins()->Now();
+}
+
+int TimeHelp::TimeDuration(DateTime dateTime1, DateTime dateTime2, int MaxSecond) {
+  auto diff = dateTime1 > dateTime2 ? dateTime1 - dateTime2 : dateTime2 - dateTime1;
+  long long seconds = std::chrono::duration_cast<std::chrono::seconds>(diff).count();
+  int whole = seconds > INT_MAX ? INT_MAX : static_cast<int>(seconds);
+  if (whole > MaxSecond) whole = MaxSecond;
+  return whole < 0 ? 0 : whole;
+}
+
+std::string TimeHelp::CoverNumberToTimer(float Number, bool haveHour) {
+  Span s = ToSpan(WholeSeconds(Number));
+  std::string text;
+  if (haveHour) {
+    long long hourField = s.hours + 24 * s.days;
+    text = (s.hours <= 9 && s.days == 0 ? "0" : "") + std::to_string(hourField) + ":";
+  }
+  return text + TwoDigits(s.minutes) + ":" + TwoDigits(s.seconds);
+}
+
+std::string TimeHelp::CoverNumberToDayTimer(int Number) {
+  Span s = ToSpan(Number);
+  return std::to_string(s.days) + "D:" + TwoDigits(s.hours) + ":" + TwoDigits(s.minutes) + ":" + TwoDigits(s.seconds);
+}
+
+std::string TimeHelp::CoverNumberToDay_Hours(int Number) {
+  Span s = ToSpan(Number);
+  return std::to_string(s.days) + "D:" + TwoDigits(s.hours);
+}
+
+DateTime TimeHelp::LocalMidnight(DateTime t) {
+  std::tm tm = LocalCalendar(t);
+  tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+  tm.tm_isdst = -1;
+  return engine::WallClock::Clock::from_time_t(std::mktime(&tm));
+}
+
+int TimeHelp::GetCurrdayLeftSecond() {
+  DateTime now = Now();
+  return 86400 - TimeDuration(now, LocalMidnight(now), INT_MAX);
+}
+
+bool TimeHelp::IsSameDate(DateTime lastRecordDate) {
+  std::tm a = LocalCalendar(Now());
+  std::tm b = LocalCalendar(lastRecordDate);
+  return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
+}
+
+}  // namespace Korvel
