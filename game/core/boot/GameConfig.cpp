@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 
 namespace Korvel {
 
@@ -15,12 +17,10 @@ struct ConfigState {
 
 ConfigState& S() { return engine::Runtime::Get().Extension<ConfigState>(); }
 
-// The packaged resources folder holds the settings asset as a JSON text.
 std::optional<std::string> ReadSettingAsset(std::string& error) {
-  auto path = engine::Paths::streamingAssetsPath() / "Resources" / (std::string(GameConfig::kSettingAssetPath) + ".json");
-  auto text = engine::Files::Read(path);
-  if (!text) error = "找不到 " + path.string();
-  return text;
+  auto asset = engine::Resources::Load<engine::TextAsset>(GameConfig::kSettingAssetPath, &error);
+  if (!asset) return std::nullopt;
+  return asset->text();
 }
 
 template <class T>

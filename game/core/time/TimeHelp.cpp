@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "game/core/boot/GameConfig.h"
+#include "game/core/format/CompositeFormat.h"
 #include "game/core/time/DeviceTimeSource.h"
 
 namespace Korvel {
@@ -33,8 +34,6 @@ long long WholeSeconds(float number) {
   return static_cast<long long>(std::floor(d));
 }
 
-std::string TwoDigits(long long v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
-
 std::tm LocalCalendar(DateTime t) {
   std::time_t tt = engine::WallClock::Clock::to_time_t(t);
   std::tm tm{};
@@ -61,20 +60,21 @@ std::string TimeHelp::CoverNumberToTimer(float Number, bool haveHour) {
   Span s = ToSpan(WholeSeconds(Number));
   std::string text;
   if (haveHour) {
+    // Days fold into the hours; only a lone hour below 10 gets its leading 0.
     long long hourField = s.hours + 24 * s.days;
-    text = (s.hours <= 9 && s.days == 0 ? "0" : "") + std::to_string(hourField) + ":";
+    text = CompositeFormat(s.hours <= 9 && s.days == 0 ? "0{0}:" : "{0}:", {hourField});
   }
-  return text + TwoDigits(s.minutes) + ":" + TwoDigits(s.seconds);
+  return text + CompositeFormat("{0:D2}:{1:D2}", {s.minutes, s.seconds});
 }
 
 std::string TimeHelp::CoverNumberToDayTimer(int Number) {
   Span s = ToSpan(Number);
-  return std::to_string(s.days) + "D:" + TwoDigits(s.hours) + ":" + TwoDigits(s.minutes) + ":" + TwoDigits(s.seconds);
+  return CompositeFormat("{0}D:", {s.days}) + CompositeFormat("{0:D2}:{1:D2}:{2:D2}", {s.hours, s.minutes, s.seconds});
 }
 
 std::string TimeHelp::CoverNumberToDay_Hours(int Number) {
   Span s = ToSpan(Number);
-  return std::to_string(s.days) + "D:" + TwoDigits(s.hours);
+  return CompositeFormat("{0}D:", {s.days}) + CompositeFormat("{0:D2}", {s.hours});
 }
 
 DateTime TimeHelp::LocalMidnight(DateTime t) {

@@ -8,7 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
-#include "tests/engine/assets/AssetSamples.h"
+#include "tests/support/AssetSamples.h"
 #include "tests/support/EngineTest.h"
 
 namespace korvel::test {

@@ -1,4 +1,4 @@
-#include "tests/engine/assets/AssetSamples.h"
+#include "tests/support/AssetSamples.h"
 
 #include <sys/wait.h>
 
