@@ -1,0 +1,159 @@
+#pragma once
+// Every sheet family, for code that walks them all (tests, the content check).
+#include "game/tables/sheets/adEvent1.h"
+#include "game/tables/sheets/adEvent2.h"
+#include "game/tables/sheets/AdsBubble.h"
+#include "game/tables/sheets/AppConst.h"
+#include "game/tables/sheets/Arena_AiStage.h"
+#include "game/tables/sheets/Arena_HeroBattle.h"
+#include "game/tables/sheets/Arena_MatchingRule.h"
+#include "game/tables/sheets/Arena_Rewards.h"
+#include "game/tables/sheets/Artifact.h"
+#include "game/tables/sheets/BGMusic.h"
+#include "game/tables/sheets/CustomerCome.h"
+#include "game/tables/sheets/CustomerComeAds.h"
+#include "game/tables/sheets/Divination.h"
+#include "game/tables/sheets/Equipment.h"
+#include "game/tables/sheets/EquipmentLevelup.h"
+#include "game/tables/sheets/EquipmentStarLv.h"
+#include "game/tables/sheets/EvaluateShow.h"
+#include "game/tables/sheets/EvaluateTXT.h"
+#include "game/tables/sheets/ForgerBase.h"
+#include "game/tables/sheets/ForgeTime.h"
+#include "game/tables/sheets/GameChapter.h"
+#include "game/tables/sheets/GameGuide.h"
+#include "game/tables/sheets/HandymanAtt.h"
+#include "game/tables/sheets/HandymanUP.h"
+#include "game/tables/sheets/LanguageConfig.h"
+#include "game/tables/sheets/Lottery.h"
+#include "game/tables/sheets/Map.h"
+#include "game/tables/sheets/Monster.h"
+#include "game/tables/sheets/MonsterGroup.h"
+#include "game/tables/sheets/MusicFile.h"
+#include "game/tables/sheets/Passport.h"
+#include "game/tables/sheets/PassportConst.h"
+#include "game/tables/sheets/Quest.h"
+#include "game/tables/sheets/QuestPhase.h"
+#include "game/tables/sheets/QuestType.h"
+#include "game/tables/sheets/RandomRobotName.h"
+#include "game/tables/sheets/ResMoney.h"
+#include "game/tables/sheets/ResourceSpawner.h"
+#include "game/tables/sheets/RoomXYZ.h"
+#include "game/tables/sheets/SceneMonsterEvent.h"
+#include "game/tables/sheets/SceneMonsterGroup.h"
+#include "game/tables/sheets/ShowHandymanUI.h"
+#include "game/tables/sheets/skillTier4Level1.h"
+#include "game/tables/sheets/skillTier4Level2.h"
+#include "game/tables/sheets/SoldierAtkConst.h"
+#include "game/tables/sheets/SoldierGetAtt.h"
+#include "game/tables/sheets/SoldierReward.h"
+#include "game/tables/sheets/SoldierSkill.h"
+#include "game/tables/sheets/StageUp.h"
+#include "game/tables/sheets/StoreAPI.h"
+#include "game/tables/sheets/StoreBasicInfo.h"
+#include "game/tables/sheets/StoreBundle.h"
+#include "game/tables/sheets/StoreConfig.h"
+#include "game/tables/sheets/StoreDiamond.h"
+#include "game/tables/sheets/StoreExp.h"
+#include "game/tables/sheets/StoreGold.h"
+#include "game/tables/sheets/StoreManagement.h"
+#include "game/tables/sheets/StoreManager.h"
+#include "game/tables/sheets/StoreManagerLevel.h"
+#include "game/tables/sheets/StoreManagerRecruitment.h"
+#include "game/tables/sheets/StoreManagerSkill.h"
+#include "game/tables/sheets/StoreManagerSkillUpInfo.h"
+#include "game/tables/sheets/StoreManagerSkillUpLv.h"
+#include "game/tables/sheets/StoreManagerUpExp.h"
+#include "game/tables/sheets/SubRoomXYZ.h"
+#include "game/tables/sheets/TacticalDossier.h"
+#include "game/tables/sheets/TechBuilding.h"
+#include "game/tables/sheets/TechConfig.h"
+#include "game/tables/sheets/TechStor.h"
+#include "game/tables/sheets/TechUI.h"
+#include "game/tables/sheets/TowerAiCapRule.h"
+#include "game/tables/sheets/TowerAiRandomCap.h"
+#include "game/tables/sheets/TowerAiRandomLv.h"
+#include "game/tables/sheets/TowerAiWeightFloor.h"
+#include "game/tables/sheets/TowerBattle.h"
+#include "game/tables/sheets/TowerOfflineReward.h"
+#include "game/tables/sheets/WaiterBase.h"
+#include "game/tables/sheets/WarehouseConst.h"
+
+// F(X) for each family X with one sheet (Map has two and is left out).
+#define KORVEL_FOR_EACH_SHEET_FAMILY(F) \
+  F(StoreManager) \
+  F(StoreManagerLevel) \
+  F(StoreManagerUpExp) \
+  F(StoreManagerRecruitment) \
+  F(StoreManagerSkill) \
+  F(StoreManagerSkillUpInfo) \
+  F(StoreManagerSkillUpLv) \
+  F(skillTier4Level1) \
+  F(skillTier4Level2) \
+  F(HandymanUP) \
+  F(ShowHandymanUI) \
+  F(StoreBasicInfo) \
+  F(StageUp) \
+  F(RoomXYZ) \
+  F(SubRoomXYZ) \
+  F(WaiterBase) \
+  F(ResourceSpawner) \
+  F(WarehouseConst) \
+  F(TacticalDossier) \
+  F(SoldierReward) \
+  F(MusicFile) \
+  F(LanguageConfig) \
+  F(Monster) \
+  F(MonsterGroup) \
+  F(SceneMonsterEvent) \
+  F(SceneMonsterGroup) \
+  F(RandomRobotName) \
+  F(TowerBattle) \
+  F(TowerAiCapRule) \
+  F(TowerAiRandomCap) \
+  F(TowerAiRandomLv) \
+  F(TowerAiWeightFloor) \
+  F(SoldierAtkConst) \
+  F(SoldierGetAtt) \
+  F(SoldierSkill) \
+  F(StoreAPI) \
+  F(StoreConfig) \
+  F(StoreBundle) \
+  F(StoreDiamond) \
+  F(StoreGold) \
+  F(StoreExp) \
+  F(StoreManagement) \
+  F(ResMoney) \
+  F(Passport) \
+  F(PassportConst) \
+  F(Lottery) \
+  F(TowerOfflineReward) \
+  F(Quest) \
+  F(QuestPhase) \
+  F(QuestType) \
+  F(TechUI) \
+  F(TechConfig) \
+  F(TechStor) \
+  F(TechBuilding) \
+  F(AdsBubble) \
+  F(adEvent1) \
+  F(adEvent2) \
+  F(Arena_AiStage) \
+  F(Arena_MatchingRule) \
+  F(Arena_HeroBattle) \
+  F(Arena_Rewards) \
+  F(BGMusic) \
+  F(Divination) \
+  F(Artifact) \
+  F(EquipmentStarLv) \
+  F(Equipment) \
+  F(EquipmentLevelup) \
+  F(HandymanAtt) \
+  F(GameChapter) \
+  F(CustomerCome) \
+  F(CustomerComeAds) \
+  F(ForgeTime) \
+  F(ForgerBase) \
+  F(EvaluateShow) \
+  F(EvaluateTXT) \
+  F(GameGuide)

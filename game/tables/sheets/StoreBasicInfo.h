@@ -1,0 +1,36 @@
+#pragma once
+// "StoreBasicInfo": one row per room (row k is room k + 1): name, costs, building value, price and power at level 1, seats, unlocks, manager.
+#include "game/tables/family/DeclareSheet.h"
+
+#define KORVEL_COLUMNS_StoreBasicInfo(COL, COL_NO_GETTER_LIST) \
+  COL(int, ID)                                                 \
+  COL(IntArray, StoreName)                                     \
+  COL(IntArray, RoomDesc)                                      \
+  COL(IntArray, WorkshopName)                                  \
+  COL(std::string, MiniIcon)                                   \
+  COL(std::string, Note)                                       \
+  COL(int, CharacterID)                                        \
+  COL(int, ConstructionReq)                                    \
+  COL(BigInteger, BuildGoldCost)                               \
+  COL(int, UnlockValue)                                        \
+  COL(int, QuarterUpValue)                                     \
+  COL(int, PromotionValue)                                     \
+  COL(int, MaxServiceDesks)                                    \
+  COL(int, UnlockDeskValue)                                    \
+  COL(BigInteger, DailyIncome)                                 \
+  COL(int, BasePower)                                          \
+  COL(BigInteger, UpgradeCost)                                 \
+  COL(IntArray, PassiveSkillLv)                                \
+  COL(int, ActiveSkillID)                                      \
+  COL(int, MaxActiveLv)                                        \
+  COL(BigInteger, ActiveSkillCost)                             \
+  COL(IntArray, ShelfModelLv)                                  \
+  COL(IntArray, DecorModelLv)                                  \
+  COL(BigIntegerArray, ForgeUnlockCost)                        \
+  COL(int, MaxForgeNum)                                        \
+  COL(int, WeaponMaxLv)                                        \
+  COL(int, WarehouseCapacity)
+
+namespace Korvel {
+KORVEL_SHEET_FAMILY(StoreBasicInfo, "StoreBasicInfo", KORVEL_COLUMNS_StoreBasicInfo, tables::kNoRuns)
+}  // namespace Korvel
