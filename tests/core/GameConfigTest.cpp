@@ -1,5 +1,7 @@
 #include "game/core/boot/GameConfig.h"
 
+#include <cstdlib>
+
 #include "engine/Engine.h"
 #include "tests/core/CoreTest.h"
 
@@ -68,6 +70,24 @@ TEST_F(GameConfigTest, UnknownMembersSkippedAndWrongKindsKeepTheirDefaults) {
   EXPECT_TRUE(log_.Contains("SizeOver150"));
   EXPECT_EQ(GameConfig::FromJson("[1, 2]"), nullptr);
   EXPECT_EQ(GameConfig::FromJson("{not json"), nullptr);
+}
+
+TEST_F(GameConfigTest, BuildOptionSetsTheGameModelOfThePackedAsset) {
+  auto file = dataDir_ / "GameSetting.json";
+  ASSERT_TRUE(engine::Files::WriteAtomic(file, R"({"gameModel": 0, "scrambleKey": 17, "APK_Name": "商店"})"));
+  auto stamp = [&](const char* model) {
+    std::string cmd = std::string("cmake -DSETTING_FILE=") + file.string() + " -DGAME_MODEL=" + model + " -P " +
+                      KORVEL_SOURCE_DIR + "/tools/game-model/SetGameModel.cmake";
+    return std::system(cmd.c_str());
+  };
+  ASSERT_EQ(stamp("Release"), 0);
+  auto release = GameConfig::FromJson(*engine::Files::Read(file));
+  ASSERT_TRUE(release);
+  EXPECT_EQ(release->gameModel, GameModel::Release);
+  EXPECT_EQ(release->scrambleKey, 17);
+  EXPECT_EQ(release->APK_Name, "商店");
+  ASSERT_EQ(stamp("Debug"), 0);
+  EXPECT_EQ(GameConfig::FromJson(*engine::Files::Read(file))->gameModel, GameModel::Debug);
 }
 
 }  // namespace

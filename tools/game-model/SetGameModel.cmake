@@ -1,0 +1,13 @@
+# Sets "gameModel" of a settings asset: Debug 0, Release 1.
+if(GAME_MODEL STREQUAL "Release")
+  set(value 1)
+else()
+  set(value 0)
+endif()
+file(READ "${SETTING_FILE}" json)
+string(JSON current ERROR_VARIABLE missing GET "${json}" gameModel)
+if(NOT missing AND current EQUAL value)
+  return()
+endif()
+string(JSON json SET "${json}" gameModel ${value})
+file(WRITE "${SETTING_FILE}" "${json}\n")
