@@ -3,6 +3,7 @@
 // from the one seeded random source, as a half-open integer range. Maps are
 // walked in their own iteration order (insertion order for the ordered maps
 // the game keeps).
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <utility>
@@ -33,7 +34,8 @@ class CollectionExtention {
     auto& random = engine::Random::Global();
     for (const T& item : list) {
       const int at = random.IntHalfOpen(0, static_cast<int>(result.size()) + 1);
-      result.insert(result.begin() + at, item);
+      result.push_back(item);
+      std::rotate(result.begin() + at, result.end() - 1, result.end());
     }
     return result;
   }

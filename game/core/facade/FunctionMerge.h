@@ -18,6 +18,9 @@ class FunctionMerge : public NumberText::AmountTextForms {
 
   static std::string TimeToString(int32_t time) { return TimeText::TimeToString(time); }
   static std::string TimeToString(float time) { return TimeText::TimeToString(time); }
+  // Below a day as TimeToString; else whole days and hours: "{0}{1}/{2}{3}"
+  // with the texts (1, 27) and (1, 1).
+  static std::string TimeToString_Day(int32_t time);
 
   static float CorrectFloat(float value, int keepNum) { return Rounding::CorrectFloat(value, keepNum); }
   static int32_t CeilToInt(float value) { return Rounding::CeilToInt(value); }
