@@ -216,9 +216,18 @@ DecimalText ExactFixed(double value, int decimals) {
   DecimalText t;
   t.negative = std::signbit(value);
   const double magnitude = std::fabs(value);
-  std::string buf(330 + decimals, '\0');
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, decimals);
-  buf.resize(res.ptr - buf.data());
+  // 309 integer digits at most, the point and the decimals.
+  char stackBuf[384];
+  std::string heapBuf;
+  char* first = stackBuf;
+  size_t room = sizeof stackBuf;
+  if (decimals > 64) {
+    heapBuf.resize(330 + static_cast<size_t>(decimals));
+    first = heapBuf.data();
+    room = heapBuf.size();
+  }
+  auto res = std::to_chars(first, first + room, magnitude, std::chars_format::fixed, decimals);
+  const std::string_view buf(first, static_cast<size_t>(res.ptr - first));
   // to_chars rounds exact halves to even; find them and round them away.
   int exp2 = 0;
   const double fr = std::frexp(magnitude, &exp2);
@@ -244,8 +253,8 @@ DecimalText ExactFixed(double value, int decimals) {
     }
   }
   const size_t dot = buf.find('.');
-  t.intDigits = buf.substr(0, dot);
-  t.fracDigits = dot == std::string::npos ? "" : buf.substr(dot + 1);
+  t.intDigits = std::string(buf.substr(0, dot));
+  t.fracDigits = dot == std::string_view::npos ? std::string() : std::string(buf.substr(dot + 1));
   return t;
 }
 
@@ -312,14 +321,13 @@ std::string ShortestText(F value, int precision) {
 
 template <class F>
 std::string FloatingText(F value, std::string_view format, int shortestPrecision, int customPrecision) {
-  const std::string plain = ShortestText(value, shortestPrecision);
-  if (!std::isfinite(value)) return plain;
+  if (!std::isfinite(value)) return ShortestText(value, shortestPrecision);
   if (auto standard = ParseStandard(format)) {
     switch (standard->kind) {
       case 0:
       case 'G':
       case 'R':
-        return plain;
+        return ShortestText(value, shortestPrecision);
       case 'N':
       case 'F': {
         const int decimals = standard->precision < 0 ? 2 : standard->precision;
@@ -327,7 +335,7 @@ std::string FloatingText(F value, std::string_view format, int shortestPrecision
       }
       default:
         engine::Log::Error("不支持的数字格式：" + std::string(format));
-        return plain;
+        return ShortestText(value, shortestPrecision);
     }
   }
   CustomFormat f = ParseCustom(format);

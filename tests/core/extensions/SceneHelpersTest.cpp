@@ -92,3 +92,13 @@ TEST_F(SceneHelpersTest, FileHelpers) {
 }
 
 }  // namespace
+
+#include "game/core/extensions/DateTimeExtension.h"
+
+namespace {
+TEST(DateTimeExtensionTest, WholeSecondsClampedToTheMaximum) {
+  const Korvel::DateTime t0 = engine::WallClock::Now();
+  EXPECT_EQ(Korvel::DateTimeExtension::TimeDuration(t0, t0 + std::chrono::milliseconds(90700), 60), 60);
+  EXPECT_EQ(Korvel::DateTimeExtension::TimeDuration(t0 + std::chrono::milliseconds(30200), t0, 60), 30);
+}
+}  // namespace
