@@ -28,6 +28,13 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
     return FixedPoint::DivisionMethod_getFloat(divisor, dividend);
   }
   static BigInt Range_BigInt(const BigInt& min, const BigInt& max) { return FixedPoint::Range_BigInt(min, max); }
+
+  // Names: a random int from [10,000, 100,000,000); a robot name from two
+  // random rows of the robot-name table; a new player's default name, the
+  // text (1, 33) followed by a number from [81,000,000, 89,999,999).
+  static int GetRandomNum();
+  static std::string GetRandomName();
+  static std::string GetPlayerName();
 };
 
 }  // namespace Korvel
