@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
+#include "engine/templates/Template.h"
 #include "tests/support/AssetSamples.h"
 #include "tests/support/EngineTest.h"
 
@@ -80,6 +81,9 @@ TEST_F(PackerTest, PacksEveryKindAndItReadsBack) {
   ASSERT_TRUE(text);
   EXPECT_EQ(text->text(), R"({"name": "HomePanel"})");
   EXPECT_EQ(home->LoadAsset<engine::TextAsset>("HomePanel"), text) << "a second load gives the same asset";
+  auto tmpl = home->LoadAsset<engine::Template>("HomePanel");
+  ASSERT_TRUE(tmpl);
+  EXPECT_EQ(tmpl->json()["name"], "HomePanel");
   EXPECT_FALSE(fs::exists(out_ / "AllAssetBundles/Andriod/notes.ab")) << "files outside the pattern stay out";
 
   auto click = Open("m_click.ab")->LoadAsset<engine::AudioClip>("M_click");

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+struct Ray {
+  Vector3 origin;
+  Vector3 direction{0, 0, 1};  // normalised
+  Ray() = default;
+  Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine

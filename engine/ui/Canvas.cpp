@@ -1,0 +1,106 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/camera/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+bool Canvas::isRootCanvas() const {
+  Transform* p = transform()->parent();
+  return !p || !p->gameObject()->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* c = this;
+  while (!c->isRootCanvas() && !c->overrideSorting)
+    c = c->transform()->parent()->gameObject()->GetComponentInParent<Canvas>();
+  return c;
+}
+
+Camera* Canvas::eventCamera() const {
+  if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (Camera* c = worldCamera.get()) return c;
+  return renderMode == RenderMode::ScreenSpaceCamera ? nullptr : Camera::main();
+}
+
+void Canvas::OnEnable() {
+  EventSystem::EnsureRunning();
+  Refresh();
+}
+
+void Canvas::Refresh() {
+  if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+  RectTransform* rt = RectTransform::Ensure(gameObject());
+  float w = float(Screen::width()), h = float(Screen::height());
+  float scale = 1;
+  if (referenceResolution.x > 0 && referenceResolution.y > 0) {
+    float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
+    scale = std::pow(2.0f, Mathf::LerpUnclamped(lw, lh, matchWidthOrHeight));
+  }
+  scaleFactor_ = scale;
+  rt->setAnchorMin({0, 0});
+  rt->setAnchorMax({0, 0});
+  rt->setPivot({0.5f, 0.5f});
+  rt->setSizeDelta({w / scale, h / scale});
+  Camera* cam = worldCamera.get();
+  if (renderMode == RenderMode::ScreenSpaceCamera && cam) {
+    Transform* ct = cam->transform();
+    float worldHeight = cam->orthographic ? 2 * cam->orthographicSize
+                                          : 2 * planeDistance * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float s = worldHeight / (h / scale);
+    rt->setPosition(ct->position() + ct->forward() * planeDistance);
+    rt->setRotation(ct->rotation());
+    rt->setLocalScale({s, s, s});
+  } else {
+    rt->setPosition({w / 2, h / 2, 0});
+    rt->setRotation(Quaternion::identity());
+    rt->setLocalScale({scale, scale, scale});
+  }
+}
+
+namespace RectTransformUtility {
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* cam,
+                                        Vector3* worldPoint) {
+  if (!rect) return false;
+  if (!cam) {
+    *worldPoint = {screenPoint.x, screenPoint.y, rect->position().z};
+    return true;
+  }
+  Ray ray = cam->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+  Vector3 n = rect->forward();
+  float denom = Vector3::Dot(n, ray.direction);
+  if (std::fabs(denom) < 1e-8f) return false;
+  float t = Vector3::Dot(rect->position() - ray.origin, n) / denom;
+  if (t < 0) return false;
+  *worldPoint = ray.GetPoint(t);
+  return true;
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* cam,
+                                        Vector2* localPoint) {
+  Vector3 world;
+  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, cam, &world)) return false;
+  Vector3 local = rect->InverseTransformPoint(world);
+  *localPoint = {local.x, local.y};
+  return true;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* cam) {
+  Vector2 local;
+  return ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, &local) && rect->rect().Contains(local);
+}
+
+Vector2 WorldToScreenPoint(const Camera* cam, Vector3 world) {
+  if (!cam) return {world.x, world.y};
+  Vector3 s = cam->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+}  // namespace RectTransformUtility
+
+}  // namespace engine
