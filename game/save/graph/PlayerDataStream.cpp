@@ -1,0 +1,41 @@
+#include "game/save/graph/PlayerDataStream.h"
+
+#include "game/save/nrbf/NrbfReader.h"
+#include "game/save/nrbf/NrbfWriter.h"
+
+namespace Korvel {
+
+using savegraph::RecordShape;
+
+std::string EncodePlayerData(const PlayerData& data) {
+  savegraph::WriteContext cx;
+  return nrbf::Encode(RecordShape<PlayerData>::WriteRecord(cx, data));
+}
+
+PlayerDataRead DecodePlayerData(std::string_view bytes) {
+  PlayerDataRead r;
+  nrbf::DecodeResult decoded = nrbf::Decode(bytes);
+  if (!decoded.document) {
+    r.error = decoded.error;
+    return r;
+  }
+  const nrbf::Document& doc = *decoded.document;
+  if (doc.root.kind() != nrbf::Value::Kind::Class || doc.root.object()->type->name != PlayerData::kTypeName) {
+    r.outcome = PlayerDataRead::Outcome::OtherType;
+    return r;
+  }
+  try {
+    savegraph::ReadContext cx(doc);
+    auto data = std::make_unique<PlayerData>();
+    RecordShape<PlayerData>::ReadRecord(cx, doc.root, *data);
+    r.outcome = PlayerDataRead::Outcome::Read;
+    r.data = std::move(data);
+  } catch (const savegraph::GraphError& e) {
+    r.error = e.what();
+  }
+  return r;
+}
+
+savegraph::Json PlayerDataToJson(const PlayerData& data) { return RecordShape<PlayerData>::RecordJson(data); }
+
+}  // namespace Korvel

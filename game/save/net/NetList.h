@@ -1,0 +1,100 @@
+#pragma once
+// A saved list with the growth and change counter of the original runtime's
+// list (capacity 4 on the first add, doubling when full; every change counts),
+// because both go into the saved file.
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
+namespace Korvel {
+
+template <class T>
+class NetList {
+ public:
+  NetList() = default;  // null
+  static NetList New(int capacity = 0) {
+    NetList l;
+    l.null_ = false;
+    l.capacity_ = capacity > 0 ? capacity : 0;
+    return l;
+  }
+  // The state read from a file.
+  static NetList Restore(std::vector<T> items, int capacity, int version) {
+    NetList l = New(std::max<int>(capacity, static_cast<int>(items.size())));
+    l.items_ = std::move(items);
+    l.version_ = version;
+    return l;
+  }
+
+  bool IsNull() const { return null_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  int Capacity() const { return capacity_; }
+  int Version() const { return version_; }
+
+  void Add(T item) {
+    Grow(Count() + 1);
+    items_.push_back(std::move(item));
+    ++version_;
+  }
+  void Insert(int index, T item) {
+    assert(index >= 0 && index <= Count());
+    Grow(Count() + 1);
+    items_.insert(items_.begin() + index, std::move(item));
+    ++version_;
+  }
+  void RemoveAt(int index) {
+    assert(index >= 0 && index < Count());
+    items_.erase(items_.begin() + index);
+    ++version_;
+  }
+  bool Remove(const T& item) {
+    auto it = std::find(items_.begin(), items_.end(), item);
+    if (it == items_.end()) return false;
+    RemoveAt(static_cast<int>(it - items_.begin()));
+    return true;
+  }
+  bool Contains(const T& item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
+  void Clear() {
+    items_.clear();
+    ++version_;
+  }
+  // Keeps the order of elements the comparison does not tell apart.
+  template <class Less>
+  void StableSort(Less less) {
+    std::stable_sort(items_.begin(), items_.end(), less);
+    ++version_;
+  }
+
+  T& operator[](size_t i) {
+    assert(i < items_.size());
+    return items_[i];
+  }
+  const T& operator[](size_t i) const {
+    assert(i < items_.size());
+    return items_[i];
+  }
+  auto begin() { return items_.begin(); }
+  auto end() { return items_.end(); }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+  const std::vector<T>& items() const { return items_; }
+
+  bool operator==(const NetList&) const = default;
+
+ private:
+  void Grow(int min) {
+    if (capacity_ >= min) return;
+    int grown = capacity_ == 0 ? 4 : capacity_ * 2;
+    capacity_ = std::max(grown, min);
+  }
+
+  std::vector<T> items_;
+  int32_t capacity_ = 0;
+  int32_t version_ = 0;
+  bool null_ = true;
+};
+
+}  // namespace Korvel

@@ -1,0 +1,55 @@
+// Replays the reader's corpus: the seed saves load and write back byte for
+// byte, and every input that once broke the reader is read without harm.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/save/graph/PlayerDataStream.h"
+#include "tests/support/SaveFixtures.h"
+
+using namespace Korvel;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kCorpus = fs::path(KORVEL_TEST_DATA_DIR) / "save-corpus";
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+TEST(SaveCorpus, SeedsAreTheSavesOfTheFixtures) {
+  std::pair<const char*, PlayerData> seeds[] = {
+      {"fresh.data", korvel::test::FreshGameSave()}, {"mid.data", korvel::test::MidGameSave()}, {"late.data", korvel::test::LateGameSave()}};
+  bool write = std::getenv("KORVEL_WRITE_CORPUS") != nullptr;
+  for (const auto& [name, data] : seeds) {
+    std::string bytes = EncodePlayerData(data);
+    if (write) std::ofstream(kCorpus / "seeds" / name, std::ios::binary) << bytes;
+    EXPECT_EQ(ReadFile(kCorpus / "seeds" / name), bytes) << name << " is out of date (see the corpus README)";
+  }
+}
+
+TEST(SaveCorpus, EveryFileReplays) {
+  int seeds = 0;
+  for (const auto& e : fs::directory_iterator(kCorpus / "seeds")) {
+    std::string bytes = ReadFile(e.path());
+    PlayerDataRead r = DecodePlayerData(bytes);
+    ASSERT_EQ(r.outcome, PlayerDataRead::Outcome::Read) << e.path() << ": " << r.error;
+    EXPECT_EQ(EncodePlayerData(*r.data), bytes) << e.path();
+    ++seeds;
+  }
+  EXPECT_GE(seeds, 3);
+  for (const auto& e : fs::directory_iterator(kCorpus / "crashes")) {
+    if (e.path().filename() == ".keep") continue;
+    PlayerDataRead r = DecodePlayerData(ReadFile(e.path()));
+    if (r.outcome == PlayerDataRead::Outcome::Read) EncodePlayerData(*r.data);
+  }
+}
+
+}  // namespace

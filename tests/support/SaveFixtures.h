@@ -1,0 +1,13 @@
+#pragma once
+// Saved states of three sizes, filled field by field (no tables needed):
+// a fresh game, a mid-game and a late-game player with every room, many
+// heroes, the 1000-robot ladder and 50 reviews.
+#include "game/save/records/PlayerData.h"
+
+namespace korvel::test {
+
+Korvel::PlayerData FreshGameSave();
+Korvel::PlayerData MidGameSave();
+Korvel::PlayerData LateGameSave();
+
+}  // namespace korvel::test
