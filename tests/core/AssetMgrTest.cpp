@@ -5,6 +5,7 @@
 #include "engine/assets/AssetFile.h"
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/ui/Image.h"
 #include "game/core/paths/PlatformLoadPath.h"
 #include "tests/core/CoreTest.h"
 #include "tests/support/AssetSamples.h"
@@ -109,6 +110,31 @@ TEST_F(AssetMgrTest, TextureCacheIsKeyedByTextureNameWhateverBundleIsNamed) {
   EXPECT_EQ(all->size(), 2u);
   EXPECT_EQ(all->at("gem")->rect().width, 8);
   EXPECT_FALSE(Mgr()->LoadAllTexture("Missing"));
+}
+
+TEST_F(AssetMgrTest, TemplatesLoadOnceByTheNameAskedForAndMakeObjects) {
+  Manifest(R"({"bundles": [{"name": "coin.ab", "dependencies": []}, {"name": "icons.ab", "dependencies": []}]})");
+  Bundle("icons.ab", {{"coin.png", korvel::test::SamplePng(16, 16)}});
+  Bundle("coin.ab", {{"Coin.prefab.json", R"({"name": "Coin", "components": [
+      {"type": "Image", "sprite": {"bundle": "Icons", "name": "coin"}}]})"}});
+  auto tpl = Mgr()->LoadObjPfefab("Coin");
+  ASSERT_TRUE(tpl);
+  EXPECT_EQ(Mgr()->LoadObjPfefab("Coin"), tpl);
+  EXPECT_EQ(Count("coin.ab"), 1);  // served from the cache
+  // Another letter case reaches the same bundle file under its own cache key.
+  EXPECT_EQ(Mgr()->LoadObjPfefab("coin"), tpl);
+  EXPECT_EQ(Count("coin.ab"), 2);
+
+  engine::GameObject* coin = Mgr()->LoadGameobj("Coin");
+  ASSERT_TRUE(coin);
+  auto* image = coin->GetComponent<engine::Image>();
+  ASSERT_TRUE(image && image->sprite);
+  EXPECT_EQ(image->sprite, Mgr()->LoadTexture("AnyBundle", "coin"));
+
+  size_t objects = runtime().objectCount();
+  EXPECT_EQ(Mgr()->LoadGameobj("Nope"), nullptr);
+  EXPECT_EQ(runtime().objectCount(), objects);
+  EXPECT_EQ(log_.Count("加载:Nope错误！！"), 1);
 }
 
 TEST_F(AssetMgrTest, MissingManifestIsLoggedAndMeansNoDependencies) {

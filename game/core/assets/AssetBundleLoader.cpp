@@ -7,7 +7,27 @@
 
 namespace Korvel {
 
-AssetBundleLoader::AssetBundleLoader() { recordSp.reserve(20); }
+AssetBundleLoader::AssetBundleLoader() {
+  recordDic.reserve(100);
+  recordSp.reserve(20);
+}
+
+std::shared_ptr<engine::Template> AssetBundleLoader::LoadObjPfefab(const std::string& name) {
+  if (auto it = recordDic.find(name); it != recordDic.end()) return it->second;
+  auto bundle = GetAssetBundle(name, AssetType::None);
+  auto tpl = bundle ? bundle->LoadAsset<engine::Template>(name) : nullptr;
+  if (!tpl) {
+    engine::Log::Error("加载:" + name + "错误！！");
+    return nullptr;
+  }
+  recordDic[name] = tpl;
+  return tpl;
+}
+
+engine::GameObject* AssetBundleLoader::LoadGameobj(const std::string& name) {
+  auto tpl = LoadObjPfefab(name);
+  return tpl ? tpl->Instantiate() : nullptr;
+}
 
 std::shared_ptr<engine::AssetBundle> AssetBundleLoader::GetAssetBundle(const std::string& abName, AssetType assetType) {
   AssetBundleCache* cache = AssetMgr::Ins()->LoadAssetBundle(engine::AssetFile::BundleFileName(abName), assetType);

@@ -1,6 +1,7 @@
 #pragma once
-// The loader over asset bundles: sprites cached by texture name (whatever
-// bundle a caller names), bundles reached through the asset manager's counts.
+// The loader over asset bundles: templates cached by the name asked for,
+// sprites by texture name (whatever bundle a caller names); neither cache
+// forgets. Bundles are reached through the asset manager's counts.
 #include <string>
 #include <unordered_map>
 
@@ -12,6 +13,8 @@ class AssetBundleLoader : public IAssetLoader {
  public:
   AssetBundleLoader();
 
+  std::shared_ptr<engine::Template> LoadObjPfefab(const std::string& name) override;
+  engine::GameObject* LoadGameobj(const std::string& name) override;
   std::shared_ptr<engine::Sprite> LoadTexture(const std::string& abName, const std::string& textureName) override;
   std::optional<std::map<std::string, std::shared_ptr<engine::Sprite>>> LoadAllTexture(
       const std::string& abName) override;
@@ -27,6 +30,7 @@ class AssetBundleLoader : public IAssetLoader {
   // Releases a bundle file after its dependencies, depth first.
   void Release(const std::string& fileName, bool force, std::vector<std::string>& chain);
 
+  std::unordered_map<std::string, std::shared_ptr<engine::Template>> recordDic;
   std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> recordSp;
   engine::Rect spriteRect;
   engine::Vector2 spritePivot{0.5f, 0.5f};

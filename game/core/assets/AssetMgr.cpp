@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/AssetFile.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/TextAsset.h"
 #include "game/core/assets/AssetBundleLoader.h"
 #include "game/core/boot/GameConfig.h"
 #include "game/core/paths/PlatformLoadPath.h"
@@ -18,6 +20,7 @@ void AssetMgr::Init() {
   engine::DontDestroyOnLoad(gameObject());
   assetLoader = std::make_unique<AssetBundleLoader>();
   LoadManifest();
+  ResolveTemplateAssets();
   SetFont();
   if (!unloadTimer_)
     unloadTimer_ = engine::Timer::Every(300, [this] { UnloadResousce(); }, engine::TimeKind::Scaled, this, 300);
@@ -80,6 +83,30 @@ AssetBundleCache* AssetMgr::GetAssetBundCache(const std::string& abName) {
 
 void AssetMgr::RemoveAssetBundCache(const std::string& abName) {
   if (!assetBundleCachesDic.erase(abName)) engine::Log::Error("找不到ab包:" + abName + "的缓存");
+}
+
+void AssetMgr::ResolveTemplateAssets() {
+  engine::Templates::SetAssetResolver(
+      [](std::string_view bundle, std::string_view name, const std::type_info& type) -> std::shared_ptr<engine::Asset> {
+        AssetMgr* m = AssetMgr::Ins();
+        std::string b(bundle), n(name);
+        if (type == typeid(engine::Sprite)) return m->LoadTexture(b, n);
+        if (type == typeid(engine::Texture2D)) return m->LoadAsset<engine::Texture2D>(b, n);
+        if (type == typeid(engine::Font)) return m->LoadAsset<engine::Font>(b, n);
+        if (type == typeid(engine::AudioClip)) return m->LoadAsset<engine::AudioClip>(b, n);
+        if (type == typeid(engine::TextAsset)) return m->LoadAsset<engine::TextAsset>(b, n);
+        if (type == typeid(engine::Template)) return m->LoadAsset<engine::Template>(b, n);
+        engine::Log::Error("加载:" + b + ":" + n + "错误！！");
+        return nullptr;
+      });
+}
+
+std::shared_ptr<engine::Template> AssetMgr::LoadObjPfefab(const std::string& name) {
+  return assetLoader ? assetLoader->LoadObjPfefab(name) : nullptr;
+}
+
+engine::GameObject* AssetMgr::LoadGameobj(const std::string& name) {
+  return assetLoader ? assetLoader->LoadGameobj(name) : nullptr;
 }
 
 std::shared_ptr<engine::Sprite> AssetMgr::LoadTexture(const std::string& abName, const std::string& textureName) {

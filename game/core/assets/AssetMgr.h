@@ -34,6 +34,8 @@ class AssetMgr : public Singleton<AssetMgr> {
   // Bundle mode, the manifest, the fonts and the 300-second release timer.
   void Init();
 
+  std::shared_ptr<engine::Template> LoadObjPfefab(const std::string& name);
+  engine::GameObject* LoadGameobj(const std::string& name);
   std::shared_ptr<engine::Sprite> LoadTexture(const std::string& abName, const std::string& textureName);
   std::optional<std::map<std::string, std::shared_ptr<engine::Sprite>>> LoadAllTexture(const std::string& abName);
   template <class T>
@@ -72,6 +74,8 @@ class AssetMgr : public Singleton<AssetMgr> {
   static std::shared_ptr<engine::AssetBundle> OpenBundleFile(const std::string& fileName, std::string* error = nullptr);
 
  private:
+  // The assets that templates name, found through this manager.
+  void ResolveTemplateAssets();
   void SetOneFont(std::shared_ptr<engine::Font>& field, const char* name, const char* missingText);
   std::vector<std::string> opening_;  // bundles being opened, outermost first
   engine::TimerId unloadTimer_;

@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Texture.h"
+#include "engine/templates/Template.h"
 #include "engine/util/Log.h"
 #include "game/core/assets/AssetBundleCache.h"
 
@@ -18,6 +19,10 @@ class IAssetLoader {
  public:
   virtual ~IAssetLoader() = default;
 
+  // A template by name, from the bundle named after it; loaded once, then cached.
+  virtual std::shared_ptr<engine::Template> LoadObjPfefab(const std::string& name) = 0;
+  // A new scene object made from that template; null (and nothing made) without one.
+  virtual engine::GameObject* LoadGameobj(const std::string& name) = 0;
   virtual std::shared_ptr<engine::Sprite> LoadTexture(const std::string& abName, const std::string& textureName) = 0;
   // Texture name to sprite; nothing when the bundle does not open.
   virtual std::optional<std::map<std::string, std::shared_ptr<engine::Sprite>>> LoadAllTexture(
