@@ -9,6 +9,7 @@
 #include "game/core/numbers/NumberText.h"
 #include "game/core/numbers/Rounding.h"
 #include "game/core/numbers/TimeText.h"
+#include "game/core/ui/UIMgr.h"
 
 namespace Korvel {
 
@@ -21,6 +22,24 @@ class FunctionMerge : public NumberText::AmountTextForms {
   // Below a day as TimeToString; else whole days and hours: "{0}{1}/{2}{3}"
   // with the texts (1, 27) and (1, 1).
   static std::string TimeToString_Day(int32_t time);
+
+  // Screens by type, through the screen manager.
+  template <class T>
+  static T* ShowUI(std::shared_ptr<UIDataBase> data = nullptr) {
+    return UIMgr::Ins()->ShowUI<T>(std::move(data));
+  }
+  template <class T>
+  static T* GetUI() {
+    return UIMgr::Ins()->GetUI<T>();
+  }
+  template <class T>
+  static void HideUI(std::function<void()> onHidden = nullptr) {
+    UIMgr::Ins()->HideUI<T>(std::move(onHidden));
+  }
+  template <class T>
+  static bool CheckUIIsShow() {
+    return UIMgr::Ins()->CheckUIIsShow<T>();
+  }
 
   static float CorrectFloat(float value, int keepNum) { return Rounding::CorrectFloat(value, keepNum); }
   static int32_t CeilToInt(float value) { return Rounding::CeilToInt(value); }

@@ -1,23 +1,59 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/Engine.h"
 #include "game/core/numbers/BigInt.h"
 #include "game/core/numbers/FixedPoint.h"
 #include "game/core/numbers/NumberText.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/core/time/TimeHelp.h"
+
+namespace engine {
+class Button;
+}
 
 namespace Korvel {
 
-// Game-wide services: save and play-time timers, idle mode, back key, review record.
+
+// Features whose unlock shows a banner.
+enum class EActiveType : int32_t { Arena = 0, Tower = 1, Techtree = 2, Hero = 3 };
+
+// Game-wide services: save and play-time timers, idle mode, back key, review
+// record, unlock reactions, key counters, names; the amount text and the
+// fixed-point helpers of the whole game.
 class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::AmountTextForms {
  public:
+  // Shared state (one copy per running game).
+  static std::vector<engine::Ref<engine::Button>>& AndroidReturnKeyEvent();
+  static bool& isOpenHangPanel();
+  static float& clickTime();
+  static bool& damageTextLeft();
+  static std::optional<std::map<std::pair<int, int>, DateTime>>& bubbleDialogueCD();
+  static std::optional<std::map<std::pair<int, int>, DateTime>>& bubbleEmoDCD();
+  static constexpr engine::Color color_green{0.3643f, 0.6037f, 0.1110f, 1};
+  static constexpr engine::Color color_red{0.7490f, 0.2509f, 0.2196f, 1};
+  static constexpr engine::Color color_white{1, 1, 1, 1};
+
   void Init() {}
+  // The back key, once per frame.
+  void Update() override;
 
-  static std::string NumberExtension2(int32_t num) { return NumberText::NumberExtension2(num); }
+  // Back-key stack: the close buttons of open screens, last on top.
+  static void SetReturnKetEvent(engine::Button* button, int& returnEventIndex);
+  static void RemoveReturnKetEvent(engine::Button* button, int& returnEventIndex);
+  static void SetReturnKetEvent(engine::Button* button);
+  static void RemoveReturnKetEvent(engine::Button* button);
 
-  // Fractional factors on big integers, scale 1000.
+  static void FireBaseSendEvent(const std::string& name);
+  static void FireBaseSendEvent(const std::string& name, const std::string& key, const std::string& value);
+
+
   static BigInt Multiplication(const BigInt& multip1, float multip2) { return FixedPoint::Multiplication(multip1, multip2); }
   static BigInt AddOperation(const BigInt& ad1, float ad2) { return FixedPoint::AddOperation(ad1, ad2); }
   static BigInt DivisionMethod(const BigInt& divisor, float dividend) { return FixedPoint::DivisionMethod(divisor, dividend); }
@@ -28,13 +64,12 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
     return FixedPoint::DivisionMethod_getFloat(divisor, dividend);
   }
   static BigInt Range_BigInt(const BigInt& min, const BigInt& max) { return FixedPoint::Range_BigInt(min, max); }
+  static std::string NumberExtension2(int32_t num) { return NumberText::NumberExtension2(num); }
 
-  // Names: a random int from [10,000, 100,000,000); a robot name from two
-  // random rows of the robot-name table; a new player's default name, the
-  // text (1, 33) followed by a number from [81,000,000, 89,999,999).
   static int GetRandomNum();
   static std::string GetRandomName();
   static std::string GetPlayerName();
+
 };
 
 }  // namespace Korvel

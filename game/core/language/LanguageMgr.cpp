@@ -87,6 +87,15 @@ void LanguageMgr::BindAction(const engine::Object* control, std::function<void()
   Store(State().allUiTextDic2, control, std::move(action));
 }
 
+void LanguageMgr::RefillText(const engine::Object* control) {
+  for (const auto& b : State().allUiTextDic)
+    if (b.id == control->GetInstanceID() && b.control.get()) {
+      auto fill = b.fn;
+      fill();
+      return;
+    }
+}
+
 size_t LanguageMgr::BindingCount() { return State().allUiTextDic.size() + State().allUiTextDic2.size(); }
 
 std::vector<FormatArg> LanguageMgr::ResolveArgs(const std::vector<LanguageArg>& pObjects) {
@@ -106,6 +115,10 @@ std::vector<FormatArg> LanguageMgr::ResolveArgs(const std::vector<LanguageArg>& 
 
 void LanguageMgr::ChangeLanguage() {
   Init();
+  RefreshBindings();
+}
+
+void LanguageMgr::RefreshBindings() {
   // Copies: a refill may bind further controls.
   const auto texts = State().allUiTextDic;
   for (const auto& b : texts)

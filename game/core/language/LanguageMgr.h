@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/language/LanguageData.h"
 
@@ -51,9 +52,24 @@ class LanguageMgr {
   }
   static std::vector<std::string> GetLanguageArr(int index);
 
+  // Binds a text control to a (section, entry) pair and its arguments, fills
+  // it now and again after each language change; returns the control's text.
+  static std::string SetTranstion(engine::Text* text, int index1, int index2, std::vector<LanguageArg> pObjects = {});
+  // The pair as an array; a wrong array shows "多语言错误!".
+  static std::string SetTranstion(engine::Text* text, const std::vector<int>& languageArray,
+                                  std::vector<LanguageArg> pObjects = {});
+  static std::string SetTranstion(engine::Text* text, const std::vector<int>* languageArray,
+                                  std::vector<LanguageArg> pObjects = {});
+  // Binds the control to an action that fills it.
+  static std::string SetTranstion(engine::Text* text, std::function<void()> action);
+  // Binds the control to a fixed text, so a language change no longer rewrites it.
+  static std::string SetTranstion(engine::Text* text, std::string value);
+
   // Reloads the table after the player's language id changed, refills every
   // bound control that still exists and gives every self-fonting text its font.
   static void ChangeLanguage();
+  // Refills every bound control that still exists from the current table.
+  static void RefreshBindings();
 
   // Binding machinery behind SetTranstion: a control (any scene object or
   // component) and the function that fills it. A later binding of the same
@@ -63,6 +79,8 @@ class LanguageMgr {
   // Builds the argument list of a binding: pairs become their text, numbers their default text.
   static std::vector<FormatArg> ResolveArgs(const std::vector<LanguageArg>& pObjects);
   static size_t BindingCount();
+  // Runs the text binding of one control again, if it has one.
+  static void RefillText(const engine::Object* control);
 };
 
 }  // namespace Korvel

@@ -102,3 +102,29 @@ TEST(DateTimeExtensionTest, WholeSecondsClampedToTheMaximum) {
   EXPECT_EQ(Korvel::DateTimeExtension::TimeDuration(t0 + std::chrono::milliseconds(30200), t0, 60), 30);
 }
 }  // namespace
+
+#include "engine/ui/Image.h"
+#include "game/core/extensions/ImageExtension.h"
+
+namespace {
+class ImageExtensionTest : public korvel::test::EngineTest {};
+
+TEST_F(ImageExtensionTest, GreyMaterialMadeOnceAndClearedForNormal) {
+  auto* image = engine::GameObject::Create("icon")->AddComponent<engine::Image>();
+  Korvel::ImageExtension::SetSpriteGray(image);
+  EXPECT_TRUE(log_.Contains("找不到置灰材质"));
+  EXPECT_EQ(image->material, nullptr);
+
+  Korvel::ImageExtension::RegisterGreyShader();
+  Korvel::ImageExtension::SetSpriteGray(image);
+  ASSERT_NE(image->material, nullptr);
+  EXPECT_EQ(image->material->GetInt("_IsGray"), -1);
+  const auto first = image->material;
+  Korvel::ImageExtension::SetSpriteGray(image);
+  EXPECT_EQ(image->material, first);
+  Korvel::ImageExtension::SetSpriteNormal(image);
+  EXPECT_EQ(image->material, nullptr);
+  Korvel::ImageExtension::SetSpriteNormal(nullptr);
+  EXPECT_TRUE(log_.Contains("图片丢失！"));
+}
+}  // namespace
