@@ -25,3 +25,23 @@ PlayerDataRead DecodePlayerData(std::string_view bytes);
 savegraph::Json PlayerDataToJson(const PlayerData& data);
 
 }  // namespace Korvel
+
+#include "game/core/serialize/ObjectStream.h"
+
+namespace Korvel {
+
+// The saved game through the serialisers.
+template <>
+struct ObjectStream<PlayerData> {
+  static std::string Write(const PlayerData& obj) { return EncodePlayerData(obj); }
+  static ObjectStreamRead<PlayerData> Read(std::string_view bytes) {
+    PlayerDataRead r = DecodePlayerData(bytes);
+    switch (r.outcome) {
+      case PlayerDataRead::Outcome::Read: return ObjectStreamRead<PlayerData>::Ok(std::move(r.data));
+      case PlayerDataRead::Outcome::OtherType: return ObjectStreamRead<PlayerData>::Other();
+      default: return ObjectStreamRead<PlayerData>::Fail(std::move(r.error));
+    }
+  }
+};
+
+}  // namespace Korvel
