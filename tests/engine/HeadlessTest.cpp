@@ -36,15 +36,28 @@ int CountLines(const std::string& text, const std::string& prefix) {
   return n;
 }
 
+// The status lines of a run (log lines carry wall-clock stamps).
+std::string StatusLines(const std::string& output) {
+  std::string lines;
+  size_t pos = 0;
+  while ((pos = output.find("[minute ", pos)) != std::string::npos) {
+    size_t end = output.find('\n', pos);
+    lines += output.substr(pos, end - pos) + "\n";
+    pos = end;
+  }
+  return lines;
+}
+
 TEST(HeadlessTest, PrintsOneStatusLinePerSimulatedMinuteAndIsDeterministic) {
-  korvel::test::TempDir dir;
-  std::string args = "--minutes 2 --seed 5 --data-dir " + dir.path().string();
-  auto a = RunHeadless(args);
-  auto b = RunHeadless(args);
+  // Each run starts from an empty data folder: a second run in the first's
+  // folder would load the game the first one saved.
+  korvel::test::TempDir dirA, dirB;
+  auto a = RunHeadless("--minutes 2 --seed 5 --data-dir " + dirA.path().string());
+  auto b = RunHeadless("--minutes 2 --seed 5 --data-dir " + dirB.path().string());
   EXPECT_EQ(a.exitCode, 0) << a.output;
   EXPECT_EQ(CountLines(a.output, "[minute "), 2) << a.output;
   EXPECT_NE(a.output.find("frames=7200"), std::string::npos) << a.output;
-  EXPECT_EQ(a.output, b.output);
+  EXPECT_EQ(StatusLines(a.output), StatusLines(b.output));
 }
 
 TEST(HeadlessTest, BadFlagsExitNonZeroWithAMessage) {
