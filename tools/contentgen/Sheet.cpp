@@ -13,9 +13,9 @@ ColumnType ParseType(const std::string& t) {
   static const std::map<std::string, ColumnType> types{
       {"int", ColumnType::Int},           {"float", ColumnType::Float},       {"string", ColumnType::String},
       {"int[]", ColumnType::IntArray},    {"float[]", ColumnType::FloatArray}, {"long[]", ColumnType::LongArray},
-      {"big", ColumnType::Big},           {"big[]", ColumnType::BigArray}};
+      {"big integer", ColumnType::Big},   {"big integer[]", ColumnType::BigArray}};
   auto it = types.find(t);
-  if (it == types.end()) throw std::runtime_error("columns.json: unknown column type \"" + t + "\"");
+  if (it == types.end()) throw std::runtime_error("column list: unknown column type \"" + t + "\"");
   return it->second;
 }
 
@@ -37,19 +37,29 @@ const Column* SheetDef::Find(const std::string& name) const {
   return nullptr;
 }
 
+// Sheet names that differ from the family name: the zero-width non-joiner
+// is part of four names, and the map family reads one sheet per chapter.
+std::vector<std::pair<std::string, std::string>> SheetsOfFamily(const std::string& family) {
+  static const std::string zwnj = "\u200C";
+  if (family == "StoreManagerRecruitment") return {{family, family + zwnj}};
+  if (family == "Equipment") return {{family, family + zwnj}};
+  if (family == "EquipmentStarLv") return {{family, "Equipment" + zwnj + "StarLv"}};
+  if (family == "EquipmentLevelup") return {{family, "Equipment" + zwnj + "Levelup"}};
+  if (family == "Map") return {{"Map_1", "Map_1"}, {"Map_2", "Map_2"}};
+  return {{family, family}};
+}
+
 const Schema& Schema::Get() {
   static const Schema schema = [] {
     Schema s;
-    std::ifstream in(std::string(KORVEL_CONTENTGEN_DIR) + "/columns.json");
-    if (!in) throw std::runtime_error("cannot read columns.json");
+    std::ifstream in(KORVEL_SHEET_COLUMNS);
+    if (!in) throw std::runtime_error(std::string("cannot read the column list ") + KORVEL_SHEET_COLUMNS);
     nlohmann::json j = nlohmann::json::parse(in);
-    for (const auto& e : j) {
-      SheetDef d;
-      d.family = e.at("family").get<std::string>();
-      d.sheet = e.at("sheet").get<std::string>();
-      d.object = e.value("object", false);
-      for (const auto& c : e.at("columns")) d.columns.push_back({c.at(0).get<std::string>(), ParseType(c.at(1))});
-      s.defs_.push_back(std::move(d));
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      std::vector<Column> columns;
+      for (const auto& c : it.value()) columns.push_back({c.at(0).get<std::string>(), ParseType(c.at(1))});
+      for (const auto& [family, sheet] : SheetsOfFamily(it.key()))
+        s.defs_.push_back({family, sheet, it.key() == "AppConst", columns});
     }
     return s;
   }();
@@ -59,7 +69,7 @@ const Schema& Schema::Get() {
 const SheetDef& Schema::Family(const std::string& family) const {
   for (const SheetDef& d : defs_)
     if (d.family == family) return d;
-  throw std::runtime_error("no sheet family \"" + family + "\" in columns.json");
+  throw std::runtime_error("no sheet family \"" + family + "\" in the column list");
 }
 
 const Column& Row::Expect(const std::string& column, std::initializer_list<ColumnType> types) const {

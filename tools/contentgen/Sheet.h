@@ -1,6 +1,6 @@
 #pragma once
 // One sheet as the designers' spreadsheet holds it: the column headings with
-// their types (columns.json) and the rows, written as the JSON the game's sheet
+// their types (the tables' column list, tests/data/tables/columns.json) and the rows, written as the JSON the game's sheet
 // loader reads (one object per row, keys = column names, big integers as
 // decimal strings).
 #include <gmpxx.h>
@@ -32,7 +32,7 @@ struct SheetDef {
   const Column* Find(const std::string& name) const;
 };
 
-// The headings of every sheet, read once from columns.json.
+// The headings of every sheet, read once from the tables' column list.
 class Schema {
  public:
   static const Schema& Get();

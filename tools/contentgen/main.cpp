@@ -1,5 +1,5 @@
-// contentgen: writes content/sheets, content/languages and the list of assets
-// the sheets name. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
+// contentgen: writes content/sheets, content/languages, the sheet settings
+// (content/resources/ExcleSettingData.json) and the list of assets the sheets name. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -35,15 +35,15 @@ int main(int argc, char** argv) {
     }
     for (const std::string& name : expected)
       if (!written.count(name)) throw std::runtime_error("no builder wrote the sheet " + name);
-    // The sheet settings: which packaged sheets are stored unscrambled.
-    WriteFile(content / "sheets" / "ExcleSettingData.json",
+    // The sheet settings, a packaged resource: which packaged sheets are stored unscrambled.
+    WriteFile(content / "resources" / "ExcleSettingData.json",
               "{\n  \"unEncryptSheetList\": [\"LanguageConfig\", \"RankName\"]\n}\n");
     for (size_t i = 0; i < ShippedLanguages().size(); ++i)
       WriteFile(content / "languages" / (ShippedLanguages()[i].loadName + ".json"), c.texts.LanguageFile(i));
     WriteFile(content / "manifest" / "sheet-assets.json", c.assets.Text());
     for (const auto& e : fs::directory_iterator(content / "sheets")) {
       std::string stem = e.path().stem().string();
-      if (e.path().extension() == ".json" && !written.count(stem) && stem != "ExcleSettingData")
+      if (e.path().extension() == ".json" && !written.count(stem))
         std::cerr << "contentgen: " << e.path() << " is no sheet of the game; remove it\n";
     }
     std::cout << "contentgen: wrote " << written.size() << " sheets and " << ShippedLanguages().size()
