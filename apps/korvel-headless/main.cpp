@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "SaveCommands.h"
 #include "engine/Engine.h"
 #include "game/core/boot/GameEntry.h"
 
@@ -34,6 +35,7 @@ void PrintStatus(int minute) {
 int main(int argc, char** argv) {
   using namespace korvel::headless;
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (IsSaveCommand(args)) return RunSaveCommand(args);
   std::string error;
   auto options = ParseOptions(args, error);
   if (!options) {
