@@ -11,14 +11,14 @@
 
 namespace {
 
-struct Run {
+struct HeadlessRun {
   int exitCode;
   std::string output;
 };
 
-Run Headless(const std::string& args) {
+HeadlessRun Headless(const std::string& args) {
   std::string cmd = std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
-  Run r{-1, {}};
+  HeadlessRun r{-1, {}};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf{};
@@ -32,7 +32,7 @@ Run Headless(const std::string& args) {
 const std::string kSeeds = std::string(KORVEL_TEST_DATA_DIR) + "/save-corpus/seeds/";
 
 TEST(SaveCommands, DumpPrintsTheWholeGraphAsJson) {
-  Run r = Headless("save dump " + kSeeds + "late.data");
+  HeadlessRun r = Headless("save dump " + kSeeds + "late.data");
   ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 500);
   auto j = nlohmann::ordered_json::parse(r.output);
   EXPECT_EQ(j.size(), 40u);
@@ -46,13 +46,13 @@ TEST(SaveCommands, CheckSaysWhetherAFileLoadsAndWhyNot) {
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
   std::ofstream(dir / "cut.data", std::ios::binary) << bytes.substr(0, bytes.size() / 3);
 
-  Run good = Headless("save check " + kSeeds + "mid.data");
+  HeadlessRun good = Headless("save check " + kSeeds + "mid.data");
   EXPECT_EQ(good.exitCode, 0);
   EXPECT_NE(good.output.find("loads: a saved game of version 1.0.7"), std::string::npos) << good.output;
-  Run cut = Headless("save check " + (dir / "cut.data").string());
+  HeadlessRun cut = Headless("save check " + (dir / "cut.data").string());
   EXPECT_EQ(cut.exitCode, 1);
   EXPECT_NE(cut.output.find("does not load: the stream ends inside"), std::string::npos) << cut.output;
-  Run other = Headless("save check " + std::string(KORVEL_TEST_DATA_DIR) + "/nrbf/shapes.bin");
+  HeadlessRun other = Headless("save check " + std::string(KORVEL_TEST_DATA_DIR) + "/nrbf/shapes.bin");
   EXPECT_EQ(other.exitCode, 1);
   EXPECT_NE(other.output.find("another type of object"), std::string::npos) << other.output;
   EXPECT_EQ(Headless("save check " + (dir / "missing.data").string()).exitCode, 1);
