@@ -47,13 +47,22 @@ class GraphError : public std::runtime_error {
 
 class ReadContext {
  public:
-  explicit ReadContext(const nrbf::Document& doc) : doc_(doc) {}
+  explicit ReadContext(const nrbf::Document& doc) : doc_(doc), copyBudget_(4 * doc.bytesRead + 4096) {}
 
   const nrbf::Value& Resolve(const nrbf::Value& v) const { return doc_.Resolve(v); }
 
   // An object with slots may fill one place of the records only: a file that
   // shares one (or loops back) would make a record appear twice or forever.
+  // Arrays of plain numbers may be shared (the runtime shares one between
+  // big integers of the lowest 32-bit value); each copy counts against a
+  // budget of the file's size.
   void Claim(const nrbf::Value& v) {
+    if (v.kind() == nrbf::Value::Kind::Array && v.array()->HoldsRawPrimitives()) {
+      uint64_t n = v.array()->size();
+      if (n > copyBudget_) Fail("shared arrays copied more often than a file of this size allows");
+      copyBudget_ -= n;
+      return;
+    }
     bool empty = v.kind() == nrbf::Value::Kind::Class ? v.object()->members.empty() : v.array()->size() == 0;
     if (empty) return;
     if (!claimed_.insert(v.identity()).second) Fail("the same object is used in two places");
@@ -86,6 +95,7 @@ class ReadContext {
     int index;
   };
   const nrbf::Document& doc_;
+  uint64_t copyBudget_;
   std::unordered_set<const void*> claimed_;
   std::unordered_map<const void*, std::shared_ptr<void>> known_;
   std::vector<Step> path_;
