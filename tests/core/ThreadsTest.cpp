@@ -1,7 +1,6 @@
 #include <atomic>
 #include <chrono>
 #include <future>
-#include <latch>
 #include <thread>
 #include <vector>
 
@@ -19,39 +18,48 @@ class ThreadsTest : public korvel::test::CoreTest {
  protected:
   ~ThreadsTest() override {
     // No job of one test may still hold a slot in the next.
-    while (ThreadHelp::numThreads() > 0) std::this_thread::sleep_for(1ms);
+    for (int i = 0; i < 10000 && ThreadHelp::numThreads() > 0; ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(ThreadHelp::numThreads(), 0);
   }
 };
 
 TEST_F(ThreadsTest, NinthJobWaitsUntilOneOfEightHasFinished) {
-  std::latch release(1);
-  std::vector<std::promise<void>> finished(8);
-  std::atomic<int> started{0};
+  // The jobs share their state with the test, so they may outlive its body;
+  // they run until released, also when a check below fails.
+  struct Shared {
+    std::atomic<bool> go{false};
+    std::atomic<int> started{0};
+  };
+  auto shared = std::make_shared<Shared>();
+  struct Release {
+    std::shared_ptr<Shared> s;
+    ~Release() { s->go = true; }
+  } release{shared};
   for (int i = 0; i < 8; ++i)
-    ThreadHelp::RunAsync([&, i] {
-      ++started;
-      release.wait();
-      if (i == 0) finished[0].set_value();
+    ThreadHelp::RunAsync([shared] {
+      ++shared->started;
+      while (!shared->go) std::this_thread::sleep_for(1ms);
     });
-  std::atomic<bool> ninthReturned{false};
-  std::thread caller([&] {
+  for (int i = 0; i < 5000 && shared->started < 8; ++i) std::this_thread::sleep_for(1ms);
+  ASSERT_EQ(shared->started.load(), 8);
+  auto ninthReturned = std::make_shared<std::atomic<bool>>(false);
+  std::thread caller([ninthReturned] {
     ThreadHelp::RunAsync([] {});
-    ninthReturned = true;
+    *ninthReturned = true;
   });
-  std::this_thread::sleep_for(350ms);
-  EXPECT_EQ(started.load(), 8);
-  EXPECT_FALSE(ninthReturned.load());
+  std::this_thread::sleep_for(300ms);  // three polls of the waiting caller
+  EXPECT_FALSE(ninthReturned->load());
   EXPECT_EQ(ThreadHelp::numThreads(), 8);
-  release.count_down();
+  shared->go = true;
   caller.join();
-  EXPECT_TRUE(ninthReturned.load());
+  EXPECT_TRUE(ninthReturned->load());
 }
 
 TEST_F(ThreadsTest, FailingJobsFreeTheirSlots) {
   for (int i = 0; i < 8; ++i) ThreadHelp::RunAsync([] { throw std::runtime_error("job failed"); });
-  std::promise<void> ran;
-  auto done = ran.get_future();
-  ThreadHelp::RunAsync([&] { ran.set_value(); });
+  auto ran = std::make_shared<std::promise<void>>();
+  auto done = ran->get_future();
+  ThreadHelp::RunAsync([ran] { ran->set_value(); });
   EXPECT_EQ(done.wait_for(5s), std::future_status::ready);
 }
 
