@@ -4,11 +4,13 @@ namespace engine::detail {
 
 void RegisterUiComponents();
 void RegisterPhysicsComponents();
+void RegisterAnimComponents();
 
 // Each module registers its components beside its own sources.
 void RegisterEngineComponents() {
   RegisterUiComponents();
   RegisterPhysicsComponents();
+  RegisterAnimComponents();
 }
 
 }  // namespace engine::detail

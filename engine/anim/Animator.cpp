@@ -1,0 +1,170 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/anim/ClipTimeline.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Sends an event to the object's receivers; false once the object is gone.
+bool SendToObject(Component* self, const AnimationEvent& e, Event<const AnimationEvent&>& listeners) {
+  Ref<Component> alive(self);
+  auto stillThere = [&] {
+    return alive && !self->gameObject()->isDestroyQueued() && self->isActiveAndEnabled();
+  };
+  if (!stillThere()) return false;
+  std::vector<Ref<Component>> receivers;
+  for (auto& c : self->gameObject()->components())
+    if (dynamic_cast<IAnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get());
+  for (auto& r : receivers) {
+    Component* c = r.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    dynamic_cast<IAnimationEventReceiver*>(c)->OnAnimationEvent(e);
+    if (!stillThere()) return false;
+  }
+  listeners.Invoke(e);
+  return stillThere();
+}
+
+}  // namespace
+
+void Animator::setRuntimeAnimatorController(std::shared_ptr<AnimatorController> c) {
+  controller_ = std::move(c);
+  state_ = nullptr;
+  clip_ = nullptr;
+  values_.clear();
+  triggers_.clear();
+  if (controller_ && !controller_->defaultState.empty()) Enter(controller_->FindState(controller_->defaultState), 0);
+}
+
+void Animator::OnEnable() {
+  if (!state_ && controller_ && !controller_->defaultState.empty())
+    Enter(controller_->FindState(controller_->defaultState), 0);
+}
+
+void Animator::Enter(const AnimatorStateData* state, double time) {
+  state_ = state;
+  clip_ = state && controller_ ? controller_->FindClip(state->clip) : nullptr;
+  time_ = time;
+  fresh_ = true;
+}
+
+void Animator::Play(const std::string& name, int, float normalizedTime) {
+  const AnimatorStateData* s = controller_ ? controller_->FindState(name) : nullptr;
+  if (!s) {
+    Log::Warning("Animator on '" + gameObject()->name() + "': no state '" + name + "' to play");
+    return;
+  }
+  if (s == state_ && normalizedTime < 0) return;
+  double len = clip_ && s == state_ ? clip_->length : (controller_->FindClip(s->clip) ? controller_->FindClip(s->clip)->length : 1);
+  Enter(s, normalizedTime > 0 ? double(normalizedTime) * len : 0);
+}
+
+bool Animator::HasState(int, const std::string& name) const { return controller_ && controller_->FindState(name); }
+
+void Animator::SetTrigger(const std::string& name) { triggers_[name] = true; }
+void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+
+float Animator::Value(const std::string& name) const {
+  auto it = values_.find(name);
+  return it == values_.end() ? 0.0f : it->second;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
+  AnimatorStateInfo info;
+  if (!state_ || !clip_) return info;
+  info.name = state_->name;
+  info.length = clip_->length;
+  info.loop = clip_->loop;
+  info.speed = state_->speed;
+  double n = time_ / clip_->length;
+  info.normalizedTime = float(clip_->loop ? n : std::min(n, 1.0));
+  return info;
+}
+
+bool Animator::TryTransitions(bool afterTime) {
+  if (!controller_ || !state_) return false;
+  for (const AnimatorTransition& t : controller_->transitions) {
+    if (t.from != "Any" && t.from != state_->name) continue;
+    if (t.from == "Any" && t.to == state_->name && !t.canTransitionToSelf) continue;
+    if (t.exitTime >= 0 && (!afterTime || !clip_ || time_ < double(t.exitTime) * clip_->length)) continue;
+    if (t.exitTime < 0 && t.conditions.empty()) continue;
+    bool ok = true;
+    for (const AnimatorCondition& c : t.conditions) {
+      float v = Value(c.parameter);
+      bool trig = triggers_.count(c.parameter) > 0;
+      switch (c.mode) {
+        case AnimatorCondition::Mode::If: ok = trig || v != 0; break;
+        case AnimatorCondition::Mode::IfNot: ok = !trig && v == 0; break;
+        case AnimatorCondition::Mode::Greater: ok = v > c.threshold; break;
+        case AnimatorCondition::Mode::Less: ok = v < c.threshold; break;
+        case AnimatorCondition::Mode::Equals: ok = v == c.threshold; break;
+        case AnimatorCondition::Mode::NotEqual: ok = v != c.threshold; break;
+      }
+      if (!ok) break;
+    }
+    if (!ok) continue;
+    for (const AnimatorCondition& c : t.conditions) triggers_.erase(c.parameter);  // triggers are used up
+    Enter(controller_->FindState(t.to), 0);
+    return true;
+  }
+  return false;
+}
+
+bool Animator::Deliver(const AnimationEvent& e) { return SendToObject(this, e, onEvent); }
+
+void Animator::Step(float dt) {
+  if (!state_ || !clip_) return;
+  TryTransitions(false);
+  double step = double(dt) * double(speed) * double(state_->speed);
+  double from = fresh_ ? -1e-9 : time_;
+  fresh_ = false;
+  double to = time_ + std::max(0.0, step);
+  if (!clip_->loop) to = std::min(to, double(clip_->length));
+  const AnimatorStateData* playing = state_;
+  if (!ClipTimeline::PassEvents(*clip_, from, to, [this](const AnimationEvent& e) { return Deliver(e); })) return;
+  if (state_ != playing) return;  // a receiver switched the state
+  time_ = to;
+  TryTransitions(true);
+}
+
+void Animator::Update() {
+  Step(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+// ---- Animation ----
+
+bool Animation::Play(const std::string& name) {
+  std::string want = name.empty() ? clip : name;
+  const AnimationClip* c = clips ? clips->FindClip(want) : nullptr;
+  if (!c) return false;
+  playing_ = c;
+  time_ = 0;
+  fresh_ = true;
+  return true;
+}
+
+void Animation::OnEnable() {
+  if (playAutomatically && !clip.empty()) Play(clip);
+}
+
+void Animation::Update() {
+  if (!playing_) return;
+  double from = fresh_ ? -1e-9 : time_;
+  fresh_ = false;
+  double to = time_ + Time::deltaTime();
+  const AnimationClip* c = playing_;
+  Event<const AnimationEvent&> none;
+  if (!ClipTimeline::PassEvents(*c, from, c->loop ? to : std::min(to, double(c->length)),
+                                [&](const AnimationEvent& e) { return SendToObject(this, e, none); }))
+    return;
+  time_ = to;
+  if (!c->loop && time_ >= c->length && playing_ == c) playing_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// A model's animation controller: named states playing clips, parameters
+// that drive the transitions, and the clips' event timelines. Each event is
+// delivered once every time playback passes its time, to the components of
+// the same object that receive animation events and to onEvent's listeners;
+// delivery stops as soon as the object is destroyed or disabled.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationData.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Event.h"
+
+namespace engine {
+
+class IAnimationEventReceiver {
+ public:
+  virtual ~IAnimationEventReceiver() = default;
+  virtual void OnAnimationEvent(const AnimationEvent& e) = 0;
+};
+
+struct AnimatorStateInfo {
+  std::string name;
+  float normalizedTime = 0;  // loops passed plus the fraction of the current one
+  float length = 0;
+  float speed = 1;
+  bool loop = false;
+  bool IsName(std::string_view n) const { return name == n; }
+};
+
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+class Animator : public Component {
+ public:
+  std::string TypeName() const override { return "Animator"; }
+
+  std::shared_ptr<AnimatorController> runtimeAnimatorController() const { return controller_; }
+  // Starts at the controller's default state.
+  void setRuntimeAnimatorController(std::shared_ptr<AnimatorController> c);
+  float speed = 1;
+  AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  Event<const AnimationEvent&> onEvent;
+
+  // normalizedTime < 0: a state already playing keeps its time, another starts at 0.
+  void Play(const std::string& state, int layer = -1, float normalizedTime = -1);
+  void CrossFade(const std::string& state, float /*fade*/, int layer = -1, float normalizedTime = -1) {
+    Play(state, layer, normalizedTime);
+  }
+  bool HasState(int layer, const std::string& state) const;
+
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  void SetBool(const std::string& name, bool v) { values_[name] = v ? 1.0f : 0.0f; }
+  bool GetBool(const std::string& name) const { return Value(name) != 0; }
+  void SetInteger(const std::string& name, int v) { values_[name] = float(v); }
+  int GetInteger(const std::string& name) const { return int(Value(name)); }
+  void SetFloat(const std::string& name, float v) { values_[name] = v; }
+  float GetFloat(const std::string& name) const { return Value(name); }
+
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+  // Steps by a time as a frame would (the frame passes its scaled or real delta).
+  void Step(float deltaTime);
+  void Update() override;
+  void OnEnable() override;
+
+ private:
+  float Value(const std::string& name) const;
+  void Enter(const AnimatorStateData* state, double time);
+  bool Deliver(const AnimationEvent& e);
+  bool TryTransitions(bool afterTime);
+  std::shared_ptr<AnimatorController> controller_;
+  const AnimatorStateData* state_ = nullptr;
+  const AnimationClip* clip_ = nullptr;
+  double time_ = 0;      // seconds into the state, not wrapped
+  bool fresh_ = false;   // the next step also fires events at time 0
+  std::map<std::string, float> values_;
+  std::map<std::string, bool> triggers_;
+};
+
+// The older clip player: plays one clip of a controller by name.
+class Animation : public Component {
+ public:
+  std::string TypeName() const override { return "Animation"; }
+  std::shared_ptr<AnimatorController> clips;
+  std::string clip;  // played when enabled, if set
+  bool playAutomatically = true;
+  bool Play(const std::string& name = {});
+  void Stop() { playing_ = nullptr; }
+  bool isPlaying() const { return playing_ != nullptr; }
+  bool IsPlaying(const std::string& name) const { return playing_ && playing_->name == name; }
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  const AnimationClip* playing_ = nullptr;
+  double time_ = 0;
+  bool fresh_ = false;
+};
+
+}  // namespace engine
