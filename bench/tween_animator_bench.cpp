@@ -39,9 +39,8 @@ void BM_TweensAndAnimators(benchmark::State& state) {
     if (i % 2) a->Play("Act1", 0, float(i % 10) / 10);
   }
   Runtime::Get().RunFrame(1.0f / 60);  // Start
+  // The time per iteration is the time per frame.
   for (auto _ : state) Runtime::Get().RunFrame(1.0f / 60);
-  state.counters["us_per_frame"] = benchmark::Counter(
-      double(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   Runtime::Reset();
 }
 BENCHMARK(BM_TweensAndAnimators)->Args({1000, 500})->Unit(benchmark::kMicrosecond);
