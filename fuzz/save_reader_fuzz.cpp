@@ -1,0 +1,20 @@
+// The save reader on arbitrary bytes: it must refuse or load without a crash,
+// a hang or a sanitizer report, and whatever it loads must write and load
+// again to the same state.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "game/save/graph/PlayerDataStream.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  Korvel::PlayerDataRead r = Korvel::DecodePlayerData(bytes);
+  if (r.outcome == Korvel::PlayerDataRead::Outcome::Read) {
+    std::string again = Korvel::EncodePlayerData(*r.data);
+    Korvel::PlayerDataRead back = Korvel::DecodePlayerData(again);
+    if (back.outcome != Korvel::PlayerDataRead::Outcome::Read || !(*back.data == *r.data)) std::abort();
+  }
+  return 0;
+}
