@@ -74,14 +74,15 @@ void ScrollRect::Clamp() {
   RectTransform* v = View();
   if (!c || !v) return;
   Rect view = v->rect(), cb = ContentBounds();
-  auto fix = [](float viewMin, float viewSize, float contentMin, float contentSize) {
-    if (contentSize <= viewSize) return viewMin + viewSize - contentSize - contentMin;  // keep it at the top/left
+  // Content smaller than the view sits at its left or top edge.
+  auto fix = [](float viewMin, float viewSize, float contentMin, float contentSize, bool alignHigh) {
+    if (contentSize <= viewSize) return alignHigh ? viewMin + viewSize - (contentMin + contentSize) : viewMin - contentMin;
     if (contentMin > viewMin) return viewMin - contentMin;
     if (contentMin + contentSize < viewMin + viewSize) return viewMin + viewSize - (contentMin + contentSize);
     return 0.0f;
   };
-  Vector2 shift{horizontal ? fix(view.x, view.width, cb.x, cb.width) : 0, vertical ? fix(view.y, view.height, cb.y, cb.height) : 0};
-  if (horizontal && cb.width <= view.width) shift.x = view.x - cb.x;
+  Vector2 shift{horizontal ? fix(view.x, view.width, cb.x, cb.width, false) : 0,
+                vertical ? fix(view.y, view.height, cb.y, cb.height, true) : 0};
   c->setAnchoredPosition(c->anchoredPosition() + shift);
 }
 
