@@ -19,6 +19,7 @@ struct ResolverState {
 
 const std::vector<std::string> kObjectKeys{"name",  "tag",  "layer",      "active",   "position", "rotation",
                                            "scale", "rect", "components", "children", "comment"};
+constexpr int kMaxDepth = 64;  // no real tree comes near; a bad file must not exhaust the stack
 const std::vector<std::string> kRectKeys{"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"};
 
 // Walks a path of child names ("#n" picks the child at index n).
@@ -140,7 +141,8 @@ class Builder : public FieldContext {
     return true;
   }
 
-  bool BuildObject(const Json& j, Transform* parent, const std::string& path, GameObject** made) {
+  bool BuildObject(const Json& j, Transform* parent, const std::string& path, GameObject** made, int depth = 0) {
+    if (depth > kMaxDepth) return Fail(path, "lies deeper than " + std::to_string(kMaxDepth) + " levels");
     if (!j.is_object()) return Fail(path, "is not a JSON object");
     for (auto it = j.begin(); it != j.end(); ++it)
       if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end())
@@ -212,7 +214,7 @@ class Builder : public FieldContext {
                                     ? child["name"].get<std::string>()
                                     : "#" + std::to_string(index);
         GameObject* ignored = nullptr;
-        if (!BuildObject(child, t, path.empty() ? childName : path + "/" + childName, &ignored)) return false;
+        if (!BuildObject(child, t, path.empty() ? childName : path + "/" + childName, &ignored, depth + 1)) return false;
         ++index;
       }
     }

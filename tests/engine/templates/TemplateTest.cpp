@@ -127,7 +127,13 @@ TEST_F(TemplateTest, BadTemplatesFailWithTheirFaultAndLeaveNothing) {
     EXPECT_TRUE(log_.Contains("template 'BrokenPanel': ")) << c.json;
     EXPECT_EQ(runtime().objectCount(), before) << c.json;
   }
+  std::string deep = R"({"name": "x"})";
+  for (int i = 0; i < 70; ++i) deep = R"({"name": "x", "children": [)" + deep + "]}";
+  auto tooDeep = Parse("Deep", deep);
   std::string error;
+  EXPECT_FALSE(tooDeep->Instantiate(nullptr, &error));
+  EXPECT_NE(error.find("lies deeper than 64 levels"), std::string::npos) << error;
+  EXPECT_EQ(runtime().objectCount(), before);
   EXPECT_FALSE(Template::Decode("Cut", R"({"name": "P", "children": [)", &error));
   EXPECT_EQ(error, "template 'Cut' is not valid JSON");
   EXPECT_TRUE(log_.Contains("template 'Cut' is not valid JSON"));
