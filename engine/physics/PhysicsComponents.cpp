@@ -1,5 +1,6 @@
 // Cameras, colliders and bodies as templates name them.
 #include "engine/camera/Camera.h"
+#include "engine/camera/TouchCameraController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -16,6 +17,15 @@ void RegisterPhysicsComponents() {
     io("farClipPlane", c.farClipPlane);
     io("depth", c.depth);
     io("cullingMask", c.cullingMask);
+  });
+  R::Register<TouchCameraController>("TouchCameraController", [](TouchCameraController& t, FieldIO& io) {
+    io("camZoomMin", t.camZoomMin);
+    io("camZoomMax", t.camZoomMax);
+    io("boundaryMin", t.boundaryMin);
+    io("boundaryMax", t.boundaryMax);
+    io("groundLevel", t.groundLevel);
+    io("autoScrollDamping", t.autoScrollDamping);
+    io("allowInput", t.allowInput);
   });
   R::Register<BoxCollider>("BoxCollider", [](BoxCollider& c, FieldIO& io) {
     io("center", c.center);

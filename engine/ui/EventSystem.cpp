@@ -96,6 +96,10 @@ void Dispatch(Pointer& p, TouchPhase phase, Vector2 pos) {
     return;
   }
   if (phase == TouchPhase::Moved || phase == TouchPhase::Stationary) {
+    if (phase == TouchPhase::Moved) {
+      d.pointerCurrentRaycast = EventSystem::RaycastTop(pos);
+      if (auto* m = detail::FindHandler<IPointerMoveHandler>(d.pointerCurrentRaycast)) m->OnPointerMove(d);
+    }
     GameObject* dragObj = p.drag.get();
     if (!dragObj) return;
     if (!d.dragging && Vector2::Distance(pos, d.pressPosition) >= EventSystem::kDragThreshold) {

@@ -43,6 +43,12 @@ class IPointerClickHandler {
   virtual ~IPointerClickHandler() = default;
   virtual void OnPointerClick(PointerEventData& e) = 0;
 };
+// Moves of a finger that is down, sent to the control under it.
+class IPointerMoveHandler {
+ public:
+  virtual ~IPointerMoveHandler() = default;
+  virtual void OnPointerMove(PointerEventData& e) = 0;
+};
 class IBeginDragHandler {
  public:
   virtual ~IBeginDragHandler() = default;

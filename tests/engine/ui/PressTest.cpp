@@ -109,6 +109,25 @@ TEST_F(PressTest, AMaskHidesWhatLiesOutsideIt) {
   EXPECT_TRUE(EventSystem::Click(button_));
 }
 
+struct Gesture : Component, IPointerDownHandler, IPointerUpHandler, IPointerMoveHandler {
+  int downs = 0, ups = 0, moves = 0;
+  void OnPointerDown(PointerEventData&) override { ++downs; }
+  void OnPointerUp(PointerEventData&) override { ++ups; }
+  void OnPointerMove(PointerEventData&) override { ++moves; }
+};
+
+TEST_F(PressTest, PointerHandlersSeeDownMovesAndUp) {
+  GameObject* pad = Control("Pad", root_, {600, 600}, {0, -600});
+  pad->AddComponent<Image>();
+  auto* g = pad->AddComponent<Gesture>();
+  Vector2 at = EventSystem::ScreenCenterOf(pad);
+  Input::Drag(at, at + Vector2{100, 0}, 4);
+  Frames(8);
+  EXPECT_EQ(g->downs, 1);
+  EXPECT_EQ(g->moves, 4);
+  EXPECT_EQ(g->ups, 1);
+}
+
 TEST_F(PressTest, InjectedTouchesClickAndDragsDoNot) {
   Frames(1);
   Vector2 at = EventSystem::ScreenCenterOf(button_);
