@@ -10,18 +10,24 @@
 
 namespace engine {
 
+namespace {
+struct CameraList {
+  std::vector<Camera*> enabled;  // in the order they were enabled
+};
+CameraList& Cameras() { return Runtime::Get().Extension<CameraList>(); }
+}  // namespace
+
+void Camera::OnEnable() { Cameras().enabled.push_back(this); }
+
+void Camera::OnDisable() { std::erase(Cameras().enabled, this); }
+
 Camera* Camera::main() {
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+  for (Camera* c : Cameras().enabled)
+    if (c->gameObject()->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled()) out.push_back(c);
-  return out;
-}
+std::vector<Camera*> Camera::allCameras() { return Cameras().enabled; }
 
 float Camera::pixelWidth() const { return (overrideWidth_ > 0 ? overrideWidth_ : float(Screen::width())) * rect.width; }
 float Camera::pixelHeight() const {

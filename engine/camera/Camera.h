@@ -17,9 +17,12 @@ class Camera : public Component {
   Camera() { DisableFrameCalls(); }
   std::string TypeName() const override { return "Camera"; }
 
-  // The first enabled camera tagged "MainCamera", else null.
+  // The first enabled camera tagged "MainCamera", else null. Cameras are kept
+  // in a list as they are enabled, so this is cheap to call every frame.
   static Camera* main();
   static std::vector<Camera*> allCameras();
+  void OnEnable() override;
+  void OnDisable() override;
 
   bool orthographic = false;
   float fieldOfView = 60;      // degrees, vertical
