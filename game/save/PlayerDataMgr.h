@@ -23,6 +23,8 @@ class PlayerDataMgr : public Singleton<PlayerDataMgr> {
   // Request a write of the main / backup file with the state of this moment.
   void SaveData();
   void SaveBackUpData();
+  // The first-run tutorial step, at least 1; 6 when the tutorial is switched off.
+  int32_t GetCurGuideRate();
 
   // The current chapter's record (null when curChapter has none).
   ChapterData* curPlayerData() const;

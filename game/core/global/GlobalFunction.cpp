@@ -5,7 +5,16 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
+#include "game/battle/HeroicBattleMgr.h"
+#include "game/core/extensions/ImageExtension.h"
+#include "game/core/facade/FunctionMerge.h"
+#include "game/core/language/AutoSetFont.h"
 #include "game/platform/EventAnalyticsMgr.h"
+#include "game/save/PlayerDataMgr.h"
+#include "game/store/AFKModePanel.h"
+#include "game/store/ExternalReviewsPanel.h"
+#include "game/tables/sheets/AppConst.h"
+#include "game/tables/sheets/Arena_MatchingRule.h"
 
 namespace Korvel {
 
@@ -13,24 +22,104 @@ namespace {
 struct SharedState {
   std::vector<engine::Ref<engine::Button>> returnKeys;
   bool isOpenHangPanel = false;
+  std::vector<engine::Ref<AutoSetFont>> allText;
   float clickTime = 0;
   bool damageTextLeft = false;
   std::optional<std::map<std::pair<int, int>, DateTime>> bubbleDialogueCD, bubbleEmoDCD;
 };
-SharedState& Shared() { return engine::Runtime::Get().Extension<SharedState>(); }
+SharedState& GlobalState() { return engine::Runtime::Get().Extension<SharedState>(); }
 
+engine::Color ParseHexColor(std::string_view hex) {
+  if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
+  auto byte = [&](size_t at) { return static_cast<uint8_t>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)); };
+  return engine::Color::FromBytes(byte(0), byte(2), byte(4));
+}
+
+// A key or touch went down in this frame.
+bool AnyInputDown() {
+  if (engine::Input::anyKeyDown()) return true;
+  for (const engine::Touch& t : engine::Input::touches())
+    if (t.phase == engine::TouchPhase::Began) return true;
+  return false;
+}
 }  // namespace
 
-std::vector<engine::Ref<engine::Button>>& GlobalFunction::AndroidReturnKeyEvent() { return Shared().returnKeys; }
-bool& GlobalFunction::isOpenHangPanel() { return Shared().isOpenHangPanel; }
-float& GlobalFunction::clickTime() { return Shared().clickTime; }
-bool& GlobalFunction::damageTextLeft() { return Shared().damageTextLeft; }
+std::vector<engine::Ref<engine::Button>>& GlobalFunction::AndroidReturnKeyEvent() { return GlobalState().returnKeys; }
+bool& GlobalFunction::isOpenHangPanel() { return GlobalState().isOpenHangPanel; }
+std::vector<engine::Ref<AutoSetFont>>& GlobalFunction::AllText() { return GlobalState().allText; }
+float& GlobalFunction::clickTime() { return GlobalState().clickTime; }
+bool& GlobalFunction::damageTextLeft() { return GlobalState().damageTextLeft; }
 std::optional<std::map<std::pair<int, int>, DateTime>>& GlobalFunction::bubbleDialogueCD() {
-  return Shared().bubbleDialogueCD;
+  return GlobalState().bubbleDialogueCD;
 }
-std::optional<std::map<std::pair<int, int>, DateTime>>& GlobalFunction::bubbleEmoDCD() { return Shared().bubbleEmoDCD; }
+std::optional<std::map<std::pair<int, int>, DateTime>>& GlobalFunction::bubbleEmoDCD() { return GlobalState().bubbleEmoDCD; }
+
+void GlobalFunction::Init() {
+  AndroidReturnKeyEvent().clear();
+  playerData = PlayerDataMgr::Ins()->data.get();
+  if (playerData) {
+    if (!playerData->playerInfoData) playerData->playerInfoData = Box<PlayerInfoData>::Make(1003);
+    if (!playerData->playerInappReviewData) playerData->playerInappReviewData = Box<PlayerInappReviewData>::Make();
+    else playerData->playerInappReviewData->isCancle = false;
+  }
+  if (playerData && playerData->moduleRequest && playerData->moduleRequest->isNewUser) {
+    FireBaseSendEvent("NewUser");
+    playerData->moduleRequest->isNewUser = false;
+  }
+  TowerRankListPlayerCorlor_1 = ParseHexColor("#97623E");
+  TowerRankListPlayerCorlor_2 = ParseHexColor("#BA672A");
+  TowerRankListRobotCorlor_1 = ParseHexColor("#2F4070");
+  TowerRankListRobotCorlor_2 = ParseHexColor("#293A69");
+  anenaItemPlayerNameColor = ParseHexColor("#97623E");
+  anenaItemRobotNameColor = ParseHexColor("#3F5183");
+  anenaItemTop_1_OutLineColor = ParseHexColor("#8E2E2E");
+  anenaItemTop_2_OutLineColor = ParseHexColor("#305891");
+  anenaItemTop_3_OutLineColor = ParseHexColor("#956338");
+  anenaItemTop_Normal_OutLineColor = ParseHexColor("#231036");
+  robotUpdateSeconds = 2.0f;
+  homePanelCheckTime = 3.0f;
+  RangeFrontProptyList = Arena_MatchingRule_DataGetter::GetData().GetRange1ProptyList();
+  RangeBackProptyList = Arena_MatchingRule_DataGetter::GetData().GetRange2ProptyList();
+  // The game's grey image shader, for the locked icons.
+  ImageExtension::RegisterGreyShader();
+  engine::DontDestroyOnLoad(gameObject());
+  for (engine::TimerId id : {saveTimer_, backUpTimer_, onlineTimer_}) engine::Timer::Cancel(id);
+  saveTimer_ = engine::Timer::Every(61, [this] { SaveGameData(); }, engine::TimeKind::Scaled, this, 60);
+  backUpTimer_ = engine::Timer::Every(121, [this] { SaveBackUpData(); }, engine::TimeKind::Scaled, this, 60);
+  onlineTimer_ = engine::Timer::Every(1, [this] { RendEventOnlineGameTime(); }, engine::TimeKind::Scaled, this, 1);
+}
+
+void GlobalFunction::SaveGameData() { PlayerDataMgr::Ins()->SaveData(); }
+
+void GlobalFunction::SaveBackUpData() { PlayerDataMgr::Ins()->SaveBackUpData(); }
+
+void GlobalFunction::RendEventOnlineGameTime() {
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  if (!save) return;
+  save->playGameTime += 1;
+  const int t = save->playGameTime;
+  if (t >= 60 && t % 60 == 0 && t < 3660) {
+    const int m = t / 60;
+    engine::Log::Error(fmt::format("在线时长打点-{}", m));
+    FireBaseSendEvent(fmt::format("time_{}", m));
+  }
+}
 
 void GlobalFunction::Update() {
+  if (!isOpenHangPanel()) {
+    HangUpTime += HeroicBattleMgr::deltaTime();
+    if (AnyInputDown()) HangUpTime = 0;
+    if (HangUpTime >= static_cast<float>(Const_DataGetter::Data().NoOperation)) {
+      if (PlayerDataMgr::Ins()->GetCurGuideRate() < 6) {
+        HangUpTime = 0;
+      } else {
+        engine::Time::setTimeScale(0.01f);
+        FunctionMerge::ShowUI<AFKModePanel>();
+        isOpenHangPanel() = true;
+        HangUpTime = 0;
+      }
+    }
+  }
   auto& stack = AndroidReturnKeyEvent();
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !stack.empty())
     if (engine::Button* top = stack.back().get()) top->onClick.Invoke();
@@ -67,6 +156,66 @@ void GlobalFunction::FireBaseSendEvent(const std::string& name) { EventAnalytics
 
 void GlobalFunction::FireBaseSendEvent(const std::string& name, const std::string& key, const std::string& value) {
   EventAnalyticsMgr::SendEvent(name, key, value);
+}
+
+void GlobalFunction::ShowInAppReview() {
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  if (!save || !save->playerInappReviewData) return;
+  const PlayerInappReviewData& review = *save->playerInappReviewData;
+  if (review.isReviewed) {
+    engine::Log::Error("显示好评失败，玩家已经评价过！");
+  } else if (review.cancleTime > 2) {
+    engine::Log::Error("显示好评失败，玩家已经决绝超过3次，不再显示评价");
+  } else if (review.isCancle) {
+    engine::Log::Error("显示好评失败，玩家本次登录已拒绝，本次登录不再显示评价");
+  } else {
+    FunctionMerge::ShowUI<ExternalReviewsPanel>();
+  }
+}
+
+void GlobalFunction::OnShopUnlock(int shopID) {
+  const AppConst_Property& constants = Const_DataGetter::Data();
+  if (shopID == constants.TechnologyTreesUnlocked) {
+    PlayerData* save = PlayerDataMgr::Ins()->data.get();
+    if (save && save->techSkillSave) {
+      save->techSkillSave->reveneTime = NetDateTime::FromTimePoint(engine::WallClock::Now());
+      save->techSkillSave->techPointlv = 1;
+    }
+  }
+  if (std::find(constants.InAppShopID.begin(), constants.InAppShopID.end(), shopID) != constants.InAppShopID.end())
+    ShowInAppReview();
+}
+
+int GlobalFunction::GetKey(int PlayerData::*count, int PlayerData::*hash) const {
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  return save ? (save->*count ^ save->*hash) : 0;
+}
+
+void GlobalFunction::SetKey(int PlayerData::*count, int PlayerData::*hash, int change, int resId, bool playEff) {
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  if (!save) return;
+  const int current = save->*count ^ save->*hash;
+  const int mask = engine::Random::Global().IntHalfOpen(10000, 100000000);
+  int64_t value = int64_t{current} + change;
+  if (value < 0) value = 0;
+  if (value > INT32_MAX) value = INT32_MAX;
+  save->*hash = mask;
+  save->*count = static_cast<int>(value) ^ mask;
+  (void)resId;
+  (void)playEff;
+}
+
+int GlobalFunction::GetBronzeKeyCount() const { return GetKey(&PlayerData::bronzeKeyCount, &PlayerData::bronzeKeyHash); }
+int GlobalFunction::GetSilverKeyCount() const { return GetKey(&PlayerData::silverKeyCount, &PlayerData::silverKeyHash); }
+int GlobalFunction::GetGoldKeyCount() const { return GetKey(&PlayerData::goldKeyCount, &PlayerData::goldKeyHash); }
+void GlobalFunction::SetBronzeKeyCount(int count, bool playEff) {
+  SetKey(&PlayerData::bronzeKeyCount, &PlayerData::bronzeKeyHash, count, 10, playEff);
+}
+void GlobalFunction::SetSilverKeyCount(int count, bool playEff) {
+  SetKey(&PlayerData::silverKeyCount, &PlayerData::silverKeyHash, count, 11, playEff);
+}
+void GlobalFunction::SetGoldKeyCount(int count, bool playEff) {
+  SetKey(&PlayerData::goldKeyCount, &PlayerData::goldKeyHash, count, 12, playEff);
 }
 
 }  // namespace Korvel

@@ -20,6 +20,8 @@ class Button;
 
 namespace Korvel {
 
+class AutoSetFont;
+struct PlayerData;
 
 // Features whose unlock shows a banner.
 enum class EActiveType : int32_t { Arena = 0, Tower = 1, Techtree = 2, Hero = 3 };
@@ -32,6 +34,7 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   // Shared state (one copy per running game).
   static std::vector<engine::Ref<engine::Button>>& AndroidReturnKeyEvent();
   static bool& isOpenHangPanel();
+  static std::vector<engine::Ref<AutoSetFont>>& AllText();
   static float& clickTime();
   static bool& damageTextLeft();
   static std::optional<std::map<std::pair<int, int>, DateTime>>& bubbleDialogueCD();
@@ -40,8 +43,21 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   static constexpr engine::Color color_red{0.7490f, 0.2509f, 0.2196f, 1};
   static constexpr engine::Color color_white{1, 1, 1, 1};
 
-  void Init() {}
-  // The back key, once per frame.
+  PlayerData* playerData = nullptr;
+  float HangUpTime = 0;
+  engine::Color TowerRankListPlayerCorlor_1, TowerRankListPlayerCorlor_2, TowerRankListRobotCorlor_1,
+      TowerRankListRobotCorlor_2, anenaItemPlayerNameColor, anenaItemRobotNameColor, anenaItemTop_1_OutLineColor,
+      anenaItemTop_2_OutLineColor, anenaItemTop_3_OutLineColor, anenaItemTop_Normal_OutLineColor;
+  std::vector<int> RangeFrontProptyList, RangeBackProptyList;
+  float homePanelCheckTime = 3.0f;
+  float robotUpdateSeconds = 2.0f;
+
+  void Init();
+  void SaveGameData();
+  void SaveBackUpData();
+  // Adds a second of play; sends "time_{m}" at each of the first 60 minutes.
+  void RendEventOnlineGameTime();
+  // Idle watch and back key, once per frame.
   void Update() override;
 
   // Back-key stack: the close buttons of open screens, last on top.
@@ -53,6 +69,19 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   static void FireBaseSendEvent(const std::string& name);
   static void FireBaseSendEvent(const std::string& name, const std::string& key, const std::string& value);
 
+  void ShowInAppReview();
+  // Reactions to a room unlock: the technology tree's building starts, and
+  // the rooms listed for it ask for a review.
+  void OnShopUnlock(int shopID);
+
+  // Key counters (resources 10, 11, 12), stored masked: count XOR mask.
+  int GetBronzeKeyCount() const;
+  int GetSilverKeyCount() const;
+  int GetGoldKeyCount() const;
+  // Adds a signed change (floored at 0) under a new mask.
+  void SetBronzeKeyCount(int count, bool playEff = false);
+  void SetSilverKeyCount(int count, bool playEff = false);
+  void SetGoldKeyCount(int count, bool playEff = false);
 
   static BigInt Multiplication(const BigInt& multip1, float multip2) { return FixedPoint::Multiplication(multip1, multip2); }
   static BigInt AddOperation(const BigInt& ad1, float ad2) { return FixedPoint::AddOperation(ad1, ad2); }
@@ -70,6 +99,10 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   static std::string GetRandomName();
   static std::string GetPlayerName();
 
+ private:
+  int GetKey(int PlayerData::*count, int PlayerData::*hash) const;
+  void SetKey(int PlayerData::*count, int PlayerData::*hash, int change, int resId, bool playEff);
+  engine::TimerId saveTimer_, backUpTimer_, onlineTimer_;
 };
 
 }  // namespace Korvel

@@ -4,6 +4,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/util/Log.h"
+#include "game/core/global/GlobalFunction.h"
+#include "game/core/language/AutoSetFont.h"
+#include "game/core/language/LanguageLoader.h"
+#include "game/core/language/PhoneLanguageMgr.h"
 
 namespace Korvel {
 
@@ -37,6 +41,12 @@ void Store(std::vector<Binding<Fn>>& list, const engine::Object* control, Fn fn)
 }
 
 }  // namespace
+
+void LanguageMgr::Init() {
+  LanguageLoader loader(PhoneLanguageMgr::GetLoadLanguageName());
+  SetLanguageData(loader.LoadLanguageText());
+  if (!HasLanguageData()) engine::Log::Error("加载多语言失败");
+}
 
 void LanguageMgr::SetLanguageData(std::optional<LanguageData> data) { State().languageData = std::move(data); }
 
@@ -116,6 +126,9 @@ std::vector<FormatArg> LanguageMgr::ResolveArgs(const std::vector<LanguageArg>& 
 void LanguageMgr::ChangeLanguage() {
   Init();
   RefreshBindings();
+  const auto fonts = GlobalFunction::AllText();
+  for (const auto& f : fonts)
+    if (AutoSetFont* font = f.get()) font->SetFontByID(0);
 }
 
 void LanguageMgr::RefreshBindings() {

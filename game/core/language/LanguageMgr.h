@@ -36,7 +36,7 @@ class LanguageMgr {
   LanguageMgr() = delete;
 
   // Loads the table of the player's language; "加载多语言失败" when none loads.
-  static void Init() {}
+  static void Init();
   // Replaces the current table (the loader's result, or a test's).
   static void SetLanguageData(std::optional<LanguageData> data);
   static bool HasLanguageData();

@@ -5,9 +5,19 @@
 #include "engine/util/Log.h"
 #include "game/core/language/PhoneLanguage.h"
 #include "game/platform/DoravenSDKUtilsMgr.h"
+#include "game/save/PlayerDataMgr.h"
 #include "game/tables/sheets/LanguageConfig.h"
 
 namespace Korvel {
+
+int PhoneLanguageMgr::CurrentLanguageID() {
+  const PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  return save ? save->playerGameLanguageID : 0;
+}
+
+std::string PhoneLanguageMgr::GetLoadLanguageName() {
+  return LanguageConfig_DataGetter::GetDataByID(CurrentLanguageID()).LoadName;
+}
 
 int PhoneLanguageMgr::GetLanguageIDBySDK() {
   const PhoneLanguage phone = DoravenSDKUtilsMgr::Ins()->GetPhoneLanguage();
