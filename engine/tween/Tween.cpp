@@ -17,6 +17,9 @@ struct TweenManager {
   TweenManager() {
     Runtime::Get().AddFrameBeginHook([] { Update(); });
   }
+  ~TweenManager() {
+    for (auto& t : roots) t->Release();
+  }
   static void Update();
 };
 
@@ -27,7 +30,7 @@ void TweenManager::Update() {
   if (m.roots.empty()) return;
   auto snapshot = m.roots;
   for (auto& t : snapshot) {
-    if (t->killed || t->parent) continue;
+    if (t->killed || t->inSequence) continue;
     if (t->TargetGone()) {
       t->killed = true;  // its target is gone: stop without touching it
       continue;
@@ -36,7 +39,10 @@ void TweenManager::Update() {
     double dt = t->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     t->Goto(t->position + dt);
   }
-  std::erase_if(M().roots, [](const std::shared_ptr<TweenCore>& t) { return t->killed || t->parent; });
+  std::erase_if(M().roots, [](const std::shared_ptr<TweenCore>& t) {
+    if (t->killed) t->Release();
+    return t->killed || t->inSequence;
+  });
 }
 
 }  // namespace
@@ -141,7 +147,7 @@ void TweenCore::Goto(double to, bool fire) {
     complete = true;
     if (fire && onComplete) onComplete();
     if (killed) return;
-    if (autoKill && !parent) KillNow(false);
+    if (autoKill && !inSequence) KillNow(false);
   } else if (!ended) {
     complete = false;
   }
@@ -162,6 +168,19 @@ void TweenCore::AddChild(Child c) {
   auto at = std::upper_bound(children.begin(), children.end(), c.start,
                              [](double s, const Child& x) { return s < x.start; });
   children.insert(at, std::move(c));
+}
+
+void TweenCore::Release() {
+  setup = nullptr;
+  render = nullptr;
+  onStart = onPlay = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+  auto items = std::move(children);
+  children.clear();
+  for (auto& c : items)
+    if (c.tween) {
+      c.tween->killed = true;
+      c.tween->Release();
+    }
 }
 
 void TweenCore::ResetChildren() {
@@ -213,11 +232,12 @@ Tween& Tween::OnKill(std::function<void()> fn) { TWEEN_SET(core_->onKill = std::
 #undef TWEEN_SET
 
 namespace {
-// A tween inside a sequence is driven by it; these act on the outermost sequence.
+// A tween inside a sequence is driven by it; these act on the outermost
+// sequence. A tween whose sequence is gone is dead itself (null).
 TweenCore* Root(const std::shared_ptr<TweenCore>& c) {
-  TweenCore* r = c.get();
-  while (r && r->parent) r = r->parent;
-  return r;
+  std::shared_ptr<TweenCore> r = c;
+  while (r && r->inSequence) r = r->parent.lock();
+  return r.get();  // the outermost sequence is held by the running list or the caller's handle
 }
 }  // namespace
 
@@ -265,7 +285,10 @@ void Tween::Goto(float to, bool andPlay) {
   if (andPlay) Play();
 }
 
-bool Tween::IsActive() const { return core_ && !Root(core_)->killed; }
+bool Tween::IsActive() const {
+  TweenCore* r = Root(core_);
+  return r && !r->killed && !core_->killed;
+}
 bool Tween::IsPlaying() const { return IsActive() && Root(core_)->playing && !Root(core_)->complete; }
 bool Tween::IsComplete() const { return core_ && core_->complete; }
 float Tween::Duration(bool includeLoops) const {
@@ -291,9 +314,10 @@ float Tween::Delay() const { return core_ ? float(core_->delay) : 0; }
 namespace {
 void Adopt(TweenCore& seq, const Tween& t, double at) {
   auto child = t.core();
-  if (!child || child->killed || child->parent || child.get() == &seq) return;
+  if (!child || child->killed || child->inSequence || child.get() == &seq) return;
   detail::RemoveFromRoots(child);
-  child->parent = &seq;
+  child->inSequence = true;
+  child->parent = seq.weak_from_this();
   child->playing = true;
   seq.AddChild({at, child, nullptr});
   seq.lastAddedStart = at;
@@ -353,7 +377,7 @@ int ForEachRoot(Match match, const std::function<void(TweenCore&)>& act) {
   auto snapshot = detail::M().roots;
   int n = 0;
   for (auto& t : snapshot)
-    if (!t->killed && !t->parent && match(*t)) {
+    if (!t->killed && !t->inSequence && match(*t)) {
       act(*t);
       ++n;
     }
@@ -384,12 +408,12 @@ void KillAll(bool complete) {
 int TotalPlayingTweens() {
   int n = 0;
   for (auto& t : detail::M().roots)
-    if (!t->killed && !t->parent && t->playing && !t->complete) ++n;
+    if (!t->killed && !t->inSequence && t->playing && !t->complete) ++n;
   return n;
 }
 bool IsTweening(const Object* target) {
   for (auto& t : detail::M().roots)
-    if (!t->killed && !t->parent && t->playing && target && t->targetKey == target) return true;
+    if (!t->killed && !t->inSequence && t->playing && target && t->targetKey == target) return true;
   return false;
 }
 

@@ -34,7 +34,8 @@ struct TweenCore : std::enable_shared_from_this<TweenCore> {
   double position = 0;
   bool started = false, complete = false, killed = false, setupDone = false;
   int completedLoops = 0;
-  TweenCore* parent = nullptr;
+  bool inSequence = false;
+  std::weak_ptr<TweenCore> parent;  // the sequence that drives it
 
   // A sequence's items: tweens and calls, kept in time order (ties in the
   // order they were added).
@@ -61,6 +62,9 @@ struct TweenCore : std::enable_shared_from_this<TweenCore> {
   // Back to the start of its first loop without callbacks.
   void ResetToStart(bool includeDelay);
   void ResetChildren();
+  // Drops the callbacks and items (they may hold handles to this tween); done
+  // once a killed tween has left the running list, never inside a callback.
+  void Release();
 };
 
 // The world's running root tweens; made on first use.

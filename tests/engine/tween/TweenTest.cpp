@@ -101,6 +101,20 @@ TEST_F(TweenTest, KillingInsideACallbackStopsAtOnce) {
   EXPECT_EQ(cDone, 1);
 }
 
+TEST_F(TweenTest, HandlesOutliveTheirSequence) {
+  Transform* t = Obj();
+  Tween inner = DOMoveX(t, 1, 0.25f);
+  {
+    auto s = DOTween::Sequence();
+    s.Append(inner).AppendCallback([s] { s.IsActive(); });  // a callback holding its own sequence
+  }
+  Frames(4, 0.25f);
+  EXPECT_FALSE(inner.IsActive()) << "its sequence completed and is gone";
+  inner.Kill(true);  // harmless, and no leak of the sequence (LeakSanitizer checks)
+  inner.Restart();
+  EXPECT_FLOAT_EQ(t->position().x, 1);
+}
+
 TEST_F(TweenTest, DelaysLoopsAndClocks) {
   Transform* t = Obj();
   int steps = 0;
