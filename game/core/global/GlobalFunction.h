@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class Text;
 }
 
 namespace Korvel {
@@ -94,6 +95,17 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   }
   static BigInt Range_BigInt(const BigInt& min, const BigInt& max) { return FixedPoint::Range_BigInt(min, max); }
   static std::string NumberExtension2(int32_t num) { return NumberText::NumberExtension2(num); }
+
+  // Camera targets on the town's ground plane: the camera keeps its height and
+  // the target comes under the screen centre (or, for the second form, under
+  // the point three quarters up the screen, above an open panel).
+  engine::Vector3 CalcScreenCenterPosOnPanel();
+  engine::Vector3 GetCameraMovePos(engine::Vector3 targetPos);
+  engine::Vector3 GetCameraMovePos(engine::GameObject* targetPos);
+  engine::Vector3 GetCameraMovePos2(engine::GameObject* targetPos);
+  engine::Vector3 camMovePos;
+  // Blinks the text (fade out, wait, fade in, wait, 0.6 s each) while its object is active.
+  void DoTextFade(engine::Text* fadeText);
 
   static int GetRandomNum();
   static std::string GetRandomName();
