@@ -6,6 +6,7 @@ void RegisterUiComponents();
 void RegisterPhysicsComponents();
 void RegisterAnimComponents();
 void RegisterWorldComponents();
+void RegisterRenderComponents();
 
 // Each module registers its components beside its own sources.
 void RegisterEngineComponents() {
@@ -13,6 +14,7 @@ void RegisterEngineComponents() {
   RegisterPhysicsComponents();
   RegisterAnimComponents();
   RegisterWorldComponents();
+  RegisterRenderComponents();
 }
 
 }  // namespace engine::detail

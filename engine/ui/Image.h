@@ -14,6 +14,9 @@ class Image : public Graphic {
   std::string TypeName() const override { return "Image"; }
 
   std::shared_ptr<Sprite> sprite;
+  // Shown in place of sprite while set (frame-by-frame animations use it).
+  std::shared_ptr<Sprite> overrideSprite;
+  const std::shared_ptr<Sprite>& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   int fillOrigin = 0;

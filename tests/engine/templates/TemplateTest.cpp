@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
@@ -137,6 +138,28 @@ TEST_F(TemplateTest, BadTemplatesFailWithTheirFaultAndLeaveNothing) {
   EXPECT_FALSE(Template::Decode("Cut", R"({"name": "P", "children": [)", &error));
   EXPECT_EQ(error, "template 'Cut' is not valid JSON");
   EXPECT_TRUE(log_.Contains("template 'Cut' is not valid JSON"));
+}
+
+TEST_F(TemplateTest, AssetsNamedByATemplateComeThroughTheResolver) {
+  auto hero = Sprite::Create(std::make_shared<Texture2D>("hero_1", 100, 100), {0, 0, 100, 100});
+  std::vector<std::string> asked;
+  Templates::SetAssetResolver([&](std::string_view bundle, std::string_view name, const std::type_info& type) {
+    asked.push_back(std::string(bundle) + "/" + std::string(name));
+    return type == typeid(Sprite) && name == "hero_1" ? std::static_pointer_cast<Asset>(hero) : nullptr;
+  });
+  auto t = Parse("HeroItem", R"({"components": [
+      {"type": "Image", "sprite": {"bundle": "roleIcon100x100", "name": "hero_1"}},
+      {"type": "SpriteRenderer", "sprite": {"bundle": "roleIcon100x100", "name": "hero_9"}}]})");
+  GameObject* item = t->Instantiate(ui_->transform());
+  ASSERT_TRUE(item) << "a missing sprite is logged, not fatal";
+  EXPECT_EQ(item->GetComponent<Image>()->sprite, hero);
+  EXPECT_FALSE(item->GetComponent<SpriteRenderer>()->sprite);
+  EXPECT_EQ(asked, (std::vector<std::string>{"roleIcon100x100/hero_1", "roleIcon100x100/hero_9"}));
+  EXPECT_TRUE(log_.Contains("template 'HeroItem': Sprite 'hero_9' of bundle 'roleIcon100x100' was not found"));
+
+  GameObject* copy = Instantiate(item);
+  EXPECT_EQ(copy->GetComponent<Image>()->sprite, hero) << "a copy shares the source's assets";
+  EXPECT_EQ(asked.size(), 2u) << "without asking again";
 }
 
 TEST_F(TemplateTest, PlacesAnInstanceAtAWorldPoint) {
