@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/TweenCore.h"
 
@@ -153,10 +154,11 @@ std::function<Vector3(float)> Shake(float strength, int vibrato, uint32_t seed) 
   };
 }
 
-uint32_t NextShakeSeed() {
-  static uint32_t seed = 1;
-  return seed++;
-}
+// Per world, so a fresh world shakes the same way again.
+struct ShakeSeeds {
+  uint32_t next = 1;
+};
+uint32_t NextShakeSeed() { return Runtime::Get().Extension<ShakeSeeds>().next++; }
 
 Tween GraphicColor(Graphic* g, std::function<Color(Color)> end, float duration) {
   return ValueTween<Color>(

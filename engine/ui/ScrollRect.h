@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view: dragging moves its content inside the viewport (the
 // scroll view's own rectangle when none is set), kept within the content's
-// bounds unless the movement is unrestricted.
+// bounds unless the movement is unrestricted (an elastic view springs back
+// at once when released).
 #include "engine/ui/Event.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void setHorizontalNormalizedPosition(float v) { setNormalizedPosition({v, normalizedPosition().y}); }
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
   void setVerticalNormalizedPosition(float v) { setNormalizedPosition({normalizedPosition().x, v}); }
+  // No inertia: the content moves only while dragged, so it never glides.
   Vector2 velocity() const { return {}; }
   void StopMovement() {}
 
