@@ -218,6 +218,15 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 Tween& Tween::SetUpdate(bool ignoreTimeScale) { TWEEN_SET(core_->ignoreTimeScale = ignoreTimeScale); }
 Tween& Tween::SetAutoKill(bool autoKill) { TWEEN_SET(core_->autoKill = autoKill); }
 Tween& Tween::SetRelative(bool relative) { TWEEN_SET(core_->relative = relative); }
+Tween& Tween::From(bool relative) {
+  if (core_ && !core_->setupDone && !core_->killed) {
+    core_->isFrom = true;
+    core_->relative = relative;
+    core_->setupDone = true;
+    if (core_->setup) core_->setup();
+  }
+  return *this;
+}
 Tween& Tween::SetTarget(const Object* target) {
   TWEEN_SET(core_->target = target ? target->lifeToken() : nullptr; core_->targetKey = target);
 }

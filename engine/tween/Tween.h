@@ -37,6 +37,9 @@ class Tween {
   Tween& SetAutoKill(bool autoKill);
   // The end value counts from the start value.
   Tween& SetRelative(bool relative = true);
+  // Runs from the given value to the current one, and jumps to it now
+  // (value, move, scale, fade and colour tweens).
+  Tween& From(bool relative = false);
   // Killed with this object; DOTween::Kill(target) finds it.
   Tween& SetTarget(const Object* target);
   Tween& SetLink(const Object* target) { return SetTarget(target); }

@@ -21,6 +21,7 @@ struct TweenCore : std::enable_shared_from_this<TweenCore> {
   bool ignoreTimeScale = false;
   bool autoKill = true;
   bool relative = false;
+  bool isFrom = false;
   bool playing = true;
 
   std::shared_ptr<LifeToken> target;

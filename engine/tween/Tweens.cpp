@@ -32,8 +32,15 @@ Tween ValueTween(const Object* target, std::function<V()> get, std::function<voi
   auto range = std::make_shared<Range>();
   range->end = to;
   detail::TweenCore* c = core.get();
-  core->setup = [c, range, get] {
-    range->start = get();
+  core->setup = [c, range, get, set] {
+    V current = get();
+    if (c->isFrom) {
+      range->start = c->relative ? current + range->end : range->end;
+      range->end = current;
+      set(range->start);
+      return;
+    }
+    range->start = current;
     if (c->relative) range->end = range->start + range->end;
   };
   core->render = [c, range, set](float eased, int loop) {

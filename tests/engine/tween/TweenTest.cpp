@@ -215,6 +215,23 @@ TEST_F(TweenTest, PunchShakeAndJumpEndWhereTheyShould) {
   EXPECT_EQ(j->position(), (Vector3{4, 0, 0}));
 }
 
+TEST_F(TweenTest, FromJumpsToTheGivenValueAndComesBack) {
+  Transform* t = Obj();
+  t->setLocalScale({2, 2, 2});
+  DOScale(t, 0, 1).SetEase(Ease::Linear).From();
+  EXPECT_EQ(t->localScale(), Vector3{}) << "at the from value at once";
+  Frames(2, 0.25f);
+  EXPECT_FLOAT_EQ(t->localScale().x, 1);
+  Frames(2, 0.25f);
+  EXPECT_FLOAT_EQ(t->localScale().x, 2);
+  Transform* m = Obj("m");
+  m->setPosition({1, 0, 0});
+  DOMoveX(m, 3, 1).SetEase(Ease::Linear).From(true);
+  EXPECT_FLOAT_EQ(m->position().x, 4);
+  Frames(4, 0.25f);
+  EXPECT_FLOAT_EQ(m->position().x, 1);
+}
+
 TEST_F(TweenTest, ValuesThroughSettersAndUiTargets) {
   int level = 3;
   DOTween::To([&] { return level; }, [&](int v) { level = v; }, 8, 1).SetEase(Ease::Linear);
