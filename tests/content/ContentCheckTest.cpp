@@ -41,6 +41,12 @@ bool Has(const std::vector<Finding>& findings, const std::string& text) {
   return false;
 }
 
+bool HasStart(const std::vector<Finding>& findings, const std::string& start) {
+  for (const Finding& f : findings)
+    if (f.Text().rfind(start, 0) == 0) return true;
+  return false;
+}
+
 TEST_F(ContentTest, EverySheetLoadsWithNoMissAndNoFaultyCell) {
   Stage();
   EXPECT_TRUE(log_.entries().empty()) << Logged();
@@ -73,13 +79,16 @@ TEST_F(ContentTest, EveryAssetASheetNamesIsInTheContentManifest) {
 }
 
 // One break per kind of rule: a key off its position, a run cut short, a boss
-// row that is not last, a task out of order, a model the battle cannot know,
+// row that is not last, a boss no upgrade can beat, a task out of order, a model the battle cannot know,
 // a text that is not there, a placeholder no screen fills, an unlisted asset.
 TEST_F(ContentTest, ABrokenCopyFailsNamingTheSheetTheRowAndTheRule) {
   Stage([](const std::string& sheet, nlohmann::ordered_json& rows) {
     if (sheet == "StoreManager") rows[2]["HeroID"] = 7;
     if (sheet == "StageUp") rows.erase(rows.begin() + 15);
-    if (sheet == "MonsterGroup") rows[5]["monsterNum"] = 0;  // the boss of point 2
+    if (sheet == "MonsterGroup") {
+      rows[5]["monsterNum"] = 0;               // the boss of point 2
+      rows[26]["monsterPower"] = 2000000000;  // the boss of point 9
+    }
     if (sheet == "Quest") rows[4]["Sorting"] = 9;
     if (sheet == "StoreBasicInfo") rows[0]["StoreName"] = {100, 999};
     if (sheet == "Monster") rows[0]["prefab"] = "Monster_Unknown";
@@ -94,6 +103,8 @@ TEST_F(ContentTest, ABrokenCopyFailsNamingTheSheetTheRowAndTheRule) {
            "Monster row 1: prefab \"Monster_Unknown\" must hold a four-digit model id from 1000 to 1505",
        })
     EXPECT_TRUE(Has(rules, expected)) << expected << "\nfound:\n" << Report(rules);
+  EXPECT_TRUE(HasStart(rules, "MonsterGroup row 27: the boss of point 9 (2000000000 hit points) outlasts even fully upgraded warriors"))
+      << Report(rules);
 
   std::vector<Finding> texts = CheckTexts(ReadStagedSheets(staged_.path()), LoadLanguages(SourceContent()));
   for (const char* expected : {

@@ -1,7 +1,6 @@
 // The rules that the readers of the sheets rely on, checked over the loaded tables.
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "game/tables/AllSheets.h"
@@ -61,6 +60,15 @@ std::map<int, int> Runs(Checker& c, const std::string& sheet, const Rows& rows, 
       c.Fail(sheet, first[k] + 1, std::string(column) + " " + S(k) + " needs " + S(want) + " rows, has " + S(count[k]));
   }
   return first;
+}
+
+// The battle code knows a model by a four-digit number, 1000 to 1505, in its template name.
+bool HoldsModelId(const std::string& name) {
+  for (size_t i = 0; i + 4 <= name.size(); ++i) {
+    bool digits = std::all_of(name.begin() + i, name.begin() + i + 4, [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (digits && std::stoi(name.substr(i, 4)) >= 1000 && std::stoi(name.substr(i, 4)) <= 1505) return true;
+  }
+  return false;
 }
 
 std::vector<int> Range(int from, int to) {
@@ -266,16 +274,29 @@ void SoldierRules(Checker& c, int rooms) {
   c.Expect(!atk.empty() && atk[0].AttackID == 1, "SoldierAtkConst", 1, "the first row must have AttackID 1");
 }
 
+// The attack a warrior gains in a room of the given level: the room's power
+// gains times the factor of attribute code 2, replayed as the save rebuilds a room.
+double RoomAttackAt(int room, int level) {
+  double attack = 0;
+  for (int l = 2; l <= level; ++l) {
+    bool advance = l % 10 == 0;
+    auto& stage = StageUp_DataGetter::GetDataBySameID(room, advance ? l / 10 - 1 : l / 10);
+    double gain = advance ? stage.PowerGainAdvance : stage.PowerGainUpgrade;
+    for (size_t k = 0; k + 1 < stage.AttributeType.size(); k += 2)
+      if (int(stage.AttributeType[k]) == 2) attack += gain * stage.AttributeType[k + 1];
+  }
+  return attack;
+}
+
 void CombatRules(Checker& c) {
   auto& monsters = Monster_DataGetter::GetArray();
   std::set<int> monsterIds;
-  const std::regex model("(1[0-4][0-9]{2}|150[0-5])");
   for (size_t i = 0; i < monsters.size(); ++i) {
     auto& r = monsters[i];
     int row = int(i) + 1;
     monsterIds.insert(r.Id);
     c.Expect(r.Offset.size() >= 2 && r.Scale.size() >= 2, "Monster", row, "Offset and Scale need two entries");
-    c.Expect(std::regex_search(r.prefab, model), "Monster", row,
+    c.Expect(HoldsModelId(r.prefab), "Monster", row,
              "prefab \"" + r.prefab + "\" must hold a four-digit model id from 1000 to 1505");
   }
   auto& groups = MonsterGroup_DataGetter::GetArray();
@@ -303,6 +324,23 @@ void CombatRules(Checker& c) {
   }
   for (size_t i = 0; i < groups.size(); ++i)
     c.Expect(groups[i].id >= 1 && groups[i].id <= 9, "MonsterGroup", int(i) + 1, "id must be a combat point 1 to 9");
+
+  // Every boss falls, within its time limit, to a ring of eight warriors who
+  // bought in the rooms before its point at their highest level: upgrades can
+  // always win the fight that opens the next room.
+  auto& atkConst = SoldierAtkConst_DataGetter::GetArray();
+  const float attackInterval = (atkConst.empty() ? 1.0f : atkConst[0].AttackCD) + 0.5f;
+  for (size_t i = 0; i < groups.size(); ++i) {
+    auto& r = groups[i];
+    if (r.monsterNum <= 0 || r.id < 2) continue;
+    double attack = 0;
+    for (int room = 1; room < r.id && room <= 8; ++room) attack += RoomAttackAt(room, 100);
+    double perWarrior = attack / (r.id > 2 ? 2 : 1);  // two columns share the rooms from point 3 on
+    double damage = 8 * perWarrior / attackInterval * r.atkBossTime;
+    c.Expect(damage >= r.monsterPower, "MonsterGroup", int(i) + 1,
+             "the boss of point " + S(r.id) + " (" + S(r.monsterPower) + " hit points) outlasts even fully upgraded warriors ("
+                 + S((long long)damage) + " damage in its time limit)");
+  }
 
   auto& events = SceneMonsterEvent_DataGetter::GetArray();
   auto& sceneGroups = SceneMonsterGroup_DataGetter::GetArray();

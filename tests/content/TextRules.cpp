@@ -1,7 +1,7 @@
 // Text references of the sheets and the (section, index) pairs the screens
 // name: each resolves in every language, with the placeholders its reader fills.
 #include <map>
-#include <regex>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -54,7 +54,8 @@ std::vector<Pair> InterfacePairs() {
   return out;
 }
 
-// Placeholders of a composite-format text: the set of argument numbers it uses.
+// Placeholders of a composite-format text: the set of argument numbers it
+// uses ("{0}", "{1:D2}", "{2,5}"); "{{" and "}}" are literal braces.
 std::set<int> Placeholders(const std::string& text, bool* malformed) {
   std::set<int> out;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -63,14 +64,14 @@ std::set<int> Placeholders(const std::string& text, bool* malformed) {
         ++i;
         continue;
       }
-      size_t end = text.find('}', i);
-      std::string inner = text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-      std::smatch m;
-      if (end == std::string::npos || !std::regex_match(inner, m, std::regex(R"((\d+)(,-?\d+)?(:[^{}]*)?)"))) {
+      size_t end = text.find('}', i), digits = i + 1;
+      while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+      bool ok = end != std::string::npos && digits > i + 1 && (text[digits] == '}' || text[digits] == ':' || text[digits] == ',');
+      if (!ok) {
         *malformed = true;
         return out;
       }
-      out.insert(std::stoi(m[1].str()));
+      out.insert(std::stoi(text.substr(i + 1, digits - i - 1)));
       i = end;
     } else if (text[i] == '}') {
       if (i + 1 < text.size() && text[i + 1] == '}') ++i;

@@ -20,17 +20,19 @@ const Stage kStages[] = {
 };
 
 struct LineUp {
-  int power, level, minions;
+  int level;
   std::vector<int> heroes;
 };
 
+// Opponents by level: a row's Power is what one rarity-1 manager of that level
+// has with its first skill, since each enemy manager takes the first row its
+// share of the team's power reaches; its soldiers get a fifth of that
+// manager's hit points.
 const LineUp kLineUps[] = {
-    {600, 1, 150, {1, 2, 3, 4, 5}},           {1200, 5, 250, {1, 2, 3, 4, 5, 6}},
-    {2500, 10, 400, {1, 2, 3, 4, 5, 6}},      {5000, 15, 650, {1, 2, 3, 4, 5, 6, 7}},
-    {10000, 22, 1000, {1, 2, 3, 4, 5, 6, 7, 8}}, {20000, 30, 1600, {1, 2, 3, 4, 5, 6, 7, 8}},
-    {40000, 38, 2500, {2, 3, 4, 5, 6, 7, 8}}, {80000, 46, 4000, {3, 4, 5, 6, 7, 8}},
-    {160000, 55, 6500, {4, 5, 6, 7, 8}},      {320000, 64, 10000, {4, 5, 6, 7, 8}},
-    {640000, 72, 16000, {4, 5, 6, 7, 8}},     {2000000, 80, 25000, {4, 5, 6, 7, 8}},
+    {1, {1, 2, 3, 4, 5}},          {3, {1, 2, 3, 4, 5}},          {5, {1, 2, 3, 4, 5, 6}},
+    {8, {1, 2, 3, 4, 5, 6}},       {12, {1, 2, 3, 4, 5, 6, 7}},   {16, {1, 2, 3, 4, 5, 6, 7, 8}},
+    {22, {1, 2, 3, 4, 5, 6, 7, 8}}, {30, {2, 3, 4, 5, 6, 7, 8}},  {40, {3, 4, 5, 6, 7, 8}},
+    {50, {4, 5, 6, 7, 8}},         {62, {4, 5, 6, 7, 8}},         {80, {4, 5, 6, 7, 8}},
 };
 
 struct RewardBand {
@@ -77,15 +79,17 @@ void BuildArena(Content& c) {
   for (int i = 0; i < 5; ++i) rules.Add().Set("ID", i + 1).Set("Range1", windows[i][0]).Set("Range2", windows[i][1]);
 
   Sheet& lineUps = c.Add("Arena_HeroBattle");
-  for (const LineUp& l : kLineUps)
+  for (const LineUp& l : kLineUps) {
+    const design::HeroStats stats = design::HeroAt(l.level);
     lineUps.Add()
-        .Set("Power", l.power)
+        .Set("Power", stats.power + design::kActiveSkillPower)
         .Set("HeroRandom", l.heroes)
         .Set("lv", l.level)
         .Set("ALLskillLv", std::vector<int>{1 + l.level / 12, 1 + l.level / 16, 1 + l.level / 20})
         .Set("ALLweaponLv", std::vector<int>{1 + l.level / 10})
-        .Set("Minions", l.minions)
+        .Set("Minions", stats.hp / 5)
         .Set("heroCap", std::vector<int>{5});
+  }
 
   Sheet& rewards = c.Add("Arena_Rewards");
   id = 0;

@@ -208,3 +208,31 @@ int ManagerOfRoom(int chapter, int room) {
 }
 
 }  // namespace korvel::contentgen::design
+
+namespace korvel::contentgen::design {
+
+namespace {
+double Grow(int star) { return 1 + 0.15 * star; }
+}  // namespace
+
+double HeroPowerPerLevel(double rarityFactor, int star) { return std::round(20 * rarityFactor * Grow(star) * 100) / 100; }
+int HeroHpPerLevel(double rarityFactor, double hpMul, int star) { return int(40 * rarityFactor * hpMul * Grow(star)); }
+int HeroAtkPerLevel(double rarityFactor, double atkMul, int star) { return int(8 * rarityFactor * atkMul * Grow(star)); }
+int HeroDefPerLevel(double rarityFactor, int star) { return int(2 * rarityFactor * Grow(star)); }
+double HeroPowerCoeff(int star) { return 1 + 0.08 * star; }
+double HeroValueCoeff(int star, int attribute) { return attribute == 2 ? 1 + 0.04 * star : 1 + 0.06 * star; }
+
+HeroStats HeroAt(int level) {
+  // As the save replays a manager: each level-up takes the star row (level - 1) / 5.
+  double power = 100;
+  int hp = 400, atk = 40, star = 0;
+  for (int l = 2; l <= level; ++l) {
+    star = std::min(kHeroStars - 1, (l - 1) / kHeroLevelsPerStar);
+    power += float(HeroPowerPerLevel(1.0, star));
+    hp += HeroHpPerLevel(1.0, 1.0, star);
+    atk += HeroAtkPerLevel(1.0, 1.0, star);
+  }
+  return {int(power * HeroPowerCoeff(star)), int(hp * HeroValueCoeff(star, 0)), int(atk * HeroValueCoeff(star, 1))};
+}
+
+}  // namespace korvel::contentgen::design

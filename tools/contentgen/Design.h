@@ -24,6 +24,9 @@ constexpr int kHeroLevelsPerStar = 5;
 constexpr int kHeroMaxLevel = kHeroLevelsPerStar * kHeroStars;
 constexpr int kCrews = 4;
 constexpr int kCrewMaxLevel = 50;
+// Combat power a manager's skill adds per skill level and rarity: the active slot, the passive slots.
+constexpr int kActiveSkillPower = 50;
+constexpr int kPassiveSkillPower = 30;
 
 struct RoomDesign {
   const char* en;
@@ -99,6 +102,23 @@ struct HeroDesign {
   int room2;       // room run in chapter 2
 };
 const std::array<HeroDesign, kHeroes>& Heroes();
+
+// A rarity-1 manager's power (without skills) and hit points at a level, its
+// stars raised as it goes: the scale that arena opponents are built on.
+struct HeroStats {
+  int power = 0;
+  int hp = 0;
+  int atk = 0;
+};
+HeroStats HeroAt(int level);
+
+// Per-level growth of a manager of a rarity factor (1, 1.4, 2) and class multipliers, at star s.
+double HeroPowerPerLevel(double rarityFactor, int star);
+int HeroHpPerLevel(double rarityFactor, double hpMul, int star);
+int HeroAtkPerLevel(double rarityFactor, double atkMul, int star);
+int HeroDefPerLevel(double rarityFactor, int star);
+double HeroPowerCoeff(int star);
+double HeroValueCoeff(int star, int attribute);  // 0 hit points, 1 attack, 2 defence
 // The manager of a room in a chapter (0 when none).
 int ManagerOfRoom(int chapter, int room);
 

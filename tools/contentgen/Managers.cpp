@@ -134,15 +134,14 @@ void AddHero(Content& c, int id) {
 
   Sheet& stars = c.Get("StoreManagerLevel");
   for (int s = 0; s < kHeroStars; ++s) {
-    double grow = 1 + 0.15 * s;
     stars.Add()
         .Set("ManagerID", id)
         .Set("StarLevel", s)
         .Set("StarUpFrag", kStarUpPieces[s])
-        .Set("PowerPerLv", std::round(20 * rf * grow * 100) / 100)
-        .Set("PowerCoeff", 1 + 0.08 * s)
-        .Set("AttrPerLv", std::vector<int>{int(40 * rf * hpMul * grow), int(8 * rf * atkMul * grow), int(2 * rf * grow)})
-        .Set("valueCoeff", std::vector<double>{1 + 0.06 * s, 1 + 0.06 * s, 1 + 0.04 * s})
+        .Set("PowerPerLv", HeroPowerPerLevel(rf, s))
+        .Set("PowerCoeff", HeroPowerCoeff(s))
+        .Set("AttrPerLv", std::vector<int>{HeroHpPerLevel(rf, hpMul, s), HeroAtkPerLevel(rf, atkMul, s), HeroDefPerLevel(rf, s)})
+        .Set("valueCoeff", std::vector<double>{HeroValueCoeff(s, 0), HeroValueCoeff(s, 1), HeroValueCoeff(s, 2)})
         .Set("Skill1ID", id * 10 + 1)
         .Set("MaxSkill1", std::min(8, 2 + s / 2))
         .Set("Skill2ID", id * 10 + 2)
@@ -176,7 +175,7 @@ void AddHero(Content& c, int id) {
     std::vector<int> power;
     for (int level = 1; level <= 8; ++level) {
       if (active) cooldown.push_back(12.5 - 0.5 * level);
-      power.push_back((active ? 50 : 30) * level * h.rarity);
+      power.push_back((active ? kActiveSkillPower : kPassiveSkillPower) * level * h.rarity);
     }
     c.Get("StoreManagerSkillUpInfo")
         .Add()
@@ -200,7 +199,8 @@ void BuildManagers(Content& c) {
   for (int id = 1; id <= kHeroes; ++id) AddHero(c, id);
 
   Sheet& exp = c.Add("StoreManagerUpExp");
-  for (int level = 1; level <= kHeroMaxLevel; ++level)
+  // One row past the highest level: an arena opponent levelled through a star rise may stand there.
+  for (int level = 1; level <= kHeroMaxLevel + 1; ++level)
     exp.Add().Set("lv", level).Set("UpExp", int(Nice(30 * std::pow(1.085, level - 1)).get_si())).Set("DefCoeff", 0.01);
 
   // Row k is chest k + 1: bronze, silver, gold; rarities 1, 2, 3 in that order, weights out of 100.

@@ -90,7 +90,8 @@ void BuildWorld(Content& c) {
   // The recruitment screen's four speed-ups: gold, gems, an ad, gems.
   Sheet& speedUps = c.Add("CustomerComeAds");
   const int times[4] = {300, 600, 900, 1800}, effects[4] = {50, 80, 100, 150}, types[4] = {1, 2, 3, 2};
-  const double prices[4] = {20, 30, 0, 80};
+  // Offer 1's gold price is the rooms' summed power times 5: within reach when the tutorial taps it.
+  const double prices[4] = {5, 30, 0, 80};
   for (int i = 0; i < 4; ++i)
     speedUps.Add().Set("AdsButton", i + 1).Set("Time", times[i]).Set("ComeEffect", effects[i]).Set("Type", types[i]).Set(
         "IncomeUP", prices[i]);
