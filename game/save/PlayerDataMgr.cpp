@@ -7,6 +7,7 @@
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/DiffGameVersion.h"
 #include "game/save/DamagedSaves.h"
+#include "game/save/SaveMgr.h"
 #include "game/save/graph/PlayerDataStream.h"
 
 namespace Korvel {
@@ -83,5 +84,17 @@ ChapterData* PlayerDataMgr::curPlayerData() const {
   Box<ChapterData>* c = data->chapterData.IsNull() ? nullptr : data->chapterData.Find(data->curChapter);
   return c ? c->get() : nullptr;
 }
+
+ChapterData* PlayerDataMgr::GetChapter(int32_t chapter) const {
+  if (!data || data->chapterData.IsNull()) return nullptr;
+  Box<ChapterData>* c = data->chapterData.Find(ChapterOf(chapter));
+  return c ? c->get() : nullptr;
+}
+
+void PlayerDataMgr::OnApplicationFocus(bool focus) {
+  if (!focus) SaveMgr::SaveOnLeave();
+}
+
+void PlayerDataMgr::OnApplicationQuit() { SaveMgr::SaveOnLeave(); }
 
 }  // namespace Korvel

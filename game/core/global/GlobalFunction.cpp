@@ -11,6 +11,8 @@
 #include "game/core/language/AutoSetFont.h"
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/save/SaveMgr.h"
+#include "game/shop/TipsMgr.h"
 #include "game/store/AFKModePanel.h"
 #include "game/store/ExternalReviewsPanel.h"
 #include "game/tables/sheets/AppConst.h"
@@ -62,6 +64,8 @@ void GlobalFunction::Init() {
     if (!playerData->playerInappReviewData) playerData->playerInappReviewData = Box<PlayerInappReviewData>::Make();
     else playerData->playerInappReviewData->isCancle = false;
   }
+  // The arena catches up with the time away once at start as well.
+  SaveMgr::Ins()->DoubleCheckOfflineTime();
   if (playerData && playerData->moduleRequest && playerData->moduleRequest->isNewUser) {
     FireBaseSendEvent("NewUser");
     playerData->moduleRequest->isNewUser = false;
@@ -201,8 +205,7 @@ void GlobalFunction::SetKey(int PlayerData::*count, int PlayerData::*hash, int c
   if (value > INT32_MAX) value = INT32_MAX;
   save->*hash = mask;
   save->*count = static_cast<int>(value) ^ mask;
-  (void)resId;
-  (void)playEff;
+  if (playEff) TipsMgr::Ins()->SetResEff(resId, BigInt(change));
 }
 
 int GlobalFunction::GetBronzeKeyCount() const { return GetKey(&PlayerData::bronzeKeyCount, &PlayerData::bronzeKeyHash); }

@@ -107,6 +107,15 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   // Blinks the text (fade out, wait, fade in, wait, 0.6 s each) while its object is active.
   void DoTextFade(engine::Text* fadeText);
 
+  // The top bar's rolling counters (nothing while the bar is not made): from
+  // their shown value, or from starNum, to endNum.
+  void GoldTextRefresh(const BigInt& endNum);
+  void GoldTextRefresh(const BigInt& starNum, const BigInt& endNum);
+  void JewelTextRefresh(int64_t endNum);
+  void JewelTextRefresh(int64_t starNum, int64_t endNum);
+  void StarTextRefresh(int32_t endNum);
+  void StarTextRefresh(int32_t starNum, int32_t endNum);
+
   static int GetRandomNum();
   static std::string GetRandomName();
   static std::string GetPlayerName();

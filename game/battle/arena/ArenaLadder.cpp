@@ -1,0 +1,30 @@
+#include "game/battle/arena/ArenaLadder.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/util/Log.h"
+#include "game/save/PlayerDataMgr.h"
+
+namespace Korvel {
+
+namespace {
+struct Calls {
+  int robotDrifts = 0;
+  int unlockChecks = 0;
+};
+Calls& CallCount() { return engine::Runtime::Get().Extension<Calls>(); }
+}  // namespace
+
+void ArenaLadder::AddArenaTick(int32_t tickCount) {
+  if (tickCount < 0) engine::Log::Error("调用错误，此处只能增加");
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  if (save && save->arenaRankData) save->arenaRankData->ChallengeCount += tickCount;
+}
+
+void ArenaLadder::Arena_UpdateRobot() { ++CallCount().robotDrifts; }
+
+void ArenaLadder::CheckArenaUnlock() { ++CallCount().unlockChecks; }
+
+int ArenaLadder::robotDrifts() { return CallCount().robotDrifts; }
+int ArenaLadder::unlockChecks() { return CallCount().unlockChecks; }
+
+}  // namespace Korvel
