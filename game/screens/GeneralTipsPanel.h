@@ -15,8 +15,8 @@ class GeneralTipsPanel : public UIBase {
 
   int taskFinishBanners = 0;  // task-complete banners played
 
-  // Restarts the task-complete banner.
-  void TaskFinish() { ++taskFinishBanners; }
+  // Restarts the task-complete banner with its sound.
+  void TaskFinish();
 };
 
 }  // namespace Korvel

@@ -2,7 +2,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/platform/Input.h"
+#include "engine/time/Time.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/music/MusicMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
@@ -13,6 +15,7 @@ GetResEffPanel* TipsMgr::EffPanel() {
   if (!goldEffPanel_) goldEffPanel_ = FunctionMerge::ShowUI<GetResEffPanel>();
   GetResEffPanel* panel = goldEffPanel_.get();
   if (panel) panel->transform()->SetAsLastSibling();
+  if (engine::Time::time() - playResSound > 0.5f) MusicMgr::Ins()->PlayMusicEff(MusicEffType::M_receiveAward);
   return panel;
 }
 
