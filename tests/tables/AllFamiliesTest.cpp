@@ -11,17 +11,58 @@ using nlohmann::json;
 
 namespace {
 
-template <class T>
-constexpr const char* SheetTypeName() {
-  if constexpr (std::is_same_v<T, int32_t>) return "int";
-  else if constexpr (std::is_same_v<T, float>) return "float";
-  else if constexpr (std::is_same_v<T, std::string>) return "string";
-  else if constexpr (std::is_same_v<T, IntArray>) return "int[]";
-  else if constexpr (std::is_same_v<T, FloatArray>) return "float[]";
-  else if constexpr (std::is_same_v<T, LongArray>) return "long[]";
-  else if constexpr (std::is_same_v<T, BigInteger>) return "big integer";
-  else if constexpr (std::is_same_v<T, BigIntegerArray>) return "big integer[]";
-  else return "?";
+// One declared column of a loaded record: name, sheet type and value as JSON.
+struct ColumnValue {
+  std::string_view name;
+  const char* type;
+  json value;
+};
+
+json AsJson(int32_t v) { return v; }
+json AsJson(int64_t v) { return v; }
+json AsJson(float v) { return static_cast<double>(v); }
+json AsJson(const std::string& v) { return v; }
+json AsJson(const BigInteger& v) { return v.get_str(); }
+template <class E>
+json AsJson(const std::vector<E>& v) {
+  json out = json::array();
+  for (const E& e : v) out.push_back(AsJson(e));
+  return out;
+}
+
+// One plain function per column type, so that the per-family code below is
+// only a list of calls (it is instantiated for every family).
+using Columns = std::vector<ColumnValue>;
+void Add(Columns& out, std::string_view n, const int32_t& v) { out.push_back({n, "int", AsJson(v)}); }
+void Add(Columns& out, std::string_view n, const float& v) { out.push_back({n, "float", AsJson(v)}); }
+void Add(Columns& out, std::string_view n, const std::string& v) { out.push_back({n, "string", AsJson(v)}); }
+void Add(Columns& out, std::string_view n, const IntArray& v) { out.push_back({n, "int[]", AsJson(v)}); }
+void Add(Columns& out, std::string_view n, const FloatArray& v) { out.push_back({n, "float[]", AsJson(v)}); }
+void Add(Columns& out, std::string_view n, const LongArray& v) { out.push_back({n, "long[]", AsJson(v)}); }
+void Add(Columns& out, std::string_view n, const BigInteger& v) { out.push_back({n, "big integer", AsJson(v)}); }
+void Add(Columns& out, std::string_view n, const BigIntegerArray& v) {
+  out.push_back({n, "big integer[]", AsJson(v)});
+}
+
+template <class Record, size_t... I>
+Columns DeclaredAt(const Record& record, std::index_sequence<I...>) {
+  using C = tables::RecordColumns<Record>;
+  Columns out;
+  (Add(out, C::kSpecs[I].name, record.*std::get<I>(C::kMembers)), ...);
+  return out;
+}
+template <class Record>
+Columns Declared(const Record& record) {
+  using C = tables::RecordColumns<Record>;
+  return DeclaredAt(record, std::make_index_sequence<std::tuple_size_v<std::remove_cv_t<decltype(C::kMembers)>>>{});
+}
+
+const json& Schemas() {
+  static const json schemas = [] {
+    std::ifstream in(std::string(KORVEL_TEST_DATA_DIR) + "/tables/columns.json");
+    return json::parse(in);
+  }();
+  return schemas;
 }
 
 // A distinct cell for column col of row row, in the JSON form of its type.
@@ -39,83 +80,62 @@ json Cell(const std::string& type, int row, int col) {
   return nullptr;
 }
 
-// What a field must hold after reading cell.
-bool Holds(int32_t v, const json& c) { return v == c.get<int32_t>(); }
-bool Holds(int64_t v, const json& c) { return v == c.get<int64_t>(); }
-bool Holds(float v, const json& c) { return v == static_cast<float>(c.get<double>()); }
-bool Holds(const std::string& v, const json& c) { return v == c.get<std::string>(); }
-bool Holds(const BigInteger& v, const json& c) { return v == BigInteger(c.get<std::string>()); }
-template <class E>
-bool Holds(const std::vector<E>& v, const json& c) {
-  if (v.size() != c.size()) return false;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (!Holds(v[i], c[i])) return false;
+// Rows with every column of the family's schema set.
+json FullRows(const std::string& family, int rows) {
+  json sheet = json::array();
+  for (int r = 0; r < rows; ++r) {
+    json obj = json::object();
+    int col = 0;
+    for (const json& c : Schemas()[family]) obj[c[0].get<std::string>()] = Cell(c[1].get<std::string>(), r, col++);
+    sheet.push_back(obj);
   }
-  return true;
+  return sheet;
 }
 
-const json& Schemas() {
-  static const json schemas = [] {
-    std::ifstream in(std::string(KORVEL_TEST_DATA_DIR) + "/tables/columns.json");
-    return json::parse(in);
-  }();
-  return schemas;
+// What a field holds after reading cell: floats go through float precision.
+json Expected(const std::string& type, const json& cell) {
+  if (type == "float") return static_cast<double>(cell.get<float>());
+  if (type == "float[]") {
+    json out = json::array();
+    for (const json& e : cell) out.push_back(static_cast<double>(e.get<float>()));
+    return out;
+  }
+  return cell;
 }
 
-template <class Record, class Fn>
-void ForEachColumn(Fn&& fn) {
-  constexpr auto& members = tables::RecordColumns<Record>::kMembers;
-  [&]<size_t... I>(std::index_sequence<I...>) {
-    (fn(I, tables::RecordColumns<Record>::kSpecs[I].name, std::get<I>(members)), ...);
-  }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(members)>>>{});
+void CheckColumns(const std::string& family, const std::vector<ColumnValue>& declared) {
+  ASSERT_TRUE(Schemas().contains(family)) << family;
+  const json& expected = Schemas()[family];
+  ASSERT_EQ(declared.size(), expected.size()) << family;
+  for (size_t i = 0; i < declared.size(); ++i) {
+    EXPECT_EQ(declared[i].name, expected[i][0].get<std::string>()) << family << " column " << i;
+    EXPECT_EQ(declared[i].type, expected[i][1].get<std::string>()) << family << " " << declared[i].name;
+  }
+}
+
+void CheckValues(const std::string& family, const std::vector<ColumnValue>& declared, const json& cells, int row) {
+  for (const ColumnValue& c : declared) {
+    EXPECT_EQ(c.value, Expected(c.type, cells[std::string(c.name)])) << family << " row " << row << " " << c.name;
+  }
+}
+
+void CheckRows(const std::string& family, const std::vector<Columns>& rows, const json& sheet) {
+  ASSERT_EQ(rows.size(), sheet.size()) << family;
+  for (size_t r = 0; r < rows.size(); ++r) CheckValues(family, rows[r], sheet[r], static_cast<int>(r));
 }
 
 class AllFamiliesTest : public korvel::test::SheetTest {
  protected:
-  template <class Record>
-  void CheckColumns(const std::string& family) {
-    SCOPED_TRACE(family);
-    ASSERT_TRUE(Schemas().contains(family));
-    const json& expected = Schemas()[family];
-    size_t count = 0;
-    ForEachColumn<Record>([&](size_t i, std::string_view name, auto member) {
-      using T = typename tables::MemberOf<decltype(member){}>::Type;
-      ++count;
-      ASSERT_LT(i, expected.size()) << name;
-      EXPECT_EQ(name, expected[i][0].get<std::string>()) << "column " << i;
-      EXPECT_EQ(SheetTypeName<T>(), expected[i][1].get<std::string>()) << name;
-    });
-    EXPECT_EQ(count, expected.size());
-  }
-
-  // A sheet text of rows rows with every column of the schema set.
-  static json FullRows(const std::string& family, int rows) {
-    json sheet = json::array();
-    for (int r = 0; r < rows; ++r) {
-      json obj = json::object();
-      int col = 0;
-      for (const json& c : Schemas()[family]) obj[c[0].get<std::string>()] = Cell(c[1].get<std::string>(), r, col++);
-      sheet.push_back(obj);
-    }
-    return sheet;
-  }
-
-  template <class Record>
-  void CheckValues(const std::string& family, const Record& record, const json& cells, int row) {
-    ForEachColumn<Record>([&](size_t, std::string_view name, auto member) {
-      EXPECT_TRUE(Holds(record.*member, cells[std::string(name)])) << family << " row " << row << " " << name;
-    });
-  }
-
+  // Only the family-specific steps are in the template, which is made for
+  // every family.
   template <class Getter>
-  void CheckFamily(const std::string& family) {
-    using Row = typename Getter::Row;
-    CheckColumns<Row>(family);
+  [[gnu::noinline]] void CheckFamily(const std::string& family) {
+    CheckColumns(family, Declared(typename Getter::Row{}));
     const json sheet = FullRows(family, 2);
     WriteSheet(std::string(Getter::LoadedData::kSheetName), sheet.dump());
-    const auto& rows = Getter::GetArray();
-    ASSERT_EQ(rows.size(), 2u) << family;
-    for (int r = 0; r < 2; ++r) CheckValues(family, rows[r], sheet[r], r);
+    std::vector<Columns> loaded;
+    for (const auto& row : Getter::GetArray()) loaded.push_back(Declared(row));
+    CheckRows(family, loaded, sheet);
   }
 };
 
@@ -123,20 +143,21 @@ TEST_F(AllFamiliesTest, EveryFamilyReadsEveryColumnWithItsType) {
 #define KORVEL_CHECK_FAMILY(X) CheckFamily<X##_DataGetter>(#X);
   KORVEL_FOR_EACH_SHEET_FAMILY(KORVEL_CHECK_FAMILY)
 #undef KORVEL_CHECK_FAMILY
-  EXPECT_TRUE(log_.entries().empty()) << log_.entries().front().message;
+  const auto entries = log_.entries();
+  EXPECT_TRUE(entries.empty()) << entries.front().message;
 }
 
 TEST_F(AllFamiliesTest, MapSheetsAndTheConstantsRowReadEveryColumn) {
-  CheckColumns<Map_PropertyBase>("Map");
+  CheckColumns("Map", Declared(Map_PropertyBase{}));
   const json map = FullRows("Map", 2);
   WriteSheet("Map_2", map.dump());
   ASSERT_EQ(Map_DataGetter::GetArrayLenth(2), 2);
-  for (int r = 0; r < 2; ++r) CheckValues("Map", Map_DataGetter::GetArray(2)[r], map[r], r);
+  for (int r = 0; r < 2; ++r) CheckValues("Map", Declared(Map_DataGetter::GetArray(2)[r]), map[r], r);
 
-  CheckColumns<AppConst_Property>("AppConst");
+  CheckColumns("AppConst", Declared(AppConst_Property{}));
   const json constants = FullRows("AppConst", 1)[0];
   WriteSheet("AppConst", constants.dump());
-  CheckValues("AppConst", Const_DataGetter::Data(), constants, 0);
+  CheckValues("AppConst", Declared(Const_DataGetter::Data()), constants, 0);
   EXPECT_TRUE(log_.entries().empty());
 }
 

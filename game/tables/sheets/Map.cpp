@@ -1,8 +1,13 @@
 #include "game/tables/sheets/Map.h"
 
 #include "engine/util/Log.h"
+#include "game/tables/family/LoadedTable.h"
 
 namespace Korvel {
+
+template Map_1_Data& tables::LoadedTable<Map_1_Data>();
+template Map_2_Data& tables::LoadedTable<Map_2_Data>();
+
 namespace {
 // What the forwarders work on when the chapter has no table.
 struct NoMapTable {

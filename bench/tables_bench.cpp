@@ -1,0 +1,132 @@
+// Table lookups on sheets of realistic size (500 rows), and the first-use
+// load of a 1 MB sheet (read, parse, index).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include "engine/Engine.h"
+#include "game/tables/loader/SheetLoader.h"
+#include "game/tables/sheets/StageUp.h"
+#include "game/tables/sheets/StoreBasicInfo.h"
+#include "game/tables/sheets/StoreManager.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::filesystem::path SheetFolder() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("korvel_tables_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+void Write(const std::string& sheet, const json& rows) {
+  engine::Files::WriteAtomic(SheetFolder() / (sheet + "_JsonData.txt"), rows.dump());
+}
+
+// 500 rooms, every column set.
+json RoomRows(int n) {
+  json rows = json::array();
+  for (int i = 0; i < n; ++i) {
+    rows.push_back({{"ID", i + 1}, {"StoreName", {1, i}}, {"MiniIcon", "room_" + std::to_string(i)},
+                    {"BuildGoldCost", std::to_string(1000LL * (i + 1) * (i + 1))},
+                    {"DailyIncome", "123456789012345678901234567890"}, {"PassiveSkillLv", {10, 20, 30, 40}},
+                    {"ShelfModelLv", {1, 21, 41, 61, 81}}, {"ForgeUnlockCost", {"100", "2000", "30000"}},
+                    {"MaxServiceDesks", 3}, {"WarehouseCapacity", 50}});
+  }
+  return rows;
+}
+
+// 50 rooms of ten stage rows each.
+json StageRows(int rooms) {
+  json rows = json::array();
+  for (int r = 1; r <= rooms; ++r) {
+    for (int s = 0; s < 10; ++s) {
+      rows.push_back({{"ID", r}, {"ItemStage", s}, {"ShopStageID", {2, s}}, {"StageIcon", "stage"},
+                      {"CraftingSuccessRate", 85.5}, {"CurrentMaterialCost", 4},
+                      {"UpgradeExpense", "1500000000000"}, {"AdvancementCost", "99999999999999"},
+                      {"PowerGainUpgrade", 1.5}, {"AttributeType", {1, 0.5, 2, 0.25}},
+                      {"IncomeUpgrade", "120"}, {"IncomeAdvance", "1200"}, {"AddWarehouseCapacity", 10}});
+    }
+  }
+  return rows;
+}
+
+// Manager rows until the text passes 1 MB.
+json ManagerRows(size_t bytes) {
+  json rows = json::array();
+  size_t size = 2;
+  for (int i = 0; size < bytes; ++i) {
+    json row = {{"HeroID", i + 1}, {"ShopID1", i % 8 + 1}, {"ShopID2", 0}, {"iconIndex", std::to_string(i)},
+                {"PrefabName", "Hero_" + std::to_string(i)}, {"AttackSound", "atk"}, {"AtkVol", 0.8},
+                {"SkillSound", "skill"}, {"SkillVol", 1}, {"SpineName", "spine"}, {"HeroName", {5, i}},
+                {"Title", {6, i}}, {"Desc", {7, i}}, {"Rarity", i % 3 + 1}, {"Class", i % 3 + 1},
+                {"CombatType", 1}, {"MaxRank", 15}, {"RankUpLv", 5}, {"ShopSkillPower", 1.25},
+                {"ShopSkillVal", 10}, {"SoldierAtkCoef", 0.3}, {"SoldierHPCoef", 0.5}, {"BasePower", 100},
+                {"BaseHP", 1000}, {"BaseAtk", 80}, {"BaseDef", 20}, {"HitRate", 95}, {"Dodge", 5},
+                {"CritRate", 10}, {"CritDmg", 150}, {"BlockRate", 5}, {"AttackCD", 1.2}, {"AttackRange", 3.5}};
+    size += row.dump().size() + 1;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void FreshWorld() {
+  engine::Runtime::Reset();
+  Korvel::SheetLoader::Get().SetPlainFolder(SheetFolder());
+}
+
+void BM_GetDataByID_500Rows(benchmark::State& state) {
+  Write("StoreBasicInfo", RoomRows(500));
+  FreshWorld();
+  Korvel::StoreBasicInfo_DataGetter::GetArrayLenth();  // load outside the loop
+  engine::Random random(7);
+  int sum = 0;
+  for (auto _ : state) {
+    sum += Korvel::StoreBasicInfo_DataGetter::GetDataByID(random.IntClosed(1, 500)).MaxServiceDesks;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_GetDataByID_500Rows);
+
+void BM_GetDataBySameID_500Rows(benchmark::State& state) {
+  Write("StageUp", StageRows(50));
+  FreshWorld();
+  Korvel::StageUp_DataGetter::GetArrayLenth();
+  engine::Random random(7);
+  int sum = 0;
+  for (auto _ : state) {
+    sum += Korvel::StageUp_DataGetter::GetDataBySameID(random.IntClosed(1, 50), random.IntHalfOpen(0, 10)).ItemStage;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_GetDataBySameID_500Rows);
+
+// First use of a table whose sheet is 1 MB: read the file, parse, index.
+void BM_FirstUseParse_1MB(benchmark::State& state) {
+  const json rows = ManagerRows(1 << 20);
+  Write("StoreManager", rows);
+  const auto bytes = std::filesystem::file_size(SheetFolder() / "StoreManager_JsonData.txt");
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreshWorld();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Korvel::StoreManager_DataGetter::GetArrayLenth());
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["sheet_bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  engine::Runtime::Reset();
+  std::filesystem::remove_all(SheetFolder());
+}
+BENCHMARK(BM_FirstUseParse_1MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
