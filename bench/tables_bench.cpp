@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
+#include "game/core/boot/GameConfig.h"
 #include "game/tables/loader/SheetLoader.h"
 #include "game/tables/sheets/StageUp.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
@@ -28,8 +29,19 @@ std::filesystem::path SheetFolder() {
   return dir;
 }
 
+// A world reading plain sheet files from the bench's folder.
+void FreshWorld() {
+  engine::Runtime::Reset();
+  engine::Paths::SetStreamingAssetsPath(SheetFolder());
+  auto config = std::make_shared<Korvel::GameConfig>();
+  config->excleLoadMode = Korvel::ExcleLoadMode::AssetBundle;
+  config->assetLoadMode = Korvel::AssetLoadMode::EditorMode;
+  Korvel::GameConfig::SetGameSetting(config);
+}
+
 void Write(const std::string& sheet, const json& rows) {
-  engine::Files::WriteAtomic(SheetFolder() / (sheet + "_JsonData.txt"), rows.dump());
+  FreshWorld();
+  engine::Files::WriteAtomic(Korvel::SheetLoader::PlainSheetFolder() / (sheet + "_JsonData.txt"), rows.dump());
 }
 
 // 500 rooms, every column set.
@@ -79,10 +91,6 @@ json ManagerRows(size_t bytes) {
   return rows;
 }
 
-void FreshWorld() {
-  engine::Runtime::Reset();
-  Korvel::SheetLoader::Get().SetPlainFolder(SheetFolder());
-}
 
 void BM_GetDataByID_500Rows(benchmark::State& state) {
   Write("StoreBasicInfo", RoomRows(500));
@@ -114,7 +122,7 @@ BENCHMARK(BM_GetDataBySameID_500Rows);
 void BM_FirstUseParse_1MB(benchmark::State& state) {
   const json rows = ManagerRows(1 << 20);
   Write("StoreManager", rows);
-  const auto bytes = std::filesystem::file_size(SheetFolder() / "StoreManager_JsonData.txt");
+  const auto bytes = std::filesystem::file_size(Korvel::SheetLoader::PlainSheetFolder() / "StoreManager_JsonData.txt");
   for (auto _ : state) {
     state.PauseTiming();
     FreshWorld();

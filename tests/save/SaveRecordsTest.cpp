@@ -5,13 +5,19 @@
 #include "game/core/boot/InputTestMgr.h"
 #include "game/save/records/ArenaRankData.h"
 #include "game/save/records/ChapterData.h"
+#include "game/tables/loader/SheetLoader.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Korvel;
 
 namespace {
 
-class SaveRecordsTest : public korvel::test::EngineTest {};
+// Every sheet is missing: the records' rules that need no table content.
+class SaveRecordsTest : public korvel::test::EngineTest {
+ protected:
+  SaveRecordsTest() { SheetLoader::Get().SetPlainFolder(noSheets_.path()); }
+  korvel::test::TempDir noSheets_;
+};
 
 TEST_F(SaveRecordsTest, TheFirstRoomStartsWithoutClerkOrForgerUnlessTheTutorialIsOff) {
   ShopRoomSave first(1), second(2);

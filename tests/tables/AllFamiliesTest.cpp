@@ -22,7 +22,7 @@ json AsJson(int32_t v) { return v; }
 json AsJson(int64_t v) { return v; }
 json AsJson(float v) { return static_cast<double>(v); }
 json AsJson(const std::string& v) { return v; }
-json AsJson(const BigInteger& v) { return v.get_str(); }
+json AsJson(const BigInt& v) { return v.get_str(); }
 template <class E>
 json AsJson(const std::vector<E>& v) {
   json out = json::array();
@@ -39,8 +39,8 @@ void Add(Columns& out, std::string_view n, const std::string& v) { out.push_back
 void Add(Columns& out, std::string_view n, const IntArray& v) { out.push_back({n, "int[]", AsJson(v)}); }
 void Add(Columns& out, std::string_view n, const FloatArray& v) { out.push_back({n, "float[]", AsJson(v)}); }
 void Add(Columns& out, std::string_view n, const LongArray& v) { out.push_back({n, "long[]", AsJson(v)}); }
-void Add(Columns& out, std::string_view n, const BigInteger& v) { out.push_back({n, "big integer", AsJson(v)}); }
-void Add(Columns& out, std::string_view n, const BigIntegerArray& v) {
+void Add(Columns& out, std::string_view n, const BigInt& v) { out.push_back({n, "big integer", AsJson(v)}); }
+void Add(Columns& out, std::string_view n, const BigIntArray& v) {
   out.push_back({n, "big integer[]", AsJson(v)});
 }
 

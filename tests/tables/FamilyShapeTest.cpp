@@ -1,6 +1,7 @@
 // Which operations each family has: the lookup by id only with an id key
 // column, the run lookup only where declared, and the getter's missing
 // column lists.
+#include "game/save/PlayerDataMgr.h"
 #include "game/tables/AllSheets.h"
 #include "tests/tables/SheetTest.h"
 
@@ -102,6 +103,20 @@ TEST_F(MapFamilyTest, ChapterPicksTheSheetAndMissesNameTheFamily) {
   EXPECT_EQ(log_.Count("找不到数据"), 1);
   EXPECT_EQ(Map_DataGetter::GetArrayLenth(0), 0);
   EXPECT_EQ(Map_DataGetter::GetDataByID(1, 0).ID, 0);
+}
+
+TEST_F(MapFamilyTest, ChapterMinusOneIsTheSavedCurrentChapter) {
+  WriteSheet("Map_1", R"([{"ID":1,"Name":"one"}])");
+  WriteSheet("Map_2", R"([{"ID":1,"Name":"two"}])");
+  EXPECT_EQ(Map_DataGetter::GetData(), nullptr);  // no save yet
+  EXPECT_EQ(log_.Count("找不到数据"), 1);
+  auto save = std::make_unique<PlayerData>();
+  save->moduleRequest = Box<ModuleRequest>::Make(0);
+  save->moduleRequest->curChapterID = 1;
+  PlayerDataMgr::Ins()->data = std::move(save);
+  EXPECT_EQ(Map_DataGetter::GetDataByID(1).Name, "one");
+  PlayerDataMgr::Ins()->data->moduleRequest->curChapterID = 2;
+  EXPECT_EQ(Map_DataGetter::GetDataByID(1).Name, "two");
 }
 
 TEST_F(MapFamilyTest, OnlyTheChosenChaptersSheetIsRead) {

@@ -21,7 +21,7 @@ TEST_F(JsonMappingTest, KeysMatchColumnsByExactNameAndMissingColumnsStayZero) {
   EXPECT_EQ(rows[0].ID, 1);
   EXPECT_EQ(rows[0].MiniIcon, "icon_1");
   EXPECT_EQ(rows[0].DailyIncome, 1200);
-  EXPECT_EQ(rows[0].ForgeUnlockCost, (BigIntegerArray{10, 200}));
+  EXPECT_EQ(rows[0].ForgeUnlockCost, (BigIntArray{10, 200}));
   // Columns the row leaves out.
   EXPECT_EQ(rows[1].ID, 2);
   EXPECT_TRUE(rows[1].MiniIcon.empty());
@@ -32,15 +32,15 @@ TEST_F(JsonMappingTest, KeysMatchColumnsByExactNameAndMissingColumnsStayZero) {
   EXPECT_TRUE(log_.entries().empty());
 }
 
-TEST_F(JsonMappingTest, NumbersWidenAndBigIntegersParseFromDecimalText) {
+TEST_F(JsonMappingTest, NumbersWidenAndBigIntsParseFromDecimalText) {
   WriteSheet("HandymanAtt", R"([{"id":1,"MoveSpeed":3,"WoodInterval":1.25,
                                  "baseConst":"-123456789012345678901234567890",
                                  "addWorkerLv":["0","007","18446744073709551616"]}])");
   const HandymanAtt_PropertyBase& row = HandymanAtt_DataGetter::GetDataByID(1);
   EXPECT_EQ(row.MoveSpeed, 3.0f);
   EXPECT_EQ(row.WoodInterval, 1.25f);
-  EXPECT_EQ(row.baseConst, BigInteger("-123456789012345678901234567890"));
-  EXPECT_EQ(row.addWorkerLv, (BigIntegerArray{0, 7, BigInteger("18446744073709551616")}));
+  EXPECT_EQ(row.baseConst, BigInt("-123456789012345678901234567890"));
+  EXPECT_EQ(row.addWorkerLv, (BigIntArray{0, 7, BigInt("18446744073709551616")}));
   EXPECT_TRUE(log_.entries().empty());
 }
 
@@ -65,8 +65,7 @@ TEST_F(JsonMappingTest, WrongCellsAreLoggedAndLeftAtZero) {
       {"name", "true"},
   };
   for (const Case& c : cases) {
-    engine::Runtime::Reset();
-    SheetLoader::Get().SetPlainFolder(sheets_.path());
+    FreshWorld();
     log_.Clear();
     WriteSheet("HandymanAtt", std::string(R"([{"id":7},{"id":8,"MaxLv":60,")") + c.column + "\":" + c.cell + "}]");
     const auto& rows = HandymanAtt_DataGetter::GetArray();

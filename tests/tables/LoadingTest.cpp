@@ -20,9 +20,8 @@ TEST_F(LoadingTest, ATableReadsItsSheetOnceEvenAfterAFailedRead) {
   EXPECT_EQ(TechUI_DataGetter::GetArrayLenth(), 1);
 
   // A failed first read is not repeated either.
-  engine::Runtime::Reset();
-  SheetLoader::Get().SetPlainFolder(sheets_.path());
-  std::filesystem::remove(sheets_ / "TechUI_JsonData.txt");
+  FreshWorld();
+  RemoveSheet("TechUI");
   EXPECT_EQ(TechUI_DataGetter::GetArrayLenth(), 0);
   WriteSheet("TechUI", R"([{"ID":1001}])");
   EXPECT_EQ(TechUI_DataGetter::GetArrayLenth(), 0);
@@ -42,8 +41,7 @@ TEST_F(LoadingTest, SheetNamesCarryTheirZeroWidthNonJoiner) {
   StoreManagerRecruitment_DataGetter::GetDataByID(1);
   EXPECT_EQ(log_.Count("表格：StoreManagerRecruitment\u200C 中找不到ID： 1"), 1);
 
-  engine::Runtime::Reset();
-  SheetLoader::Get().SetPlainFolder(sheets_.path());
+  FreshWorld();
   WriteSheet("StoreManagerRecruitment\u200C", R"([{"StaffID":1,"ColorCode":[1,2,3]}])");
   EXPECT_EQ(StoreManagerRecruitment_DataGetter::GetDataByID(1).ColorCode, (IntArray{1, 2, 3}));
 

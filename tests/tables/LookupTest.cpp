@@ -94,9 +94,8 @@ TEST_F(LookupTest, EmptyTablesAnswerAZeroRowForEveryLookup) {
   };
   for (const Case& c : {Case{"missing", nullptr}, Case{"unreadable", "[{\"TaskPhaseId\":1,"}, Case{"empty", "[]"},
                         Case{"not an array", "{\"TaskPhaseId\":1}"}}) {
-    engine::Runtime::Reset();
-    Korvel::SheetLoader::Get().SetPlainFolder(sheets_.path());
-    std::filesystem::remove(sheets_ / "Quest_JsonData.txt");
+    FreshWorld();
+    RemoveSheet("Quest");
     if (c.text) WriteSheet("Quest", c.text);
     log_.Clear();
     EXPECT_EQ(Quest_DataGetter::GetArrayLenth(), 0) << c.what;

@@ -66,6 +66,13 @@ class AssetMgr : public Singleton<AssetMgr> {
   void SetGermania_Vin_Font();
   void SetFrench_Vin_Font();
 
+  // The sheet assetName parsed as T (a table's row array or a single record),
+  // or null; defined with the sheet loader (game/tables/loader/SheetLoader.h).
+  template <class T>
+  std::shared_ptr<T> GetExcleData(const std::string& assetName);
+  // The sheet bundle "gamedatas.ab", opened on first use.
+  engine::AssetBundle* ExcleDataCache();
+
   void LoadManifest();
   // Frees the assets that nothing references any more.
   void UnloadResousce();

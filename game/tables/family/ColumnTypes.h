@@ -8,15 +8,14 @@
 #include <type_traits>
 #include <vector>
 
-#include <gmpxx.h>
+#include "game/core/numbers/BigInt.h"
 
 namespace Korvel {
 
-using BigInteger = mpz_class;
 using IntArray = std::vector<int32_t>;
 using FloatArray = std::vector<float>;
 using LongArray = std::vector<int64_t>;
-using BigIntegerArray = std::vector<BigInteger>;
+using BigIntArray = std::vector<BigInt>;
 
 namespace tables {
 

@@ -56,10 +56,10 @@ std::optional<float> AsFloat(const json& v) {
   return std::nullopt;
 }
 
-std::optional<BigInteger> AsBigInteger(const json& v) {
+std::optional<BigInt> AsBigInt(const json& v) {
   if (!v.is_string()) return std::nullopt;
-  BigInteger out;
-  if (!ParseBigInteger(v.get_ref<const std::string&>(), out)) return std::nullopt;
+  BigInt out;
+  if (!TryParseBigInt(v.get_ref<const std::string&>(), out)) return std::nullopt;
   return out;
 }
 
@@ -97,16 +97,6 @@ void ReadArray(const json& cell, std::vector<E>& field, const CellSite& site, co
 
 }  // namespace
 
-bool ParseBigInteger(std::string_view text, BigInteger& out) {
-  size_t i = 0;
-  if (!text.empty() && text[0] == '-') i = 1;
-  if (i == text.size()) return false;
-  for (size_t k = i; k < text.size(); ++k) {
-    if (text[k] < '0' || text[k] > '9') return false;
-  }
-  return out.set_str(std::string(text), 10) == 0;
-}
-
 void ReadCell(const json& cell, int32_t& field, const CellSite& site) {
   ReadScalar(cell, field, site, "int", AsInteger<int32_t>);
 }
@@ -128,11 +118,11 @@ void ReadCell(const json& cell, FloatArray& field, const CellSite& site) {
 void ReadCell(const json& cell, LongArray& field, const CellSite& site) {
   ReadArray(cell, field, site, "long[]", AsInteger<int64_t>);
 }
-void ReadCell(const json& cell, BigInteger& field, const CellSite& site) {
-  ReadScalar(cell, field, site, "big integer", AsBigInteger);
+void ReadCell(const json& cell, BigInt& field, const CellSite& site) {
+  ReadScalar(cell, field, site, "big integer", AsBigInt);
 }
-void ReadCell(const json& cell, BigIntegerArray& field, const CellSite& site) {
-  ReadArray(cell, field, site, "big integer[]", AsBigInteger);
+void ReadCell(const json& cell, BigIntArray& field, const CellSite& site) {
+  ReadArray(cell, field, site, "big integer[]", AsBigInt);
 }
 
 }  // namespace Korvel::tables

@@ -25,10 +25,7 @@ void ReadCell(const nlohmann::json& cell, std::string& field, const CellSite& si
 void ReadCell(const nlohmann::json& cell, IntArray& field, const CellSite& site);
 void ReadCell(const nlohmann::json& cell, FloatArray& field, const CellSite& site);
 void ReadCell(const nlohmann::json& cell, LongArray& field, const CellSite& site);
-void ReadCell(const nlohmann::json& cell, BigInteger& field, const CellSite& site);
-void ReadCell(const nlohmann::json& cell, BigIntegerArray& field, const CellSite& site);
-
-// The decimal text of a big integer cell, or false when the text is not one.
-bool ParseBigInteger(std::string_view text, BigInteger& out);
+void ReadCell(const nlohmann::json& cell, BigInt& field, const CellSite& site);
+void ReadCell(const nlohmann::json& cell, BigIntArray& field, const CellSite& site);
 
 }  // namespace Korvel::tables

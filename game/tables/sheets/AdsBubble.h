@@ -14,7 +14,7 @@
   COL(float, AdsProb2)                                    \
   COL(FloatArray, RweardValue)                            \
   COL(float, ExtraGoldValue)                              \
-  COL(BigInteger, GuaranteedGold)                         \
+  COL(BigInt, GuaranteedGold)                         \
   COL(float, AdsCooldown1)                                \
   COL(float, AdsCooldown2)                                \
   COL(float, FirstAdsCooldown)                            \

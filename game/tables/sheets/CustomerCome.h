@@ -5,7 +5,7 @@
 #define KORVEL_COLUMNS_CustomerCome(COL, COL_NO_GETTER_LIST) \
   COL(int, Lv)                                               \
   COL(int, Come)                                             \
-  COL(BigInteger, GoldCost)                                  \
+  COL(BigInt, GoldCost)                                  \
   COL(int, UnlockValue)                                      \
   COL(int, ShowUi)                                           \
   COL(int, ValueUP)

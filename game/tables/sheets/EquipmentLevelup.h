@@ -6,7 +6,7 @@
   COL(int, ID)                                                   \
   COL(int, upNeedStone)                                          \
   COL(int, upNeedAllStone)                                       \
-  COL(BigInteger, UpCostGold)
+  COL(BigInt, UpCostGold)
 
 namespace Korvel {
 KORVEL_SHEET_FAMILY(EquipmentLevelup, "Equipment\u200CLevelup", KORVEL_COLUMNS_EquipmentLevelup, tables::kNoRuns)

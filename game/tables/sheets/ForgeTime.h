@@ -4,8 +4,8 @@
 
 #define KORVEL_COLUMNS_ForgeTime(COL, COL_NO_GETTER_LIST) \
   COL(int, ID)                                            \
-  COL(BigInteger, BaseExpense)                            \
-  COL(BigInteger, GrowthCost)                             \
+  COL(BigInt, BaseExpense)                            \
+  COL(BigInt, GrowthCost)                             \
   COL(float, GrowthCoefficient)                           \
   COL(float, CraftingDuration)                            \
   COL(float, TimeReductionPerLv)                          \

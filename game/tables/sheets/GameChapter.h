@@ -6,12 +6,12 @@
   COL(int, ID)                                              \
   COL(IntArray, MapName)                                    \
   COL(IntArray, Desc)                                       \
-  COL(BigInteger, Gold)                                     \
+  COL(BigInt, Gold)                                     \
   COL(int, unlockValue)                                     \
   COL(std::string, Icon)                                    \
   COL(std::string, BgScene)                                 \
   COL(int, MaxLev)                                          \
-  COL(BigInteger, InitGold)                                 \
+  COL(BigInt, InitGold)                                 \
   COL(int, InitValue)
 
 namespace Korvel {

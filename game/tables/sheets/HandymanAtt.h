@@ -7,9 +7,9 @@
   COL(IntArray, name)                                       \
   COL(float, MoveSpeed)                                     \
   COL(int, moveSpeedUI)                                     \
-  COL(BigInteger, baseConst)                                \
+  COL(BigInt, baseConst)                                \
   COL(int, Capacity)                                        \
-  COL(BigIntegerArray, addWorkerLv)                         \
+  COL(BigIntArray, addWorkerLv)                         \
   COL(IntArray, addWorkerStar)                              \
   COL(int, workerNum)                                       \
   COL(int, MaxLv)                                           \

@@ -8,9 +8,9 @@
   COL_NO_GETTER_LIST(IntArray, name)                       \
   COL(IntArray, dec)                                       \
   COL(std::string, icon)                                   \
-  COL(BigInteger, upLvCos)                                 \
+  COL(BigInt, upLvCos)                                 \
   COL(int, ProteNeedStar)                                  \
-  COL(BigInteger, ProteCost)                               \
+  COL(BigInt, ProteCost)                               \
   COL(int, TransformationModel)                            \
   COL(float, Proficiency)                                  \
   COL(float, Capacity)

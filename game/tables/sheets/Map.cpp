@@ -1,6 +1,7 @@
 #include "game/tables/sheets/Map.h"
 
 #include "engine/util/Log.h"
+#include "game/save/PlayerDataMgr.h"
 #include "game/tables/family/LoadedTable.h"
 
 namespace Korvel {
@@ -16,6 +17,10 @@ struct NoMapTable {
 }  // namespace
 
 Map_DataBase* Map_DataGetter::GetData(int chapterID) {
+  if (chapterID == -1) {
+    const PlayerData* save = PlayerDataMgr::Ins()->data.get();
+    chapterID = save && save->moduleRequest ? save->moduleRequest->curChapterID : 0;
+  }
   if (chapterID == 2) return &tables::LoadedTable<Map_2_Data>();
   if (chapterID == 1) return &tables::LoadedTable<Map_1_Data>();
   engine::Log::Error("找不到数据");

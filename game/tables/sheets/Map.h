@@ -28,17 +28,18 @@ class Map_DataGetter {
  public:
   Map_DataGetter() {}
 
-  // The table of chapter 1 or 2, loading only that sheet; any other chapter
-  // logs "找不到数据" and gives nothing.
-  static Map_DataBase* GetData(int chapterID);
+  // The table of chapter 1 or 2, loading only that sheet; -1 is the saved
+  // current chapter (the module-request record's curChapterID); any other
+  // chapter logs "找不到数据" and gives nothing.
+  static Map_DataBase* GetData(int chapterID = -1);
   // These need a table: for a chapter without one they answer from an empty
   // table (zero row, no rows) after the log above.
-  static Map_PropertyBase& GetDataByID(int id, int chapterID);
-  static Map_PropertyBase& GetDataByIndex(int index, int chapterID);
-  static int GetArrayLenth(int chapterID);
-  static std::vector<Map_PropertyBase>& GetArray(int chapterID);
-  std::vector<int> GetIDProptyList(int chapterID) { return TableOf(chapterID).GetIDProptyList(); }
-  std::vector<std::string> GetNameProptyList(int chapterID) { return TableOf(chapterID).GetNameProptyList(); }
+  static Map_PropertyBase& GetDataByID(int id, int chapterID = -1);
+  static Map_PropertyBase& GetDataByIndex(int index, int chapterID = -1);
+  static int GetArrayLenth(int chapterID = -1);
+  static std::vector<Map_PropertyBase>& GetArray(int chapterID = -1);
+  std::vector<int> GetIDProptyList(int chapterID = -1) { return TableOf(chapterID).GetIDProptyList(); }
+  std::vector<std::string> GetNameProptyList(int chapterID = -1) { return TableOf(chapterID).GetNameProptyList(); }
 
  private:
   static Map_DataBase& TableOf(int chapterID);

@@ -12,14 +12,14 @@
   COL(float, CraftingSuccessRate)                       \
   COL(IntArray, CraftingFailGroup)                      \
   COL(int, CurrentMaterialCost)                         \
-  COL(BigInteger, UpgradeExpense)                       \
+  COL(BigInt, UpgradeExpense)                       \
   COL(int, PromotionValueReq)                           \
-  COL(BigInteger, AdvancementCost)                      \
+  COL(BigInt, AdvancementCost)                      \
   COL(float, PowerGainUpgrade)                          \
   COL(int, PowerGainAdvance)                            \
   COL(FloatArray, AttributeType)                        \
-  COL(BigInteger, IncomeUpgrade)                        \
-  COL(BigInteger, IncomeAdvance)                        \
+  COL(BigInt, IncomeUpgrade)                        \
+  COL(BigInt, IncomeAdvance)                        \
   COL(int, AddWarehouseCapacity)
 
 namespace Korvel {

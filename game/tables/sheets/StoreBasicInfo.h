@@ -11,22 +11,22 @@
   COL(std::string, Note)                                       \
   COL(int, CharacterID)                                        \
   COL(int, ConstructionReq)                                    \
-  COL(BigInteger, BuildGoldCost)                               \
+  COL(BigInt, BuildGoldCost)                               \
   COL(int, UnlockValue)                                        \
   COL(int, QuarterUpValue)                                     \
   COL(int, PromotionValue)                                     \
   COL(int, MaxServiceDesks)                                    \
   COL(int, UnlockDeskValue)                                    \
-  COL(BigInteger, DailyIncome)                                 \
+  COL(BigInt, DailyIncome)                                 \
   COL(int, BasePower)                                          \
-  COL(BigInteger, UpgradeCost)                                 \
+  COL(BigInt, UpgradeCost)                                 \
   COL(IntArray, PassiveSkillLv)                                \
   COL(int, ActiveSkillID)                                      \
   COL(int, MaxActiveLv)                                        \
-  COL(BigInteger, ActiveSkillCost)                             \
+  COL(BigInt, ActiveSkillCost)                             \
   COL(IntArray, ShelfModelLv)                                  \
   COL(IntArray, DecorModelLv)                                  \
-  COL(BigIntegerArray, ForgeUnlockCost)                        \
+  COL(BigIntArray, ForgeUnlockCost)                        \
   COL(int, MaxForgeNum)                                        \
   COL(int, WeaponMaxLv)                                        \
   COL(int, WarehouseCapacity)

@@ -9,15 +9,15 @@
   COL(IntArray, Name)                                      \
   COL(IntArray, Des)                                       \
   COL(IntArray, advBuildValue)                             \
-  COL(BigIntegerArray, advCost)                            \
+  COL(BigIntArray, advCost)                            \
   COL(int, unlockValue)                                    \
-  COL(BigInteger, unlockCost)                              \
+  COL(BigInt, unlockCost)                              \
   COL(float, Speed)                                        \
   COL(int, ShowUI)                                         \
   COL(float, BuyTime)                                      \
   COL(float, upReduceTime)                                 \
-  COL(BigInteger, BasicCost)                               \
-  COL(BigInteger, IncreaseCost)                            \
+  COL(BigInt, BasicCost)                               \
+  COL(BigInt, IncreaseCost)                            \
   COL(float, RateUp)                                       \
   COL(int, maxLv)
 
