@@ -218,7 +218,7 @@ std::string ContentTable() {
          "last level-up price (99 to 100) | boss of its combat point (hit points) |\n"
       << "|---|---|---|---|---|---|---|\n";
   for (auto& room : StoreBasicInfo_DataGetter::GetArray()) {
-    BigInteger price = room.DailyIncome, levelUp = room.UpgradeCost;
+    BigInt price = room.DailyIncome, levelUp = room.UpgradeCost;
     for (int level = 2; level <= 99; ++level) {
       bool advance = level % 10 == 0;
       auto& stage = StageUp_DataGetter::GetDataBySameID(room.ID, advance ? level / 10 - 1 : level / 10);
@@ -226,7 +226,7 @@ std::string ContentTable() {
       levelUp += stage.UpgradeExpense;
     }
     price += StageUp_DataGetter::GetDataBySameID(room.ID, 9).IncomeAdvance;
-    BigInteger last = StageUp_DataGetter::GetDataBySameID(room.ID, 9).AdvancementCost;
+    BigInt last = StageUp_DataGetter::GetDataBySameID(room.ID, 9).AdvancementCost;
     int bossHp = 0;
     for (auto& g : groups)
       if (g.id == room.ID && g.monsterNum > 0) bossHp = g.monsterPower;
