@@ -10,23 +10,23 @@
 #include "Options.h"
 #include "SaveCommands.h"
 #include "engine/Engine.h"
-#include "game/core/boot/GameEntry.h"
+#include "game/core/scene/GameScenes.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-// The first scene holds the entry component; creating it runs the start-up.
+// The first scene holds the loading screen and the entry component; creating
+// the entry runs the start-up.
 void Boot() {
-  engine::SceneManager::RegisterScene("Launch", [](engine::Scene&) {
-    engine::GameObject::Create("GameEntry")->AddComponent<Korvel::GameEntry>();
-  });
-  engine::SceneManager::LoadScene("Launch");
+  Korvel::GameScenes::RegisterAll();
+  engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
 }
 
 void PrintStatus(int minute) {
-  std::printf("[minute %d] frames=%d game_time=%.2fs objects=%zu\n", minute, engine::Time::frameCount(),
-              engine::Time::timeAsDouble(), engine::Runtime::Get().objectCount());
+  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  std::printf("[minute %d] frames=%d game_time=%.2fs objects=%zu scene=%s\n", minute, engine::Time::frameCount(),
+              engine::Time::timeAsDouble(), engine::Runtime::Get().objectCount(), scene ? scene->name().c_str() : "-");
   std::fflush(stdout);
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// The engine's quality levels: a project's list of named settings (here low,
+// medium and high) and the one in use. Headless nothing is drawn, so a level
+// only records what the game chose.
+#include <string>
+#include <vector>
+
+namespace engine::QualitySettings {
+
+const std::vector<std::string>& names();
+int GetQualityLevel();
+// Out-of-range levels are clamped to the list, as the phone's engine does.
+void SetQualityLevel(int level);
+
+}  // namespace engine::QualitySettings

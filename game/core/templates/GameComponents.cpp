@@ -1,0 +1,13 @@
+#include "game/core/templates/GameComponents.h"
+
+namespace Korvel::GameComponents {
+
+void RegisterAll() {
+  static const bool done = [] {
+    RegisterCore();
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace Korvel::GameComponents

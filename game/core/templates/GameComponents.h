@@ -1,0 +1,12 @@
+#pragma once
+// The game's component types as templates name them. Each subsystem keeps its
+// own registration beside its code and RegisterAll runs them all, once per
+// process, before the first template of the game is made.
+namespace Korvel::GameComponents {
+
+void RegisterAll();
+
+// The framework's components (screens' manager, loading screen, screen adaptation).
+void RegisterCore();
+
+}  // namespace Korvel::GameComponents
