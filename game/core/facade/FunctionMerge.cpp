@@ -7,6 +7,7 @@
 #include "game/core/assets/AssetMgr.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/language/LanguageMgr.h"
+#include "game/core/music/MusicMgr.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/tables/sheets/ResMoney.h"
@@ -223,6 +224,12 @@ void FunctionMerge::RoomSkill176x176_(engine::Image* i, const std::string& n, Ic
 void FunctionMerge::HeroRoomSkill_(engine::Image* i, const std::string& n, IconAction a) { ChapterIcon("heroRoomSkill_", i, n, std::move(a)); }
 void FunctionMerge::RoomStage_(engine::Image* i, const std::string& n, IconAction a) { ChapterIcon("roomStage_", i, n, std::move(a)); }
 void FunctionMerge::RoomIcon_(engine::Image* i, const std::string& n, IconAction a) { ChapterIcon("roomIcon_", i, n, std::move(a)); }
+
+// ---- Sound ----
+
+void FunctionMerge::PlayMusicEff(MusicEffType musicEff) { MusicMgr::Ins()->PlayMusicEff(musicEff); }
+void FunctionMerge::PlayMusicEff(MusicEffType musicEff, float value) { MusicMgr::Ins()->PlayMusicEff(musicEff, value); }
+void FunctionMerge::PlayMusicEff(const std::string& name, float value) { MusicMgr::Ins()->PlayMusicEff(name, value); }
 
 // ---- Other helpers ----
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/extensions/CollectionExtention.h"
+#include "game/core/music/MusicEffType.h"
 #include "game/core/numbers/BigInt.h"
 #include "game/core/numbers/NumberText.h"
 #include "game/core/numbers/Rounding.h"
@@ -141,6 +142,11 @@ class FunctionMerge : public NumberText::AmountTextForms {
   static void HeroRoomSkill_(engine::Image* image, const std::string& spName, IconAction action = nullptr);
   static void RoomStage_(engine::Image* image, const std::string& spName, IconAction action = nullptr);
   static void RoomIcon_(engine::Image* image, const std::string& spName, IconAction action = nullptr);
+
+  // ---- Sound ----
+  static void PlayMusicEff(MusicEffType musicEff);
+  static void PlayMusicEff(MusicEffType musicEff, float value);
+  static void PlayMusicEff(const std::string& name, float value);
 
   // ---- Other helpers ----
   // A weighted index: entry i with probability w[i] / total; -1 when every weight is 0.

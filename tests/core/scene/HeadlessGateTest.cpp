@@ -31,7 +31,10 @@ TEST(HeadlessGateTest, AFreshStartPassesTheGateAndPlaysInChapter1) {
   EXPECT_NE(out.find("[minute 1] frames=3600"), std::string::npos) << out;
   EXPECT_NE(out.find("[minute 2] frames=7200"), std::string::npos) << out;
   EXPECT_EQ(out.find("scene=Loading"), std::string::npos) << out;
-  EXPECT_NE(out.find("scene=Chapter_1\n[minute 2]"), std::string::npos) << out;
+  size_t chapterLines = 0;
+  for (size_t at = out.find("scene=Chapter_1\n"); at != std::string::npos; at = out.find("scene=Chapter_1\n", at + 1))
+    ++chapterLines;
+  EXPECT_EQ(chapterLines, 2u) << out;
 }
 
 TEST(HeadlessGateTest, ARefusingGateHoldsTheGameAtTheLoadingScreen) {
