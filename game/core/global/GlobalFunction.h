@@ -52,6 +52,8 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   std::vector<int> RangeFrontProptyList, RangeBackProptyList;
   float homePanelCheckTime = 3.0f;
   float robotUpdateSeconds = 2.0f;
+  float statusBarHeight = -1;  // in canvas units, once computed
+  bool hasNotch = false;       // the safe area is smaller than the screen
 
   void Init();
   void SaveGameData();
@@ -60,6 +62,9 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   void RendEventOnlineGameTime();
   // Idle watch and back key, once per frame.
   void Update() override;
+
+  // The status bar's height in canvas units, computed once (and hasNotch with it).
+  float GetStatusBarHeight();
 
   // Back-key stack: the close buttons of open screens, last on top.
   static void SetReturnKetEvent(engine::Button* button, int& returnEventIndex);

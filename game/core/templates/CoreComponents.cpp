@@ -1,6 +1,7 @@
 // The framework's components with the fields their templates set.
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/quality/AutoMachCanvasScaler.h"
+#include "game/core/quality/IphoneXCutRact.h"
 #include "game/core/quality/IphoneXSetting.h"
 #include "game/core/quality/SelfRotate.h"
 #include "game/core/scene/SceneLoadBase.h"
@@ -35,6 +36,10 @@ void RegisterCore() {
     io("MatchHeight", s.MatchHeight);
   });
   ComponentRegistry::Register<IphoneXSetting>("IphoneXSetting", [](IphoneXSetting& s, FieldIO& io) {
+    io("Hight", s.Hight);
+    io("ExtraHigt", s.ExtraHigt);
+  });
+  ComponentRegistry::Register<IphoneXCutRact>("IphoneXCutRact", [](IphoneXCutRact& s, FieldIO& io) {
     io("Hight", s.Hight);
     io("ExtraHigt", s.ExtraHigt);
   });

@@ -2,9 +2,12 @@
 #include "engine/platform/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/quality/AutoMachCanvasScaler.h"
+#include "game/core/global/GlobalFunction.h"
 #include "game/core/quality/FPSDisplay.h"
+#include "game/core/quality/IphoneXCutRact.h"
 #include "game/core/quality/IphoneXSetting.h"
 #include "game/core/quality/QualityMgr.h"
+#include "game/core/ui/UIMgr.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Korvel;
@@ -93,6 +96,36 @@ TEST_F(QualityTest, TallScreensLowerMarkedElements) {
     g->AddComponent<IphoneXSetting>();
     g->SetActive(true);  // adapted when it comes alive
     EXPECT_EQ(g->transform()->localPosition().y, c.y) << c.height;
+  }
+}
+
+TEST_F(QualityTest, ANotchLowersTheTopEdgeByHalfTheStatusBar) {
+  struct Case {
+    engine::Rect safe;
+    bool notch;
+    float statusBar;
+  } cases[] = {{{0, 0, 1080, 2400}, false, 0}, {{0, 0, 1080, 2280}, true, 80}, {{0, 60, 1080, 2340}, true, 40}};
+  for (const auto& c : cases) {
+    engine::Runtime::Reset();
+    engine::Screen::SetResolution(1080, 2400);
+    engine::Screen::SetSafeArea(c.safe);
+    // The UI root's canvas: 1600 units high on this screen (by width from 720 x 1280).
+    auto* root = engine::GameObject::Create("UIRoot");
+    root->AddComponent<UIMgr>();
+    auto* canvas = engine::RectTransform::CreateObject("Canvas", root->transform());
+    auto* scaler = canvas->AddComponent<engine::Canvas>();
+    scaler->referenceResolution = {720, 1280};
+    scaler->Refresh();
+    auto* bar = engine::RectTransform::CreateObject("TopBar", canvas->transform());
+    auto* rect = static_cast<engine::RectTransform*>(bar->transform());
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setSizeDelta({0, 0});
+    bar->AddComponent<IphoneXCutRact>();
+    EXPECT_EQ(GlobalFunction::Ins()->hasNotch, c.notch);
+    EXPECT_NEAR(GlobalFunction::Ins()->GetStatusBarHeight(), c.statusBar, 1e-3);
+    EXPECT_NEAR(rect->offsetMax().y, -c.statusBar / 2, 1e-3);
+    EXPECT_TRUE(log_.Contains(c.notch ? "是否是刘海屏：True" : "是否是刘海屏：False"));
   }
 }
 
