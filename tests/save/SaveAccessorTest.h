@@ -6,6 +6,7 @@
 
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "tests/support/ScreenSupport.h"
 #include "tests/tables/SheetTest.h"
 
 namespace korvel::test {
@@ -20,6 +21,7 @@ class SaveAccessorTest : public SheetTest {
   SaveAccessorTest() {
     Korvel::EventAnalyticsMgr::SetStringEventHook(
         [this](const std::string& n, const std::string& k, const std::string& v) { events_.push_back({n, k, v}); });
+    StartScreens();
   }
   ~SaveAccessorTest() override { Korvel::EventAnalyticsMgr::SetStringEventHook(nullptr); }
 

@@ -1,5 +1,7 @@
 #include "game/core/facade/FunctionMerge.h"
 
+#include <map>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Runtime.h"
@@ -10,7 +12,9 @@
 #include "game/core/music/MusicMgr.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/save/records/HeroicRoleSave.h"
 #include "game/tables/sheets/ResMoney.h"
+#include "game/tables/sheets/StoreManager.h"
 
 namespace Korvel {
 
@@ -20,6 +24,7 @@ namespace {
 struct FacadeState {
   engine::Ref<engine::RectTransform> canvasRtm;
   engine::Vector2 uguiPos;
+  std::map<int, std::unique_ptr<HeroicRoleSave>> maxLvRole;
 };
 FacadeState& State() { return engine::Runtime::Get().Extension<FacadeState>(); }
 
@@ -281,6 +286,29 @@ void FunctionMerge::PlayAnimation(engine::SkeletonAnimation* spine, const std::s
                                   const std::string& skinName) {
   if (!skinName.empty()) SetSkinName(spine, skinName);
   spine->AnimationState().SetAnimation(0, animationName, loop);
+}
+
+void FunctionMerge::CheckGold(engine::GameObject* obj, const BigInt& gold) {
+  if (engine::Alive(obj)) obj->SetActive(PlayerDataMgr::Ins()->CheckGold(gold, false));
+}
+
+void FunctionMerge::CheckGold(engine::GameObject* obj, const BigInt& gold, int star) {
+  if (!engine::Alive(obj)) return;
+  PlayerDataMgr* save = PlayerDataMgr::Ins();
+  obj->SetActive(save->CheckGold(gold, false) && save->CheckBuildingValue(star, false));
+}
+
+HeroicRoleSave& FunctionMerge::GetMaxRoleSave(int id) {
+  auto& cache = State().maxLvRole;
+  if (auto it = cache.find(id); it != cache.end()) return *it->second;
+  HeroicRoleSave& record = *(cache[id] = std::make_unique<HeroicRoleSave>(id, 1));
+  const auto& row = StoreManager_DataGetter::GetDataByID(id);
+  PlayerDataMgr* save = PlayerDataMgr::Ins();
+  for (int i = 0; i < row.MaxRank; ++i) save->UpHeroicRoleStar(record);
+  const int levels = row.RankUpLv * (row.MaxRank + 1);
+  for (int i = 1; i < levels; ++i) save->UpHeroicRoleLevel(record);
+  for (size_t i = 0; i < 3 && i < record.skillLv.size(); ++i) record.skillLv[i] = 5;
+  return record;
 }
 
 bool FunctionMerge::CanvasPosOf(engine::Transform* targetPos, engine::Vector2* out) {

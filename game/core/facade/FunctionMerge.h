@@ -29,6 +29,8 @@
 
 namespace Korvel {
 
+struct HeroicRoleSave;
+
 class FunctionMerge : public NumberText::AmountTextForms {
  public:
   FunctionMerge() = delete;
@@ -187,6 +189,13 @@ class FunctionMerge : public NumberText::AmountTextForms {
   static void SetSkinName(engine::SkeletonAnimation* spine, const std::string& skinName);
   static void PlayAnimation(engine::SkeletonAnimation* spine, const std::string& animationName, bool loop,
                             const std::string& skinName = "");
+  // Shows obj exactly when the current chapter's gold covers the amount (and,
+  // with star, the building value covers star too).
+  static void CheckGold(engine::GameObject* obj, const BigInt& gold);
+  static void CheckGold(engine::GameObject* obj, const BigInt& gold, int star);
+  // A hero's record at the top of its growth (every star rank, every level,
+  // skills at 5), made once per hero and kept; never part of the save.
+  static HeroicRoleSave& GetMaxRoleSave(int id);
   // Places a canvas rectangle over a world point (anchors at the canvas's lower
   // left); the canvas is found once and kept.
   static void SetScreenPos(engine::Transform* targetPos, engine::RectTransform* img);

@@ -1,13 +1,12 @@
 #include "game/battle/HeroicBattleMgr.h"
-#include "game/core/assets/AssetMgr.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
-#include "game/core/ui/UIMgrLoader.h"
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/store/AFKModePanel.h"
 #include "game/store/ExternalReviewsPanel.h"
+#include "tests/support/ScreenSupport.h"
 #include "tests/tables/SheetTest.h"
 
 using namespace Korvel;
@@ -24,9 +23,7 @@ class GlobalServicesTest : public korvel::test::SheetTest {
     LanguageMgr::SetLanguageData(LanguageData::FromJson(R"({"_languageData": {"1": )" + section1 + "]}}", error));
     EventAnalyticsMgr::SetStringEventHook(
         [this](const std::string& name, const std::string&, const std::string&) { events_.push_back(name); });
-    // The screens come from the packed templates, under the UI root.
-    AssetMgr::Ins()->Init();
-    UIMgrLoader::Init();
+    korvel::test::StartScreens();
   }
   PlayerData& NewSave() {
     auto save = std::make_unique<PlayerData>();
