@@ -1,12 +1,59 @@
 #include "tests/support/ScreenSupport.h"
 
+#include <filesystem>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetFile.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Paths.h"
+#include "engine/util/Files.h"
+#include "game/core/assets/AssetBundleLoader.h"
 #include "game/core/assets/AssetMgr.h"
 #include "game/core/ui/UIMgrLoader.h"
 
 namespace korvel::test {
 
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kPacked = KORVEL_ASSETS_DIR;
+
+// The packed bundles, opened at the packed game's own scramble key.
+class PackedBundleLoader : public Korvel::AssetBundleLoader {
+ public:
+  PackedBundleLoader() {
+    auto text = engine::Files::Read(kPacked / "Resources/ModulesAssets/GameSetting.json");
+    auto settings = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
+    key_ = settings.is_object() ? settings.value("scrambleKey", 0) : 0;
+  }
+  std::shared_ptr<engine::AssetBundle> GetAssetBundle(const std::string& abName, Korvel::AssetType) override {
+    const std::string file = engine::AssetFile::BundleFileName(abName);
+    auto& open = open_[file];
+    if (!open) open = engine::AssetBundle::LoadFromFile(kPacked / "AllAssetBundles/Andriod" / file, key_);
+    return open;
+  }
+
+ private:
+  uint64_t key_ = 0;
+  std::map<std::string, std::shared_ptr<engine::AssetBundle>> open_;
+};
+
+}  // namespace
+
 void StartScreens() {
-  Korvel::AssetMgr::Ins()->Init();
+  Korvel::AssetMgr* assets = Korvel::AssetMgr::Ins();
+  if (!assets->assetLoader) assets->assetLoader = std::make_unique<PackedBundleLoader>();
+  engine::DontDestroyOnLoad(assets->gameObject());  // as its start-up would
+  const fs::path root = "Resources/ModulesAssets/UIRoot.prefab.json";
+  const fs::path here = engine::Paths::streamingAssetsPath() / root;
+  if (!fs::exists(here)) {
+    fs::create_directories(here.parent_path());
+    fs::copy_file(kPacked / root, here);
+  }
   Korvel::UIMgrLoader::Init();
 }
 

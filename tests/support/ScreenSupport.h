@@ -2,8 +2,10 @@
 
 namespace korvel::test {
 
-// The asset manager over the packed game assets and the UI root from its
-// template, as the start-up leaves them: screens then open from their templates.
+// Screens from the packed game's templates under the UI root, for tests that
+// keep their own assets folder and table form: the asset manager gets a
+// loader over the packed bundles (its start-up, which would switch the table
+// form, does not run), and the UI root comes from its packed template.
 void StartScreens();
 
 }  // namespace korvel::test
