@@ -20,8 +20,9 @@ class UIMgr;
 
 class UIBase : public engine::Component {
  public:
-  // Position in the back-key stack while open, -1 when not in it.
-  int returnEventIndex = -1;
+  // Position in the back-key stack, set when the screen registers its close
+  // button; the back-key helpers set -1 when it leaves the stack.
+  int returnEventIndex = 0;
   UIShowMode showMode = UIShowMode::DoNothing;
   UILevel uiLevel = UILevel::View;
   UIAnimType animType = UIAnimType::DoNothing;

@@ -106,10 +106,13 @@ void UIMgr::ShowUI(const std::string& name, std::shared_ptr<UIDataBase> data) {
     return;
   }
   UIBase* screen = GetUIByAllUIDic(key);
-  if (!screen) screen = LoadUiPrefab(key, name);
   if (!screen) {
-    engine::Log::Error("加载" + name + "失败！");
-    return;
+    screen = LoadUiPrefab(key, name);
+    if (!screen) {
+      engine::Log::Error("加载" + name + "失败！");
+      return;
+    }
+    ForgetInit(key);
   }
   engine::Ref<UIBase> keep(screen);
   UpdateOtherUIState(screen);  // before it is registered, so it never hides itself
@@ -134,9 +137,16 @@ void UIMgr::PreLoadUI(const std::string& name) {
     engine::Log::Error("加载" + name + "失败！");
     return;
   }
+  ForgetInit(key);
   dicAllUI.Put(key, screen);
   screen->PreLoad();
   engine::Log::Info("预加载面板:" + name);
+}
+
+void UIMgr::ForgetInit(const std::string& key) {
+  // A copy made anew (its predecessor destroyed or forgotten) has not run its
+  // Init yet, whatever the list says about the old one.
+  std::erase(initPanelList, key);
 }
 
 void UIMgr::UpdateOtherUIState(UIBase* screen) {

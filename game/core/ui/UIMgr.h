@@ -121,6 +121,7 @@ class UIMgr : public Singleton<UIMgr> {
   void PreLoadUI(const std::string& name);
   UIBase* LoadUiPrefab(const std::string& key, const std::string& name);
   void UpdateOtherUIState(UIBase* screen);
+  void ForgetInit(const std::string& key);
   void HideDesignObj();
   void DeletePanel(engine::Transform* layer);
   // Hides the showing screens that pass the filter, from a snapshot.

@@ -125,6 +125,7 @@ TEST_F(LoadingScreenTest, ASignedOutPlayerLogsInOnlyThroughTheButton) {
   Frames(120);
   EXPECT_TRUE(log_.Contains("未登录，开启登录流程"));
   EXPECT_FALSE(log_.Contains("认证"));  // no check without an account
+  EXPECT_FALSE(log_.Contains("用户取消登录"));  // and no login until the button is pressed
   EXPECT_TRUE(LoginShown());
 
   TapLogin();

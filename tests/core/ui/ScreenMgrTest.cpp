@@ -7,6 +7,7 @@
 #include "game/core/ui/TestPanel.h"
 #include "game/core/ui/UIMgr.h"
 #include "tests/core/BundleTest.h"
+#include "tests/support/ScreenSupport.h"
 
 using namespace Korvel;
 
@@ -312,6 +313,57 @@ TEST_F(ScreenMgrTest, ClearingTheRootDestroysTheScreensAndTheyAreMadeAgain) {
   Popup* again = FunctionMerge::ShowUI<Popup>();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->initCount, 1);
+}
+
+TEST_F(ScreenMgrTest, AScreenMadeAnewRunsItsInitAgain) {
+  Popup* popup = FunctionMerge::ShowUI<Popup>();
+  FunctionMerge::HideUI<Popup>();
+  Mgr()->RemoveDic("Popup");  // names are forgotten exactly as given: no such key
+  EXPECT_EQ(FunctionMerge::GetUI<Popup>(), popup);
+  Mgr()->RemoveDic("popup");
+  EXPECT_EQ(FunctionMerge::GetUI<Popup>(), nullptr);
+  EXPECT_TRUE(engine::Alive(popup));  // the object stays in the scene
+  Popup* remade = FunctionMerge::ShowUI<Popup>();
+  ASSERT_NE(remade, nullptr);
+  EXPECT_NE(remade, popup);
+  EXPECT_EQ(remade->initCount, 1);
+
+  // Destroyed behind the manager's back while hidden: made, preloaded and initialised anew.
+  FunctionMerge::HideUI<Popup>();
+  engine::DestroyImmediate(remade->gameObject());
+  Mgr()->PreLoadPanelName = {"Popup"};
+  Mgr()->InitPreLoadPanel();
+  Popup* third = FunctionMerge::ShowUI<Popup>();
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->preLoadCount, 1);
+  EXPECT_EQ(third->initCount, 1);
+}
+
+// The game's own test screen, from its packed bundle, under the shipped UI root.
+class ShippedScreenTest : public korvel::test::EngineTest {
+ protected:
+  ShippedScreenTest() { korvel::test::StartScreens(); }
+};
+
+TEST_F(ShippedScreenTest, TheTestScreenSlidesInOnItsLayerAndRefreshes) {
+  TestPanel* panel = FunctionMerge::ShowUI<TestPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->transform()->parent(), UIMgr::Ins()->GetPanelParen(UILevel::Dialog));
+  auto* rect = static_cast<engine::RectTransform*>(panel->transform());
+  EXPECT_NEAR(rect->rect().width, 720, 1e-3);
+  EXPECT_NEAR(rect->anchoredPosition().x, -722, 1e-3);
+  Frames(31);  // past 0.5 s: in place, refreshed once
+  EXPECT_NEAR(rect->anchoredPosition().x, 0, 1e-3);
+  EXPECT_EQ(panel->refreshCount, 1);
+  bool called = false;
+  FunctionMerge::HideUI<TestPanel>([&] { called = true; });
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(panel->gameObject()->activeSelf());  // sliding out
+  Frames(31);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_NEAR(rect->anchoredPosition().x, -722, 1e-3);
+  EXPECT_EQ(panel->initCount, 1);
+  EXPECT_EQ(panel->hideCount, 1);
 }
 
 }  // namespace
