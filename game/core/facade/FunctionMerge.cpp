@@ -6,6 +6,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Runtime.h"
 #include "engine/util/Random.h"
+#include "game/battle/CombatFloatText.h"
 #include "game/core/assets/AssetMgr.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/language/LanguageMgr.h"
@@ -125,6 +126,11 @@ engine::Transform* FunctionMerge::Despawn(engine::Transform* trans, float delayT
   if (engine::Alive(trans)) trans->SetParent(PoolHolder(), true);
   PoolMgr::Ins()->Despawn(trans, delayTime);
   return nullptr;
+}
+
+Korvel::CombatFloatText* FunctionMerge::CombatFloatText() {
+  engine::GameObject* g = Spawn("CombatFloatText");
+  return g ? g->GetComponent<Korvel::CombatFloatText>() : nullptr;
 }
 
 // ---- Templates ----

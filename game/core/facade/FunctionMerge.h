@@ -30,6 +30,7 @@
 namespace Korvel {
 
 struct HeroicRoleSave;
+class CombatFloatText;
 
 class FunctionMerge : public NumberText::AmountTextForms {
  public:
@@ -102,6 +103,8 @@ class FunctionMerge : public NumberText::AmountTextForms {
   static engine::GameObject* Despawn(engine::GameObject* gameObject);
   // Back under the pool's object at once, into its pool after delayTime seconds.
   static engine::Transform* Despawn(engine::Transform* trans, float delayTime);
+  // A combat number from the pool "CombatFloatText"; none without the template.
+  static Korvel::CombatFloatText* CombatFloatText();
 
   // ---- Templates (a new object at each call; none without the template) ----
   static engine::GameObject* LoadGameobj(const std::string& name);

@@ -5,6 +5,7 @@ namespace Korvel::GameComponents {
 void RegisterAll() {
   static const bool done = [] {
     RegisterCore();
+    RegisterBattle();
     return true;
   }();
   (void)done;

@@ -8,5 +8,7 @@ void RegisterAll();
 
 // The framework's components (screens' manager, loading screen, screen adaptation).
 void RegisterCore();
+// The battle's components (the combat number).
+void RegisterBattle();
 
 }  // namespace Korvel::GameComponents

@@ -4,7 +4,9 @@
 #include "engine/anim/AnimationData.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Image.h"
+#include "game/battle/CombatFloatText.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/pool/PoolMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "tests/core/BundleTest.h"
 
@@ -21,6 +23,7 @@ class FunctionMergeTest : public korvel::test::BundleTest {
     Sprites("roleIcon90x90", {"role90x90_1003"});
     Sprites("roomIcon_2", {"room_1"});
     Template("Banner", R"({"name": "Banner"})");
+    Template("CombatFloatText", R"({"name": "CombatFloatText", "components": [{"type": "CombatFloatText"}]})");
     StartAssets();
     image_ = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
   }
@@ -72,6 +75,18 @@ TEST_F(FunctionMergeTest, TemplatesAreMadeAnewAtEachCallAndMissingOnesDoNothing)
   EXPECT_EQ(a->transform()->localScale(), (Vector3{2, 2, 2}));
   EXPECT_NE(FunctionMerge::LoadGameobj("Banner"), a);
   EXPECT_EQ(FunctionMerge::LoadGameobj("Nothing", parent->transform(), [](engine::GameObject*) { FAIL(); }), nullptr);
+}
+
+TEST_F(FunctionMergeTest, CombatNumbersComeFromTheirPool) {
+  PoolMgr::Ins()->Init();
+  CombatFloatText* number = FunctionMerge::CombatFloatText();
+  ASSERT_NE(number, nullptr);
+  EXPECT_TRUE(number->gameObject()->activeSelf());
+  EXPECT_EQ(number->transform()->parent(), PoolMgr::Ins()->transform());
+  EXPECT_NE(FunctionMerge::CombatFloatText(), number);  // still handed out
+  FunctionMerge::Despawn(number->transform());
+  EXPECT_FALSE(number->gameObject()->activeSelf());
+  EXPECT_EQ(FunctionMerge::CombatFloatText(), number);
 }
 
 TEST_F(FunctionMergeTest, WeightedPicksFollowTheirWeights) {
