@@ -6,6 +6,7 @@ void RegisterAll() {
   static const bool done = [] {
     RegisterCore();
     RegisterBattle();
+    RegisterShop();
     return true;
   }();
   (void)done;

@@ -10,5 +10,7 @@ void RegisterAll();
 void RegisterCore();
 // The battle's components (the combat number).
 void RegisterBattle();
+// The town's figures, bubbles and world effects.
+void RegisterShop();
 
 }  // namespace Korvel::GameComponents

@@ -1,0 +1,58 @@
+// The town's components with the fields their templates set.
+#include "engine/templates/ComponentRegistry.h"
+#include "game/battle/BodyPartsCol.h"
+#include "game/battle/SuperSoiderUI.h"
+#include "game/battle/WarriorEvent.h"
+#include "game/battle/WarriorUI_Dialog.h"
+#include "game/core/templates/GameComponents.h"
+#include "game/shop/bot/AiMove_Warrior.h"
+#include "game/shop/bubbles/AiBubble.h"
+#include "game/shop/bubbles/AiUISet.h"
+#include "game/shop/bubbles/WarriorUI_Emj.h"
+#include "game/shop/bubbles/WarriorUI_Weap.h"
+#include "game/shop/effects/WordUIMgr.h"
+
+namespace Korvel::GameComponents {
+
+using engine::ComponentRegistry;
+using engine::FieldIO;
+
+void RegisterShop() {
+  ComponentRegistry::Register<AiUISet>("AiUISet");
+  ComponentRegistry::Register<AiMove_Base>("AiMove_Base");
+  ComponentRegistry::Register<AiMove_Warrior>("AiMove_Warrior", [](AiMove_Warrior& w, FieldIO& io) {
+    io("arrowPos", w.arrowPos);
+    io("hitEffPos", w.hitEffPos);
+    io("atkEffPos", w.atkEffPos);
+  });
+  ComponentRegistry::Register<BodyPartsCol>("BodyPartsCol",
+                                            [](BodyPartsCol& b, FieldIO& io) { io("clothesInit_obj", b.clothesInit_obj); });
+  ComponentRegistry::Register<WarriorEvent>("WarriorEvent");
+  ComponentRegistry::Register<AiBubble>("AiBubble", [](AiBubble& b, FieldIO& io) {
+    io("CDFilled", b.CDFilled);
+    io("filledSprite", b.filledSprite);
+  });
+  ComponentRegistry::Register<WarriorUI_Emj>("WarriorUI_Emj", [](WarriorUI_Emj& e, FieldIO& io) {
+    io("Emoticons_arr", e.Emoticons_arr);
+    io("icon", e.icon);
+  });
+  ComponentRegistry::Register<WarriorUI_Weap>("WarriorUI_Weap", [](WarriorUI_Weap& w, FieldIO& io) {
+    io("Weap_obj", w.Weap_obj);
+    io("notWeap_obj", w.notWeap_obj);
+    io("icon", w.icon);
+  });
+  ComponentRegistry::Register<WarriorUI_Dialog>("WarriorUI_Dialog", [](WarriorUI_Dialog& d, FieldIO& io) {
+    io("text", d.text);
+    io("bgRect", d.bgRect);
+  });
+  ComponentRegistry::Register<SuperSoiderUI>("SuperSoiderUI");
+  ComponentRegistry::Register<WordUIMgr>("WordUIMgr", [](WordUIMgr& m, FieldIO& io) {
+    io("CombatValueParent", m.CombatValueParent);
+    io("CombatValueParent_warrior", m.CombatValueParent_warrior);
+    io("CombatValueParent_monster", m.CombatValueParent_monster);
+    io("CombatValueParent_alpha", m.CombatValueParent_alpha);
+    io("mainCamera", m.mainCamera);
+  });
+}
+
+}  // namespace Korvel::GameComponents
