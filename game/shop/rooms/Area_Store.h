@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/tables/sheets/StageUp.h"
 
 namespace Korvel {
 
@@ -14,6 +15,8 @@ class Area_Store : public engine::Component {
   std::string TypeName() const override { return "Area_Store"; }
 
   int32_t index = 0;  // position in the room set
+  // The room's current stage row (rows are loaded once and never freed).
+  const StageUp_PropertyBase* roomStage_proper = nullptr;
   // Heroes whose figure this room put on the map, in order.
   std::vector<int32_t> managerFigures;
 
