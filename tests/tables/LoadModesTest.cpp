@@ -77,7 +77,7 @@ class SheetBundleTest : public korvel::test::SheetTest {
     ASSERT_TRUE(engine::BundleArchive::Write(file, entries, prefix, &error)) << error;
   }
   std::filesystem::path Packaged() const { return PlatformLoadPath::GetAssetBundleDirPath() + "gamedatas.ab"; }
-  std::filesystem::path Downloaded() const { return PlatformLoadPath::GetAssetBundleLocalPath() + "/gamedatas"; }
+  std::filesystem::path Downloaded() const { return PlatformLoadPath::GetAssetBundleLocalPath() + "/gamedatas.ab"; }
 };
 
 TEST_F(SheetBundleTest, SheetsComeFromThePackagedBundle) {

@@ -6,7 +6,10 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/md5.h>
 
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetFile.h"
@@ -195,6 +198,30 @@ bool RunRule(Packing& p, const Rule& r, std::string* error) {
   return true;
 }
 
+// Every bundle file with the MD5 digest of its bytes as written.
+bool WriteDigestManifest(Packing& p, std::string* error) {
+  const fs::path folder = p.staging / p.rules.bundleFolder;
+  nlohmann::ordered_json dic = nlohmann::ordered_json::object();
+  for (const Bundle& b : p.bundles) {
+    auto bytes = engine::Files::Read(folder / b.fileName);
+    if (!bytes) {
+      *error = "bundle " + b.fileName + " cannot be read back for its digest";
+      return false;
+    }
+    unsigned char digest[MD5_DIGEST_LENGTH];
+    unsigned int length = 0;
+    EVP_Digest(bytes->data(), bytes->size(), digest, &length, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+    dic[b.fileName] = hex;
+  }
+  const DigestManifest& d = p.rules.digestManifest;
+  nlohmann::ordered_json manifest = {{"gameVersion", {{"versionCode", d.versionCode}, {"bundleCode", d.bundleCode}}},
+                                     {"allowUpdateList", nlohmann::ordered_json::array()},
+                                     {"md5Dic", dic}};
+  return engine::Files::WriteAtomic(p.staging / p.rules.resourcesFolder / d.file, manifest.dump(1), error);
+}
+
 bool WriteBundles(Packing& p, std::string* error) {
   fs::path folder = p.staging / p.rules.bundleFolder;
   std::vector<engine::AssetBundleManifest::BundleInfo> infos;
@@ -215,6 +242,7 @@ bool WriteBundles(Packing& p, std::string* error) {
     }
     ++p.summary->bundles;
   }
+  if (!p.rules.digestManifest.file.empty() && !WriteDigestManifest(p, error)) return false;
   engine::AssetBundleManifest manifest(p.rules.manifestAsset, std::move(infos));
   std::vector<engine::BundleArchive::Entry> entries{{p.rules.manifestAsset + ".manifest.json", manifest.ToJson()}};
   return engine::BundleArchive::Write(folder / p.rules.manifestFile, entries, size_t(p.key), error);

@@ -123,6 +123,20 @@ bool ParseRules(const std::string& json, PackingRules* out, std::string* error) 
     return false;
   }
   out->keyFile = keyFile;
+  if (j.contains("digestManifest")) {
+    const Json& d = j["digestManifest"];
+    if (!d.is_object() || !d.value("file", Json()).is_string() || !d.value("versionCode", Json()).is_number_integer() ||
+        !d.value("bundleCode", Json()).is_number_integer()) {
+      *error = "\"digestManifest\" needs the text \"file\" and the whole numbers \"versionCode\" and \"bundleCode\"";
+      return false;
+    }
+    out->digestManifest = {d["file"].get<std::string>(), d["versionCode"].get<int>(), d["bundleCode"].get<int>()};
+    if (out->digestManifest.file.empty() || out->digestManifest.file.find('/') != std::string::npos ||
+        out->digestManifest.file.find("..") != std::string::npos) {
+      *error = "\"digestManifest\" \"file\" must be a plain file name";
+      return false;
+    }
+  }
   if (!j.contains("rules") || !j["rules"].is_array()) {
     *error = "packing rules need a \"rules\" list";
     return false;

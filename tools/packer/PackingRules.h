@@ -25,6 +25,13 @@ struct Rule {
   std::vector<std::string> scrambleExcept;  // asset names kept plain
 };
 
+// The packaged manifest of bundle digests that the content update starts from.
+struct DigestManifest {
+  std::string file;  // under the resources folder; empty: none is written
+  int versionCode = 0;
+  int bundleCode = 0;
+};
+
 struct PackingRules {
   std::filesystem::path keyFile;  // relative to the content root
   std::string keyField = "scrambleKey";
@@ -32,6 +39,7 @@ struct PackingRules {
   std::string manifestFile = "Andriod";
   std::string manifestAsset = "AssetBundleManifest";
   std::string resourcesFolder = "Resources";
+  DigestManifest digestManifest;
   std::vector<Rule> rules;
 };
 

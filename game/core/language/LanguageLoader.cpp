@@ -57,7 +57,9 @@ std::optional<LanguageData> LanguageLoader::LoadLanguageInAssetBundle() {
     std::shared_ptr<engine::TextAsset> text;
     std::shared_ptr<engine::AssetBundle> opened;
     if (setting && setting->UseOnlineServerDownload) {
-      const std::filesystem::path downloaded = std::filesystem::path(PlatformLoadPath::GetAssetBundleLocalPath()) / bundle;
+      // Downloaded bundles keep their file names from the content manifests, as packaged.
+      const std::filesystem::path downloaded =
+          std::filesystem::path(PlatformLoadPath::GetAssetBundleLocalPath()) / engine::AssetFile::BundleFileName(bundle);
       if (std::filesystem::is_regular_file(downloaded)) {
         std::string error;
         opened = engine::AssetBundle::LoadFromFile(downloaded, static_cast<uint64_t>(EncryptHelp::GetKey()), &error);

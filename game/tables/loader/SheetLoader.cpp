@@ -97,7 +97,8 @@ engine::AssetBundle* SheetLoader::ExcleDataCache() {
       engine::AssetFile::Lower(std::filesystem::path(ModuleFilePath::GetJsonGameDatasRoot()).filename().string());
   const std::string packaged = PlatformLoadPath::GetAssetBundleDirPath() + name + std::string(ModuleFilePath::abSuffix);
   if (Settings().UseOnlineServerDownload) {
-    const std::string downloaded = PlatformLoadPath::GetAssetBundleLocalPath() + "/" + name;
+    // Downloaded bundles keep their file names from the content manifests, as packaged.
+    const std::string downloaded = PlatformLoadPath::GetAssetBundleLocalPath() + "/" + engine::AssetFile::BundleFileName(name);
     std::error_code ec;
     if (std::filesystem::exists(downloaded, ec)) {
       std::string error;

@@ -125,9 +125,11 @@ class ContentUpdateTest : public korvel::test::CoreTest {
   std::vector<ReturnColde> Check() {
     std::mutex m;
     std::vector<ReturnColde> codes;
+    const auto mainThread = std::this_thread::get_id();
     AssetDownLoadMgr::Ins()->CheckDownload([&](ReturnColde c) {
       std::lock_guard lock(m);
       codes.push_back(c);
+      calledOnMain_ = std::this_thread::get_id() == mainThread;
     });
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (;;) {
@@ -146,6 +148,8 @@ class ContentUpdateTest : public korvel::test::CoreTest {
   }
   std::vector<ReturnColde> Once(ReturnColde c) { return {c}; }
 
+  bool calledOnMain_ = false;  // where the last check called back
+
   ContentServer server_;
 };
 
@@ -154,6 +158,7 @@ TEST_F(ContentUpdateTest, AFreshInstallCopiesThePackageAndFindsNothingToUpdate) 
   Package(3, {{"a.ab", a}, {"b.ab", b}});
   server_.Set(Manifest(4, {{"a.ab", a}, {"b.ab", b}}), {});
   EXPECT_EQ(Check(), Once(ReturnColde::DontNeedUpdate));
+  EXPECT_TRUE(calledOnMain_) << "no download: the check ends on the main thread";
   EXPECT_EQ(LocalDigest("a.ab"), Md5(a));
   EXPECT_EQ(LocalDigest("b.ab"), Md5(b));
   EXPECT_EQ(log_.Count("复制文件:a.ab"), 1);
@@ -175,6 +180,7 @@ TEST_F(ContentUpdateTest, TwoOutOfDateBundlesAreDownloadedAndVerified) {
   Package(1, {{"a.ab", a1}, {"b.ab", b1}, {"c.ab", c1}});
   server_.Set(Manifest(2, {{"a.ab", a2}, {"b.ab", b2}, {"c.ab", c1}}), {{"a.ab", a2}, {"b.ab", b2}, {"c.ab", c1}});
   EXPECT_EQ(Check(), Once(ReturnColde::Complete));
+  EXPECT_FALSE(calledOnMain_) << "the download thread that finished calls back";
   EXPECT_EQ(LocalDigest("a.ab"), Md5(a2));
   EXPECT_EQ(LocalDigest("b.ab"), Md5(b2));
   EXPECT_EQ(LocalDigest("c.ab"), Md5(c1));
@@ -424,6 +430,37 @@ TEST_F(HttpsTest, AnUntrustedOrMisnamedCertificateFailsTheRequest) {
   EXPECT_EQ(HttpRequest::GetTotalLenth(byName), 5) << "trusted, host name matches";
   EXPECT_EQ(HttpRequest::GetUrlText(byName).value_or(""), "12345");
   EXPECT_EQ(HttpRequest::GetTotalLenth(byAddress), 0) << "the certificate does not name 127.0.0.1";
+}
+
+}  // namespace
+
+namespace {
+
+// The game as packed by the build: its digest manifest names every bundle, and
+// the copy step brings each into the download folder.
+class PackedContentTest : public korvel::test::EngineTest {};
+
+TEST_F(PackedContentTest, TheCopyStepBringsEveryPackagedBundleIntoTheDownloadFolder) {
+  auto* mgr = AssetDownLoadMgr::Ins();
+  auto packaged = mgr->GetBuildInMD5File();
+  ASSERT_TRUE(packaged);
+  std::set<std::string> bundles;
+  for (const auto& e : fs::directory_iterator(PlatformLoadPath::GetAssetBundleDirPath()))
+    if (e.path().extension() == ".ab") bundles.insert(e.path().filename().string());
+  std::set<std::string> listed;
+  for (const auto& [name, digest] : packaged->md5Dic) listed.insert(name);
+  EXPECT_EQ(listed, bundles);
+  EXPECT_EQ(packaged->gameVersion.versionCode, 1);
+
+  std::optional<ReturnColde> code;
+  engine::Routines::Start(mgr->CopyExcleABToLocal([&](ReturnColde c) { code = c; }), mgr);
+  for (int i = 0; i < 5000 && !code; ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  EXPECT_EQ(code, ReturnColde::Complete);
+  for (const auto& [name, digest] : packaged->md5Dic)
+    EXPECT_TRUE(AssetDownLoadMgr::IsSameMD5(PlatformLoadPath::GetAssetBundleLocalPath() + "/" + name, digest)) << name;
 }
 
 }  // namespace

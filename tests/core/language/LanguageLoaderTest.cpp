@@ -70,7 +70,7 @@ TEST_F(LanguageLoaderTest, PackagedResourcesInTheResourcesTableMode) {
 TEST_F(LanguageLoaderTest, DownloadedBundleFirstThenThePackedOne) {
   PackedEnglish();
   setting_->UseOnlineServerDownload = true;
-  const fs::path downloaded = fs::path(PlatformLoadPath::GetAssetBundleLocalPath()) / "en_language_JsonData";
+  const fs::path downloaded = fs::path(PlatformLoadPath::GetAssetBundleLocalPath()) / "en_language_jsondata.ab";
   Bundle(downloaded, {{"EN_Language_JsonData.txt", R"({"_languageData": {"1": ["Downloaded"]}})"}});
   EXPECT_EQ(Hello(LanguageLoader("EN").LoadLanguageText()), "Downloaded");
 
