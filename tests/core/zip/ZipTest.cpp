@@ -124,6 +124,7 @@ TEST_F(ZipTest, FlatFolderRoundTripsThroughAStoredArchive) {
 TEST_F(ZipTest, FolderPackingKeepsOnlyFileNamesAndTheCallersStreamStaysOpen) {
   Write(dataDir_ / "in/a/1.txt", "from a");
   Write(dataDir_ / "in/b/1.txt", "from b");
+  fs::create_directory_symlink(dataDir_ / "in", dataDir_ / "in/a/loop");  // a linked folder is not followed
   const fs::path archive = dataDir_ / "same.zip";
   Zip::ZipFile((dataDir_ / "in/").string(), archive.string());
   auto entries = ListArchive(archive, false);
