@@ -10,6 +10,10 @@
 #include "game/shop/bubbles/AiUISet.h"
 #include "game/shop/bubbles/WarriorUI_Emj.h"
 #include "game/shop/bubbles/WarriorUI_Weap.h"
+#include "game/shop/effects/EffectPrefab.h"
+#include "game/shop/effects/EffectSystemMgr.h"
+#include "game/shop/effects/RoomMoneySound.h"
+#include "game/shop/effects/SceneEffertAnchor.h"
 #include "game/shop/effects/WordUIMgr.h"
 
 namespace Korvel::GameComponents {
@@ -53,6 +57,30 @@ void RegisterShop() {
     io("CombatValueParent_alpha", m.CombatValueParent_alpha);
     io("mainCamera", m.mainCamera);
   });
+  ComponentRegistry::Register<EffectSystemMgr>("EffectSystemMgr");
+  ComponentRegistry::Register<SceneEffertAnchor>("SceneEffertAnchor", [](SceneEffertAnchor& a, FieldIO& io) {
+    io("ShopRoomList", a.ShopRoomList);
+    io("ShopRoomSit", a.ShopRoomSit);
+    io("ShopRoomForge", a.ShopRoomForge);
+    io("ShopWaiter", a.ShopWaiter);
+    io("specProbPos", a.specProbPos);
+    io("upShopRoomLookList", a.upShopRoomLookList);
+    io("LookShopRoomPos", a.LookShopRoomPos);
+    io("LookShopRoomworkingArea", a.LookShopRoomworkingArea);
+    io("LookDoorPos", a.LookDoorPos);
+    io("LookEnrollment", a.LookEnrollment);
+    io("testPos", a.testPos);
+  });
+  ComponentRegistry::Register<EffectPrefab>("EffectPrefab", [](EffectPrefab& e, FieldIO& io) {
+    io("money_Text", e.money_Text);
+    io("Text_CGroup", e.Text_CGroup);
+    io("effect", e.effect);
+    io("animator", e.animator);
+    io("playAudioRender", e.playAudioRender);
+  });
+  ComponentRegistry::Register<PlayAudioRender>("PlayAudioRender");
+  ComponentRegistry::Register<RoomMoneySound>("RoomMoneySound");
+  ComponentRegistry::Register<RoomMoneySoundRender>("RoomMoneySoundRender");
 }
 
 }  // namespace Korvel::GameComponents

@@ -6,6 +6,7 @@
 #include "game/battle/Ai_WarriorBase.h"
 #include "game/battle/HeroicBattleMgr.h"
 #include "game/battle/WarriorUI_Dialog.h"
+#include "game/core/language/LanguageMgr.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/shop/TechSkillManage.h"
 #include "game/shop/bubbles/AiBubble.h"
@@ -28,6 +29,11 @@ class BubbleTest : public korvel::test::ShopTest {
   BubbleTest() {
     WriteSheet("AppConst", R"({"UnitWalkSpeed":2,"UnitRunSpeed":6,"ShopAdBonusDuration":0.5})");
     WriteSheet("SoldierAtkConst", R"([{"AttackID":1}])");
+    // Rooms 1 to 40, all named by language text (4, 1); read before the first comment.
+    std::string rooms = "[";
+    for (int id = 1; id <= 40; ++id)
+      rooms += std::string(id > 1 ? "," : "") + R"({"ID":)" + std::to_string(id) + R"(,"StoreName":[4,1]})";
+    WriteSheet("StoreBasicInfo", rooms + "]");
     Pooled("Ai_shoppingCD", R"({"name":"Ai_shoppingCD","components":[{"type":"AiBubble","CDFilled":"Fill"}],
       "children":[{"name":"Fill","components":[{"type":"Image"}]}]})");
     Pooled("Ai_Weap", R"({"name":"Ai_Weap","components":[{"type":"WarriorUI_Weap","Weap_obj":"Weap",
@@ -257,6 +263,22 @@ TEST_F(CommentTest, AnEmoticonIndexPastItsPicturesShowsNothing) {
   EXPECT_GT(texts, 0);
   EXPECT_GT(log_.Count("表情下标越界：8，共2个"), 0);
   EXPECT_EQ(Reviews(), 40u);
+}
+
+TEST_F(CommentTest, TextsNameTheRoomOnlyForRoomComplaints) {
+  std::string error;
+  LanguageMgr::SetLanguageData(*LanguageData::FromJson(
+      R"({"_languageData": {"3": ["Too long a queue at {0}", "Nothing on the shelves {0}"], "4": ["the armoury"]}})",
+      error));
+  std::vector<std::string> said;
+  for (int room = 1; room <= 40; ++room) {
+    ASSERT_TRUE(ui->ShowBubble(room % 2 ? BubbleType::QueueTimeout_Room : BubbleType::NotGoods, room));
+    auto& bubbles = PoolMgr::Ins()->poolItemDic["Ai_bubble1"].spwanedList;
+    if (bubbles.size() > said.size()) said.push_back(bubbles.back()->GetComponent<WarriorUI_Dialog>()->text->text);
+  }
+  ASSERT_FALSE(said.empty());
+  for (const std::string& text : said)
+    EXPECT_TRUE(text == "Too long a queue at the armoury" || text == "Nothing on the shelves {0}") << text;
 }
 
 TEST_F(BubbleTest, DialogHeightFollowsItsLines) {

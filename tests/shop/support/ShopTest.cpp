@@ -1,6 +1,9 @@
 #include "tests/shop/support/ShopTest.h"
 
+#include <map>
+
 #include "game/battle/BodyPartsCol.h"
+#include "game/core/assets/AssetMgr.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/core/templates/GameComponents.h"
 #include "game/shop/bubbles/AiUISet.h"
@@ -10,6 +13,41 @@ namespace korvel::test {
 using namespace Korvel;
 
 ShopTest::ShopTest() { GameComponents::RegisterAll(); }
+
+namespace {
+// Templates handed over by the test, and nothing else.
+class TemplateLoader : public IAssetLoader {
+ public:
+  std::map<std::string, std::shared_ptr<engine::Template>> templates;
+  std::shared_ptr<engine::Template> LoadObjPfefab(const std::string& name) override {
+    auto it = templates.find(name);
+    return it == templates.end() ? nullptr : it->second;
+  }
+  engine::GameObject* LoadGameobj(const std::string& name) override {
+    auto prefab = LoadObjPfefab(name);
+    return prefab ? prefab->Instantiate() : nullptr;
+  }
+  std::shared_ptr<engine::Sprite> LoadTexture(const std::string&, const std::string&) override { return nullptr; }
+  std::optional<std::map<std::string, std::shared_ptr<engine::Sprite>>> LoadAllTexture(const std::string&) override {
+    return std::nullopt;
+  }
+  void UnloadAsset(const std::string&) override {}
+  void ForceUnloadAsset(const std::string&) override {}
+  std::shared_ptr<engine::AssetBundle> GetAssetBundle(const std::string&, AssetType) override { return nullptr; }
+};
+}  // namespace
+
+void ShopTest::Loadable(const std::string& name, const std::string& json) {
+  std::string error;
+  auto prefab = engine::Template::Decode(name, json, &error);
+  ASSERT_TRUE(prefab) << error;
+  auto* loader = dynamic_cast<TemplateLoader*>(AssetMgr::Ins()->assetLoader.get());
+  if (!loader) {
+    AssetMgr::Ins()->assetLoader = std::make_unique<TemplateLoader>();
+    loader = static_cast<TemplateLoader*>(AssetMgr::Ins()->assetLoader.get());
+  }
+  loader->templates[name] = prefab;
+}
 
 void ShopTest::Pooled(const std::string& name, const std::string& json) {
   std::string error;

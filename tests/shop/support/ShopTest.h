@@ -23,6 +23,8 @@ class ShopTest : public SheetTest {
   Korvel::AiMove_Warrior* MakeCustomer(bool melee = true, const std::string& name = "Customer");
   // A pool whose objects are made from a template given here.
   static void Pooled(const std::string& name, const std::string& json);
+  // A template the asset manager loads by name (scene objects not pooled).
+  void Loadable(const std::string& name, const std::string& json);
   // A controller with the movement states, each on its own clip.
   static std::shared_ptr<engine::AnimatorController> MoveStates();
   // The state the model's controller plays now.
