@@ -1,6 +1,9 @@
 // Countdown bars, weapon signs, emoticons and comments over the figures.
+#include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/Image.h"
 #include "game/battle/Ai_WarriorBase.h"
@@ -279,6 +282,43 @@ TEST_F(CommentTest, TextsNameTheRoomOnlyForRoomComplaints) {
   ASSERT_FALSE(said.empty());
   for (const std::string& text : said)
     EXPECT_TRUE(text == "Too long a queue at the armoury" || text == "Nothing on the shelves {0}") << text;
+}
+
+TEST_F(BubbleTest, TheTutorialsBubblesSpeakLater) {
+  std::string error;
+  std::vector<std::string> lines(10, "x");
+  lines[8] = "Welcome";
+  lines[9] = "This way";
+  nlohmann::json texts = {{"_languageData", {{"57", lines}}}};
+  LanguageMgr::SetLanguageData(*LanguageData::FromJson(texts.dump(), error));
+  ui->SetBubble_Guide1();
+  ui->SetBubble_Guide2();
+  auto& bubbles = PoolMgr::Ins()->poolItemDic["Ai_bubble1"].spwanedList;
+  Frames(269);
+  EXPECT_TRUE(bubbles.empty());
+  Frames(2);  // 4.5 s
+  ASSERT_EQ(bubbles.size(), 1u);
+  EXPECT_EQ(bubbles[0]->GetComponent<WarriorUI_Dialog>()->text->text, "Welcome");
+  Frames(60);  // 5.5 s
+  ASSERT_EQ(bubbles.size(), 2u);
+  EXPECT_EQ(bubbles[1]->GetComponent<WarriorUI_Dialog>()->text->text, "This way");
+}
+
+TEST_F(BubbleTest, APreSeatedCustomerStartsPartWayThrough) {
+  std::vector<float> left;
+  for (int i = 0; i < 50; ++i) {
+    ui->SetCDTime(20);
+    ui->BeginRunCD(nullptr);
+    AiBubble* bar = ui->_aiBubble.get();
+    bar->FakeData();
+    left.push_back(bar->Cur_CDDownTime);
+    EXPECT_FLOAT_EQ(bar->m_TimeCD, 20);
+    PoolMgr::Ins()->Despawn(bar->transform());
+  }
+  EXPECT_GE(*std::min_element(left.begin(), left.end()), 0);
+  EXPECT_LE(*std::max_element(left.begin(), left.end()), 20);
+  EXPECT_LT(*std::min_element(left.begin(), left.end()), 5);
+  EXPECT_GT(*std::max_element(left.begin(), left.end()), 15);
 }
 
 TEST_F(BubbleTest, DialogHeightFollowsItsLines) {
