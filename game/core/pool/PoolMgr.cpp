@@ -82,7 +82,13 @@ void PoolMgr::Return(PoolItem& pool, size_t index) {
   engine::Ref<engine::Transform> t = pool.spwanedList[index];
   pool.spwanedList.erase(pool.spwanedList.begin() + static_cast<std::ptrdiff_t>(index));
   pool.dispawnedQue.push_back(t);
+  ++returns_[t->GetInstanceID()];
   t->gameObject()->SetActive(false);
+}
+
+uint64_t PoolMgr::Returns(const engine::Transform* trans) const {
+  auto it = returns_.find(trans->GetInstanceID());
+  return it == returns_.end() ? 0 : it->second;
 }
 
 void PoolMgr::Despawn(engine::Transform* trans) {
@@ -126,8 +132,11 @@ void PoolMgr::Despawn(engine::Transform* trans, float delayTime) {
   }
   engine::Ref<engine::Transform> later(trans);
   engine::Ref<PoolMgr> self(this);
-  engine::Timer::After(delayTime, [self, later] {
-    if (PoolMgr* pool = self.get()) pool->Despawn(later.get());
+  const uint64_t life = Returns(trans);
+  engine::Timer::After(delayTime, [self, later, life] {
+    PoolMgr* pool = self.get();
+    engine::Transform* t = later.get();
+    if (pool && t && pool->Returns(t) == life) pool->Despawn(t);
   });
 }
 
@@ -138,6 +147,7 @@ void PoolMgr::DespawnAll() {
       pool.spwanedList.erase(pool.spwanedList.begin());
       if (!t) continue;  // destroyed behind the pool's back
       pool.dispawnedQue.push_back(t);
+      ++returns_[t->GetInstanceID()];
       t->gameObject()->SetActive(false);
     }
   }
@@ -150,7 +160,9 @@ void PoolMgr::ClearPool() {
     for (size_t i = 0; i < idle / 2; ++i) {
       engine::Ref<engine::Transform> t = pool.dispawnedQue.front();
       pool.dispawnedQue.pop_front();
-      if (t) engine::Destroy(t->gameObject());
+      if (!t) continue;
+      returns_.erase(t->GetInstanceID());
+      engine::Destroy(t->gameObject());
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -45,7 +46,9 @@ class PoolMgr : public Singleton<PoolMgr> {
   // Back to whichever pool handed it out; an object of no pool is left alone.
   void Despawn(engine::Transform* trans);
   void Despawn(const std::string& poolName, engine::Transform* trans);
-  // Back to its pool after delayTime seconds of game time.
+  // Back to its pool after delayTime seconds of game time, unless the object
+  // has gone back to its pool meanwhile: the delay belonged to that earlier
+  // life, so a new one (spawned again since) is left alone.
   void Despawn(engine::Transform* trans, float delayTime);
   void DespawnAll();
   // The trim: the older half of the idle objects of pools holding five or more.
@@ -54,7 +57,10 @@ class PoolMgr : public Singleton<PoolMgr> {
                                      engine::Quaternion rot);
 
  private:
-  static void Return(PoolItem& pool, size_t index);
+  void Return(PoolItem& pool, size_t index);
+  // How often each object (by instance id) has gone back to its pool.
+  uint64_t Returns(const engine::Transform* trans) const;
+  std::unordered_map<uint64_t, uint64_t> returns_;
   // The oldest idle object alive, handed out again (active); null when none.
   static engine::Transform* TakeIdle(PoolItem& pool);
   engine::GameObject* NewPool(const std::string& objName, std::shared_ptr<engine::Template> prefab,

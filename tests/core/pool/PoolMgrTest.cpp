@@ -146,4 +146,21 @@ TEST_F(PoolMgrTest, FacadeFormsPlaceTheObjectAndReturnNone) {
   EXPECT_EQ(FunctionMerge::Despawn(static_cast<engine::GameObject*>(nullptr)), nullptr);
 }
 
+TEST_F(PoolMgrTest, AnOvertakenDelayedReturnLeavesTheObjectsNewLifeAlone) {
+  engine::GameObject* coin = Pool()->Spawn("Coin");
+  Pool()->Despawn(coin->transform(), 1.0f);
+  Frames(10, 0.02f);
+  Pool()->Despawn(coin->transform());  // returned early by other code
+  EXPECT_EQ(Pool()->Spawn("Coin"), coin);  // and handed out again
+  Frames(50, 0.02f);  // past the first delay
+  EXPECT_TRUE(coin->activeSelf()) << "the delay of its earlier life does nothing";
+  EXPECT_EQ(Item("Coin").spwanedList.size(), 1u);
+
+  // A delay asked for in the new life still returns it.
+  Pool()->Despawn(coin->transform(), 0.5f);
+  Frames(30, 0.02f);
+  EXPECT_FALSE(coin->activeSelf());
+  EXPECT_EQ(Item("Coin").dispawnedQue.size(), 1u);
+}
+
 }  // namespace
