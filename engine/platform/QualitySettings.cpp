@@ -9,6 +9,8 @@ namespace engine::QualitySettings {
 namespace {
 struct QualityState {
   int level = 2;  // the project's default: high
+  int vSyncCount = 1;
+  int antiAliasing = 0;
 };
 QualityState& S() { return Runtime::Get().Extension<QualityState>(); }
 }  // namespace
@@ -21,5 +23,10 @@ const std::vector<std::string>& names() {
 int GetQualityLevel() { return S().level; }
 
 void SetQualityLevel(int level) { S().level = std::clamp(level, 0, static_cast<int>(names().size()) - 1); }
+
+int vSyncCount() { return S().vSyncCount; }
+void setVSyncCount(int count) { S().vSyncCount = count; }
+int antiAliasing() { return S().antiAliasing; }
+void setAntiAliasing(int samples) { S().antiAliasing = samples; }
 
 }  // namespace engine::QualitySettings

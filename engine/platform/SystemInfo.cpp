@@ -1,6 +1,7 @@
 #include "engine/platform/SystemInfo.h"
 
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <linux/if_packet.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -21,6 +22,9 @@ namespace {
 struct SystemInfoState {
   std::optional<std::vector<NetworkInterface>> interfaces;
   std::optional<std::string> deviceId;
+  std::string productName = "Korvel";
+  std::string identifier = "com.korvel.game";
+  std::string installerName;
 };
 
 SystemInfoState& S() { return Runtime::Get().Extension<SystemInfoState>(); }
@@ -84,4 +88,43 @@ void SetDeviceUniqueIdentifier(std::optional<std::string> id) { S().deviceId = s
 
 std::string AndroidSecureSetting(std::string_view) { return {}; }
 
+const std::string& productName() { return S().productName; }
+void setProductName(std::string name) { S().productName = std::move(name); }
+const std::string& identifier() { return S().identifier; }
+void setIdentifier(std::string id) { S().identifier = std::move(id); }
+const std::string& installerName() { return S().installerName; }
+void setInstallerName(std::string name) { S().installerName = std::move(name); }
+
+std::string graphicsDeviceType() { return "Null"; }
+std::string graphicsDeviceVersion() { return "NULL 1.0 [1.0]"; }
+int graphicsMemorySize() { return 0; }
+bool graphicsMultiThreaded() { return false; }
+std::string renderingThreadingMode() { return "Direct"; }
+
 }  // namespace engine::SystemInfo
+
+namespace engine::Profiler {
+
+namespace {
+struct mallinfo2 Now() { return ::mallinfo2(); }
+int64_t I(size_t v) { return static_cast<int64_t>(v); }
+}  // namespace
+
+bool supported() { return true; }
+bool enabled() { return false; }
+int64_t GetMonoUsedSizeLong() { return I(Now().uordblks); }
+int64_t GetMonoHeapSizeLong() { return I(Now().arena); }
+int64_t usedHeapSizeLong() {
+  auto m = Now();
+  return I(m.uordblks + m.hblkhd);
+}
+int64_t GetTotalAllocatedMemoryLong() { return usedHeapSizeLong(); }
+int64_t GetTotalReservedMemoryLong() {
+  auto m = Now();
+  return I(m.arena + m.hblkhd);
+}
+int64_t GetTotalUnusedReservedMemoryLong() { return I(Now().fordblks); }
+int64_t GetAllocatedMemoryForGraphicsDriver() { return 0; }
+int64_t GetTempAllocatorSize() { return 0; }
+
+}  // namespace engine::Profiler

@@ -1,7 +1,8 @@
 #pragma once
 // Facts of the device: its network interfaces, its unique identifier and the
-// Android settings provider. Hosts and tests may put their own interfaces and
-// identifier in place for the running world.
+// Android settings provider; the build's names, the graphics device and the
+// process's memory, as an information page shows them. Hosts and tests may put
+// their own interfaces and identifier in place for the running world.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,4 +33,36 @@ void SetDeviceUniqueIdentifier(std::optional<std::string> id);
 // such provider and gives the empty text.
 std::string AndroidSecureSetting(std::string_view name);
 
+// The build's product name and package identifier (settable, per world), and
+// the installer that put the application on the device (empty when none did,
+// as for a headless build).
+const std::string& productName();
+void setProductName(std::string name);
+const std::string& identifier();
+void setIdentifier(std::string id);
+const std::string& installerName();
+void setInstallerName(std::string name);
+
+// Headless there is no graphics device: the null device, no graphics memory,
+// direct (single-threaded) rendering.
+std::string graphicsDeviceType();
+std::string graphicsDeviceVersion();
+int graphicsMemorySize();  // MB
+bool graphicsMultiThreaded();
+std::string renderingThreadingMode();
+
 }  // namespace engine::SystemInfo
+
+// Memory figures in bytes, from the process's allocator.
+namespace engine::Profiler {
+bool supported();
+bool enabled();
+int64_t GetMonoUsedSizeLong();         // bytes in use on the heap
+int64_t GetMonoHeapSizeLong();         // the heap's size
+int64_t usedHeapSizeLong();            // heap bytes in use, large blocks included
+int64_t GetTotalAllocatedMemoryLong();
+int64_t GetTotalReservedMemoryLong();
+int64_t GetTotalUnusedReservedMemoryLong();
+int64_t GetAllocatedMemoryForGraphicsDriver();  // 0 headless
+int64_t GetTempAllocatorSize();                 // 0: no frame allocator
+}  // namespace engine::Profiler

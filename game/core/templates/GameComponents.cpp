@@ -7,6 +7,7 @@ void RegisterAll() {
     RegisterCore();
     RegisterBattle();
     RegisterShop();
+    RegisterDevelop();
     return true;
   }();
   (void)done;

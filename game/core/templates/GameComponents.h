@@ -13,4 +13,7 @@ void RegisterBattle();
 // The town's figures, bubbles and world effects.
 void RegisterShop();
 
+// The developer console's components (game/core/develop).
+void RegisterDevelop();
+
 }  // namespace Korvel::GameComponents
