@@ -159,12 +159,13 @@ void Animation::Update() {
   fresh_ = false;
   double to = time_ + Time::deltaTime();
   const AnimationClip* c = playing_;
+  const bool loop = c->loop || loopClips;
   Event<const AnimationEvent&> none;
-  if (!ClipTimeline::PassEvents(*c, from, c->loop ? to : std::min(to, double(c->length)),
+  if (!ClipTimeline::PassEvents(*c, from, loop ? to : std::min(to, double(c->length)),
                                 [&](const AnimationEvent& e) { return SendToObject(this, e, none); }))
     return;
   time_ = to;
-  if (!c->loop && time_ >= c->length && playing_ == c) playing_ = nullptr;
+  if (!loop && time_ >= c->length && playing_ == c) playing_ = nullptr;
 }
 
 }  // namespace engine

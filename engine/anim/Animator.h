@@ -85,7 +85,11 @@ class Animation : public Component {
   std::shared_ptr<AnimatorController> clips;
   std::string clip;  // played when enabled, if set
   bool playAutomatically = true;
+  // The player's wrap mode: true loops every clip, whatever the clip says.
+  bool loopClips = false;
   bool Play(const std::string& name = {});
+  // The clip of that name, or null.
+  const AnimationClip* GetClip(const std::string& name) const { return clips ? clips->FindClip(name) : nullptr; }
   void Stop() { playing_ = nullptr; }
   bool isPlaying() const { return playing_ != nullptr; }
   bool IsPlaying(const std::string& name) const { return playing_ && playing_->name == name; }

@@ -8,6 +8,7 @@ void RegisterAll() {
     RegisterBattle();
     RegisterShop();
     RegisterDevelop();
+    RegisterEffects();
     return true;
   }();
   (void)done;

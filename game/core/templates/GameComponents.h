@@ -16,4 +16,7 @@ void RegisterShop();
 // The developer console's components (game/core/develop).
 void RegisterDevelop();
 
+// The effect, self-hiding, self-despawning and click components (game/core/effects).
+void RegisterEffects();
+
 }  // namespace Korvel::GameComponents
