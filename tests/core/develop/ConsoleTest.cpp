@@ -155,6 +155,7 @@ TEST_F(ConsoleTest, TypeSwitchesAndTheFilterChooseTheLinesAndTheSwitchesAreStore
   engine::Log::Warning("警告二");
   EXPECT_EQ(ShownTexts(page), (std::vector<std::string>{"<color=white>一般</color>", "<color=red>错误一</color>"}));
   EXPECT_EQ(mgr->GetConsoleLogDic().size(), 4u) << "still captured";
+  EXPECT_EQ(mgr->WarningCount, 2u) << "and counted";
   EXPECT_EQ(engine::PlayerPrefs::GetInt(DevelopConsolePanel::kWarningKey, -1), 0);
   page->WarningLogToggle->setIsOn(true);
   EXPECT_EQ(ShownTexts(page).size(), 4u) << "turned on, the warnings are drawn again";
@@ -251,6 +252,23 @@ TEST_F(ConsoleTest, FiveFingersHideEverythingAndTheNextGestureBringsTheIconBack)
   EXPECT_TRUE(mgr->SmallPanel->activeSelf());
   EXPECT_FALSE(mgr->FullPanel->activeSelf());
   liftFive();
+}
+
+TEST_F(ConsoleTest, TheIconFollowsADragKeepingItsGripAndADragOpensNothing) {
+  DevelopPanelMgr* mgr = Start();
+  Frames(1);
+  engine::Transform* icon = mgr->SmallPanel->transform();
+  const engine::Vector2 centre = engine::EventSystem::ScreenCenterOf(mgr->SmallPanel.get());
+  const engine::Vector2 grip = centre + engine::Vector2{20, -10};  // off the icon's centre
+  const engine::Vector3 before = icon->position();
+  engine::Input::Drag(grip, grip + engine::Vector2{300, -400}, 10);
+  Frames(13);
+  // The drag begins at the first step (30, -40), where the grip is taken; the
+  // icon then follows the finger by the rest of the way (overlay: pixels).
+  const engine::Vector3 moved = icon->position() - before;
+  EXPECT_NEAR(moved.x, 270, 1);
+  EXPECT_NEAR(moved.y, -360, 1);
+  EXPECT_FALSE(mgr->FullPanel->activeSelf()) << "a drag is no tap";
 }
 
 TEST_F(ConsoleTest, TheFrameCounterCountsRealTime) {

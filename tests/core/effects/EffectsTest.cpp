@@ -1,4 +1,5 @@
 // The animation and effect components on hand-built objects.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,45 @@ TEST_F(EffectsTest, IdleAndAttackClipsAlternateAndNoAttackClipMeansNoStart) {
   EXPECT_TRUE(player->IsPlaying("Attack"));
   engine::Runtime::Get().RunFor(0.55f, 0.02f);
   EXPECT_TRUE(player->IsPlaying("Idle"));
+}
+
+TEST_F(EffectsTest, AClipIsReplayedOnTheFirstFrameAfterInitThenEveryEightToSixteenSeconds) {
+  auto clips = std::make_shared<engine::AnimatorController>("Flag");
+  clips->clips = {{"Wave", 0.5f, false, {}}};
+  GameObject* g = GameObject::Create("Flag");
+  auto* player = g->AddComponent<engine::Animation>();
+  player->clips = clips;
+  auto* replay = g->AddComponent<PlayOnecAnim>();
+  replay->Init("Wave");
+  Frames(1, 0.02f);
+  EXPECT_TRUE(player->IsPlaying("Wave"));
+  const float wait = replay->m_nextPlayTime;
+  EXPECT_GE(wait, 8.0f);
+  EXPECT_LE(wait, 16.0f);
+  engine::Runtime::Get().RunFor(1, 0.02f);
+  EXPECT_FALSE(player->isPlaying());
+  engine::Runtime::Get().RunFor(wait - 1 + 0.05f, 0.02f);
+  EXPECT_TRUE(player->IsPlaying("Wave"));
+}
+
+TEST_F(EffectsTest, TheBobbingStartsWithinOneAndAHalfSecondsAndStaysWithinHalfAUnit) {
+  GameObject* g = GameObject::Create("Coin");
+  g->transform()->setLocalPosition({0, 2, 0});
+  g->AddComponent<UpDownAnim>();
+  float low = 2, high = 2;
+  float firstMove = -1;
+  for (int frame = 1; frame <= 400; ++frame) {
+    Frames(1, 0.02f);
+    const float y = g->transform()->localPosition().y;
+    if (firstMove < 0 && y != 2) firstMove = frame * 0.02f;
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  EXPECT_GT(firstMove, 0);
+  EXPECT_LE(firstMove, 1.5f + 0.05f);
+  EXPECT_GE(low, 2.0f - 1e-4f);
+  EXPECT_LE(high, 2.5f + 1e-4f);
+  EXPECT_GT(high, 2.45f) << "up by half a unit within one to two seconds";
 }
 
 TEST_F(EffectsTest, AMissingSkeletalAnimationHasNoLengthAndIsLogged) {
