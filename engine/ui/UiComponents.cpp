@@ -19,6 +19,10 @@ namespace {
 void GraphicFields(Graphic& g, FieldIO& io) {
   io("color", g.color);
   io("raycastTarget", g.raycastTarget);
+  // A material of the control's own, made from the named shader.
+  std::string shader = g.material && g.material->shader() ? g.material->shader()->name() : std::string();
+  io("shader", shader);
+  if (io.reading() && !io.failed() && !shader.empty()) g.material = std::make_shared<Material>(Shader::Register(shader));
 }
 
 void SelectableFields(Selectable& s, FieldIO& io) {

@@ -24,12 +24,6 @@ namespace {
 
 int32_t ClampToInt(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v); }
 
-// Scene loads in progress (no entry yet: none).
-bool IsLoadingScene() {
-  GameEntry* entry = engine::Runtime::Get().FindObjectOfType<GameEntry>(true);
-  return entry && entry->m_isLoadingScene;
-}
-
 ArenaRankData* ActiveArena() {
   PlayerData* save = PlayerDataMgr::Ins()->data.get();
   return save && save->arenaRankData && save->arenaRankData->ArenaRankActive ? save->arenaRankData.get() : nullptr;
@@ -67,7 +61,7 @@ void SaveMgr::OnApplicationFocus(bool focus) {
     OnLostFocus_WQ();
     return;
   }
-  if (IsLoadingScene()) return;
+  if (GameEntry::IsLoadingScene()) return;
   OnFocus_WQ();
   ShowOfflinePanel();
 }

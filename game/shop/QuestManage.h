@@ -1,10 +1,20 @@
 #pragma once
-// The main tasks of the chapter: counted tasks (gold earned, monsters killed,
-// recruitments) advance here. The periodic checks, the checkers and the
-// guidance come with the main tasks' own work.
+// The main tasks of the chapter: up to three active tasks, each a quest row
+// of the current phase. Every 0.75 s each open task's checker says whether it
+// is done (keeping its progress current for the screens); a done task is
+// marked finished and announced, and its reward waits on the quest screen.
+// Counted tasks (gold earned, monsters killed, recruitments) advance through
+// AddCompletionNum.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Transform.h"
 #include "game/core/numbers/BigInt.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/shop/TaskDecideCheck.h"
 #include "game/shop/TaskType.h"
+#include "game/tables/sheets/Quest.h"
 
 namespace Korvel {
 
@@ -12,15 +22,32 @@ struct TaskDataSave;
 
 class QuestManage : public Singleton<QuestManage> {
  public:
-  QuestManage() { DisableFrameCalls(); }
-
   // The current chapter's task record; fetched by OnInit, none before.
   TaskDataSave* taskSave = nullptr;
+  // The quest row of each slot, refreshed by each check.
+  std::array<Quest_PropertyBase*, 3> Task_proper{};
+  std::vector<TaskDecideCheck::Checker> CheckMethods;
+  TaskProper taskProper;
+  TaskDecideCheck check;
+  float checkTime = 0;
+  float checkTimeInterval = 0.75f;
+
+  // Guidance chosen on the quest screen (kept across scenes): the kind and
+  // row index of the task the player asked for, and where the home screen
+  // shows its hand once the camera has arrived.
+  static inline TaskType taskTipsType = TaskType::None;
+  static inline int32_t taskIdIndex = 0;
+  static inline engine::Ref<engine::Transform> taskTipsHead;
 
   void OnInit();
-  // Progress for the open slots of a counted task type; a slot that reaches
+  void Update() override;
+  // Checks every open slot now.
+  void CheckTask();
+  // Progress for the open slots of a counted task kind; a slot that reaches
   // its target is announced and marked finished.
   void AddCompletionNum(TaskType task, const BigInt& num);
+  // The home screen's hand at taskTipsHead, once; then no place is kept.
+  void ShowTipsHand();
 };
 
 }  // namespace Korvel

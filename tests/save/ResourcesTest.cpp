@@ -10,6 +10,7 @@
 #include "game/screens/TopDataPanel.h"
 #include "game/shop/QuestManage.h"
 #include "tests/save/SaveAccessorTest.h"
+#include "tests/support/EffectSounds.h"
 
 using namespace Korvel;
 
@@ -53,6 +54,7 @@ TEST_F(ResourcesTest, GoldClampsAtZeroAndOnlyEarningsCountForTheGoldQuest) {
   PlayerDataMgr& mgr = NewGame();
   mgr.data->CurGameGuide = 6;
   TopDataPanel& bar = Bar();
+  korvel::test::HearEffectSounds();
   mgr.SetGold(400);
   QuestManage::Ins()->OnInit();
   TaskDataSave& task = *mgr.GetTaskData(-1);
@@ -70,7 +72,7 @@ TEST_F(ResourcesTest, GoldClampsAtZeroAndOnlyEarningsCountForTheGoldQuest) {
   EXPECT_EQ(task.completionNum[0], 1100);
   mgr.SetGold(50);
   EXPECT_EQ(task.completionNum[0], 1100) << "a finished slot stays as it is";
-  EXPECT_EQ(FunctionMerge::GetUI<GeneralTipsPanel>()->taskFinishBanners, 1);
+  EXPECT_EQ(korvel::test::TimesHeard(MusicEffType::M_TaskComp), 1) << "the task banner once";
   EXPECT_EQ(task.completionNum[1], 0) << "other task kinds are not counted with gold";
 
   mgr.SetGold(30, true);

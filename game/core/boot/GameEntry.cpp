@@ -11,6 +11,11 @@ void GameEntry::Awake() {
   GameEntry_Real::Launch();
 }
 
+bool GameEntry::IsLoadingScene() {
+  GameEntry* entry = engine::Runtime::Get().FindObjectOfType<GameEntry>(true);
+  return entry && entry->m_isLoadingScene;
+}
+
 void GameEntry::OnDestroy() { engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedListener_); }
 
 void GameEntry::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode) {

@@ -11,6 +11,8 @@ class GameEntry : public Singleton<GameEntry> {
   // True while the last loaded scene is a loading scene ("Loading", "JumpScene"),
   // and from creation until the first scene load.
   bool m_isLoadingScene = true;
+  // Whether a scene load is in progress (no entry yet: none is).
+  static bool IsLoadingScene();
 
   void Awake() override;
   void OnDestroy() override;

@@ -13,6 +13,7 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/SaveMgr.h"
 #include "game/shop/TipsMgr.h"
+#include "game/shop/widgets/WindmillUI.h"
 #include "game/store/AFKModePanel.h"
 #include "game/store/ExternalReviewsPanel.h"
 #include "game/tables/sheets/AppConst.h"
@@ -185,6 +186,7 @@ void GlobalFunction::OnShopUnlock(int shopID) {
       save->techSkillSave->reveneTime = NetDateTime::FromTimePoint(engine::WallClock::Now());
       save->techSkillSave->techPointlv = 1;
     }
+    WindmillUI::Ins()->OnInit();
   }
   if (std::find(constants.InAppShopID.begin(), constants.InAppShopID.end(), shopID) != constants.InAppShopID.end())
     ShowInAppReview();

@@ -9,6 +9,8 @@ void RegisterAll() {
     RegisterShop();
     RegisterDevelop();
     RegisterEffects();
+    RegisterScreens();
+    RegisterTownWidgets();
     return true;
   }();
   (void)done;

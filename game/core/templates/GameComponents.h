@@ -12,6 +12,10 @@ void RegisterCore();
 void RegisterBattle();
 // The town's figures, bubbles and world effects.
 void RegisterShop();
+// The home and management screens' controls.
+void RegisterScreens();
+// The town buildings' widgets (windmill, statue, lottery, wish house).
+void RegisterTownWidgets();
 
 // The developer console's components (game/core/develop).
 void RegisterDevelop();

@@ -1,0 +1,37 @@
+#pragma once
+// The home screen. Here: the main-task strip's choice of the slot it shows
+// and its claimable or open look, and the pointing hand the main tasks put
+// over a place in the town. The task's sentence and the rest of the screen
+// come with its own work.
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/ui/UIBase.h"
+
+namespace Korvel {
+
+class HomeScreenPanel : public UIBase {
+ public:
+  std::string TypeName() const override { return "HomeScreenPanel"; }
+
+  // Task strip.
+  engine::Ref<engine::Text> TaskDec_Text;          // the sentence; its parent is the band
+  engine::Ref<engine::GameObject> TaskTips_obj;    // claimable look
+  engine::Ref<engine::GameObject> TaskTips2_obj;   // open look
+  engine::Ref<engine::GameObject> TaskSuccEff_obj;  // claimable glow
+  int32_t curShowTaskIndex = -1;                     // the slot shown, -1 none
+  // Pointing hand.
+  engine::Ref<engine::GameObject> DivinationTipsSpine_obj;
+  engine::Ref<engine::GameObject> DivinationTips_btn;
+  bool starShowDivinationTips = false;
+
+  // The main tasks call this when a task becomes complete.
+  void ShowTaskTips() { CheckTaskTips(); }
+  // A finished slot first; else the earliest open task of the phase.
+  void CheckTaskTips();
+  // The hand over the screen point of a place in the town.
+  void ShowTipsHand(engine::Transform* wordPos);
+};
+
+}  // namespace Korvel
