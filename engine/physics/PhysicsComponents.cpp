@@ -40,6 +40,7 @@ void RegisterPhysicsComponents() {
   R::Register<Rigidbody>("Rigidbody", [](Rigidbody& b, FieldIO& io) {
     io("mass", b.mass);
     io("drag", b.drag);
+    io("angularDrag", b.angularDrag);
     io("useGravity", b.useGravity);
     io("isKinematic", b.isKinematic);
   });

@@ -30,6 +30,7 @@ void Rigidbody::FixedUpdate() {
   velocity += a * dt;
   if (drag > 0) velocity *= 1.0f / (1.0f + drag * dt);
   transform()->setPosition(transform()->position() + velocity * dt);
+  if (angularDrag > 0) angularVelocity *= 1.0f / (1.0f + angularDrag * dt);
   if (angularVelocity.sqrMagnitude() > 0) transform()->Rotate(angularVelocity * dt, true);
 }
 

@@ -13,6 +13,7 @@ class Rigidbody : public Component {
   std::string TypeName() const override { return "Rigidbody"; }
   float mass = 1;
   float drag = 0;
+  float angularDrag = 0.05f;
   bool useGravity = true;
   bool isKinematic = false;
   Vector3 velocity;

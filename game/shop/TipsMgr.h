@@ -89,7 +89,23 @@ class TipsMgr : public Singleton<TipsMgr> {
   void HideTaskTipsUi();
   void HideTaskTipsHand();
 
+  // ---- Flying coins ----
+  // Bursts one coin worth gold from pos.
+  void PlayMonsterMoneyEff(const BigInt& gold, engine::Transform* pos);
+  void ApplyRandomDirectionForce(engine::Rigidbody* rb, engine::Transform* starPos);
+  void ResetToStarPos(engine::Rigidbody* rb, engine::Vector3 starPos);
+  // Every 2 s for the rest of the scene once started.
+  engine::Routine StartMoveToUI();
+  // The waiting coins go and the held gold is credited at once.
+  void ChangeNextRoom();
+  // Flies obj toward a screen control, then back to the pool.
+  void StartFlyAnimation(engine::Transform* obj, engine::Transform* goldUI);
+
  private:
+  engine::Vector3 CoinDestination() const;
+  void CreditHeldGold(engine::Vector3 at);
+  // Where the last burst was, for a fly-in whose burst node has gone.
+  engine::Vector3 lastBurstPos_;
   GetResEffPanel* EffPanel();
   engine::Ref<GetResEffPanel> goldEffPanel_;
   engine::Ref<GeneralTipsPanel> tipsPanel_;
