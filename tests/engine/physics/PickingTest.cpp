@@ -110,6 +110,16 @@ TEST_F(PickingTest, AThrownBodyFallsAndTakesImpulses) {
   Vector3 held = coin->transform()->position();
   Frames(10, 0.02f);
   EXPECT_EQ(coin->transform()->position(), held);
+
+  // Angular drag slows the spin step by step: 1 / (1 + drag x step) each step.
+  body->isKinematic = false;
+  body->angularVelocity = {0, 100, 0};
+  body->angularDrag = 10;
+  Frames(1, 0.02f);
+  EXPECT_NEAR(body->angularVelocity.y, 100 / 1.2f, 1e-3f);
+  body->angularDrag = 0;
+  Frames(1, 0.02f);
+  EXPECT_NEAR(body->angularVelocity.y, 100 / 1.2f, 1e-3f) << "no drag keeps the spin";
 }
 
 }  // namespace

@@ -162,6 +162,21 @@ TEST_F(TemplateTest, AssetsNamedByATemplateComeThroughTheResolver) {
   EXPECT_EQ(asked.size(), 2u) << "without asking again";
 }
 
+TEST_F(TemplateTest, AControlNamingAShaderGetsAMaterialOfItsOwn) {
+  auto t = Parse("Pointer", R"({"children": [
+      {"name": "A", "components": [{"type": "Image", "shader": "UI/Shimmer"}]},
+      {"name": "B", "components": [{"type": "Image"}]}]})");
+  GameObject* made = t->Instantiate(ui_->transform());
+  ASSERT_TRUE(made);
+  Image* a = made->transform()->GetChild(0)->gameObject()->GetComponent<Image>();
+  ASSERT_TRUE(a->material);
+  EXPECT_EQ(a->material->shader(), Shader::Find("UI/Shimmer"));
+  EXPECT_FALSE(made->transform()->GetChild(1)->gameObject()->GetComponent<Image>()->material) << "the default material";
+  GameObject* again = t->Instantiate(ui_->transform());
+  EXPECT_NE(again->transform()->GetChild(0)->gameObject()->GetComponent<Image>()->material, a->material)
+      << "each instance has its own";
+}
+
 TEST_F(TemplateTest, PlacesAnInstanceAtAWorldPoint) {
   auto t = Parse("Coin", R"({"name": "Coin", "position": [1, 2, 3], "scale": [2, 2, 2],
                             "components": [{"type": "SphereCollider", "radius": 0.25}],
