@@ -8,6 +8,7 @@
 #include "game/shop/bot/AiMove_Base.h"
 #include "game/shop/effects/EffectPrefab.h"
 #include "game/shop/effects/WordUIMgr.h"
+#include "game/shop/storage/Warehouse.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
 
 namespace Korvel {
@@ -52,6 +53,14 @@ void EffectSystemMgr::UpShopRoomEff(int32_t roomIndex, const ShopRoomSave& save)
       for (const auto& spot : groups[group])
         if (spot) FunctionMerge::Spawn("jianzhao", spot->position());
   }
+}
+
+void EffectSystemMgr::UnlockWareHouseWoreker(int32_t roomIndex) {
+  FunctionMerge::PlayMusicEff(MusicEffType::M_upWaiter);
+  Warehouse* house = WarehouseMgr::Ins()->At(roomIndex);
+  if (!house || house->ai_lumberjack_List.empty()) return;
+  if (AIWaiter_Timberjack* last = house->ai_lumberjack_List.back().get())
+    FunctionMerge::Spawn("Hero_up", last->transform()->position());
 }
 
 }  // namespace Korvel

@@ -31,6 +31,9 @@ class EffectSystemMgr : public Singleton<EffectSystemMgr> {
   void PlayShoppingGoldEff(AiMove_Base* ai, int32_t roomIndex, engine::Transform* parent, const BigInt& money);
   // Every tenth room level: the sound and the decor group of that level.
   void UpShopRoomEff(int32_t roomIndex, const ShopRoomSave& save);
+  // A newly hired timberjack of warehouse roomIndex: the sound, and the hire
+  // effect at the last timberjack of the house.
+  void UnlockWareHouseWoreker(int32_t roomIndex);
 
  private:
   engine::Ref<SceneEffertAnchor> modelEffPos_;

@@ -15,6 +15,7 @@
 #include "game/shop/effects/RoomMoneySound.h"
 #include "game/shop/effects/SceneEffertAnchor.h"
 #include "game/shop/effects/WordUIMgr.h"
+#include "game/shop/storage/Warehouse.h"
 #include "game/battle/SuperSoiderUI.h"
 #include "tests/shop/support/ShopTest.h"
 
@@ -208,6 +209,31 @@ TEST_F(UpgradeTest, WithoutAnAnchorSetOnlyTheSoundPlays) {
   WriteSheet("StoreBasicInfo", "[]");
   EffectSystemMgr::Ins()->UpShopRoomEff(5, AtLevel(10));
   EXPECT_EQ(Decor(), 0u);
+}
+
+TEST_F(EffectsTest, AHiredTimberjackCelebratesAtTheLastOfItsHouse) {
+  Pooled("Hero_up", R"({"name":"Hero_up"})");
+  auto* houses = WarehouseMgr::Ins();
+  for (int w = 0; w < 2; ++w) {
+    auto* house = engine::GameObject::Create("house", houses->transform())->AddComponent<Warehouse>();
+    for (int k = 0; k < w + 1; ++k) {
+      auto* jack = engine::GameObject::Create("jack")->AddComponent<AIWaiter_Timberjack>();
+      jack->transform()->setPosition({float(w), 0, float(k)});
+      house->ai_lumberjack_List.emplace_back(jack);
+    }
+  }
+  houses->OnInit();
+  ASSERT_EQ(houses->warehouseList.size(), 2u);
+  EXPECT_EQ(houses->warehouseList[1]->index, 1);
+  EffectSystemMgr::Ins()->UnlockWareHouseWoreker(1);
+  auto& shown = PoolMgr::Ins()->poolItemDic["Hero_up"].spwanedList;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->position(), (Vector3{1, 0, 1}));
+  EXPECT_EQ(Logged("sound17"), 1);
+  // A house that is not there: the sound alone.
+  EffectSystemMgr::Ins()->UnlockWareHouseWoreker(3);
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_EQ(Logged("sound17"), 2);
 }
 
 TEST_F(EffectsTest, TheWorldUIRootKnowsItsBossBarSpots) {

@@ -1,0 +1,50 @@
+#pragma once
+// The craftsman houses of a chapter town, which supply the rooms with wood.
+// Here: the houses in order and their timberjacks, which the hiring
+// celebration reaches; states, models and hiring come with the warehouses'
+// own work.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/core/singleton/Singleton.h"
+
+namespace Korvel {
+
+class Warehouse;
+
+// A timberjack of a warehouse. Here: which house and slot it belongs to.
+class AIWaiter_Timberjack : public engine::Component {
+ public:
+  AIWaiter_Timberjack() { DisableFrameCalls(); }
+  std::string TypeName() const override { return "AIWaiter_Timberjack"; }
+  engine::Ref<Warehouse> room;
+  int32_t index = 0;  // worker slot, 0 to 5
+};
+
+class Warehouse : public engine::Component {
+ public:
+  Warehouse() { DisableFrameCalls(); }
+  std::string TypeName() const override { return "Warehouse"; }
+  int32_t index = 0;  // 0 to 3
+  std::vector<engine::Ref<AIWaiter_Timberjack>> ai_lumberjack_List;  // position = worker slot
+
+  void OnInit(int32_t _index) { index = _index; }
+};
+
+class WarehouseMgr : public Singleton<WarehouseMgr> {
+ public:
+  WarehouseMgr() { DisableFrameCalls(); }
+  std::string TypeName() const override { return "WarehouseMgr"; }
+  std::vector<engine::Ref<Warehouse>> warehouseList;  // in child order; position = index
+
+  // The warehouses of the child nodes, in order.
+  void OnInit();
+  Warehouse* At(int32_t index) const {
+    return index >= 0 && index < static_cast<int32_t>(warehouseList.size())
+               ? warehouseList[static_cast<size_t>(index)].get()
+               : nullptr;
+  }
+};
+
+}  // namespace Korvel
