@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/shop/storage/WarehousePath.h"
 
 namespace Korvel {
 
@@ -26,10 +27,14 @@ class Warehouse : public engine::Component {
  public:
   Warehouse() { DisableFrameCalls(); }
   std::string TypeName() const override { return "Warehouse"; }
+  engine::Ref<WarehousePath> warehousePath;  // its layout of spots (set in the scene)
   int32_t index = 0;  // 0 to 3
   std::vector<engine::Ref<AIWaiter_Timberjack>> ai_lumberjack_List;  // position = worker slot
 
-  void OnInit(int32_t _index) { index = _index; }
+  void OnInit(int32_t _index) {
+    index = _index;
+    if (WarehousePath* path = warehousePath.get()) path->OnInit();
+  }
 };
 
 class WarehouseMgr : public Singleton<WarehouseMgr> {
