@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
+#include "game/battle/BattlePanel_PVP_Unlock.h"
 #include "game/battle/HeroicBattleMgr.h"
+#include "game/battle/arena/ArenaLadder.h"
 #include "game/core/extensions/ImageExtension.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/AutoSetFont.h"
@@ -179,6 +181,7 @@ void GlobalFunction::ShowInAppReview() {
 }
 
 void GlobalFunction::OnShopUnlock(int shopID) {
+  ArenaLadder::CheckArenaUnlock();
   const AppConst_Property& constants = Const_DataGetter::Data();
   if (shopID == constants.TechnologyTreesUnlocked) {
     PlayerData* save = PlayerDataMgr::Ins()->data.get();
@@ -187,9 +190,17 @@ void GlobalFunction::OnShopUnlock(int shopID) {
       save->techSkillSave->techPointlv = 1;
     }
     WindmillUI::Ins()->OnInit();
+    ShowUnlockTip(EActiveType::Techtree);
   }
+  if (shopID == constants.HeroUnlockedRooms) ShowUnlockTip(EActiveType::Hero);
   if (std::find(constants.InAppShopID.begin(), constants.InAppShopID.end(), shopID) != constants.InAppShopID.end())
     ShowInAppReview();
+}
+
+void GlobalFunction::ShowUnlockTip(EActiveType eActiveType) {
+  if (!FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Unlock>()) FunctionMerge::ShowUI<BattlePanel_PVP_Unlock>();
+  if (FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Unlock>())
+    FunctionMerge::GetUI<BattlePanel_PVP_Unlock>()->ShowUnlockTip(eActiveType);
 }
 
 int GlobalFunction::GetKey(int PlayerData::*count, int PlayerData::*hash) const {

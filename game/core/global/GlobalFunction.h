@@ -76,9 +76,12 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   static void FireBaseSendEvent(const std::string& name, const std::string& key, const std::string& value);
 
   void ShowInAppReview();
-  // Reactions to a room unlock: the technology tree's building starts, and
-  // the rooms listed for it ask for a review.
+  // Reactions to a room unlock: the arena's check, the technology tree's and
+  // the heroes' banners (the tree's building starts), and the rooms listed
+  // for it ask for a review.
   void OnShopUnlock(int shopID);
+  // Opens the feature-unlock banner unless it is showing, and has it announce the feature.
+  void ShowUnlockTip(EActiveType eActiveType);
 
   // Key counters (resources 10, 11, 12), stored masked: count XOR mask.
   int GetBronzeKeyCount() const;

@@ -1,4 +1,6 @@
+#include "game/battle/BattlePanel_PVP_Unlock.h"
 #include "game/battle/HeroicBattleMgr.h"
+#include "game/battle/arena/ArenaLadder.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
@@ -110,6 +112,49 @@ TEST_F(GlobalServicesTest, KeyChangesFloorAtZeroUnderANewMask) {
   EXPECT_EQ(g->GetBronzeKeyCount(), 7);
   EXPECT_EQ(g->GetSilverKeyCount(), 2);
   EXPECT_EQ(save.bronzeKeyCount ^ save.bronzeKeyHash, 7);
+}
+
+class ShopUnlockTest : public GlobalServicesTest {
+ protected:
+  ShopUnlockTest() {
+    WriteSheet("AppConst",
+               R"({"NoOperation": 60, "TechnologyTreesUnlocked": 5, "HeroUnlockedRooms": 3, "InAppShopID": [5, 7]})");
+  }
+};
+
+TEST_F(ShopUnlockTest, EachRoomGetsItsOwnReactions) {
+  struct Case {
+    int shopID;
+    bool techTree, banner, review;
+  } cases[] = {
+      {5, true, true, true},  // the tree's room is also a review room
+      {3, false, true, false},
+      {7, false, false, true},
+      {9, false, false, false},
+  };
+  PlayerData& save = NewSave();
+  GlobalFunction* g = GlobalFunction::Ins();
+  g->Init();
+  save.techSkillSave = Box<TechSkillSave>::Make();
+  const auto now = engine::WallClock::Clock::from_time_t(1'700'000'000);
+  engine::WallClock::UseFixed(now);
+  const NetDateTime earlier = NetDateTime::FromTimePoint(now - std::chrono::hours(1));
+  for (const Case& c : cases) {
+    save.techSkillSave->techPointlv = 0;
+    save.techSkillSave->reveneTime = earlier;
+    save.playerInappReviewData->cancleTime = 0;
+    const int checks = ArenaLadder::unlockChecks();
+    g->OnShopUnlock(c.shopID);
+    EXPECT_EQ(ArenaLadder::unlockChecks(), checks + 1) << "room " << c.shopID;
+    EXPECT_EQ(save.techSkillSave->techPointlv, c.techTree ? 1 : 0) << "room " << c.shopID;
+    EXPECT_EQ(save.techSkillSave->reveneTime, c.techTree ? NetDateTime::FromTimePoint(now) : earlier)
+        << "room " << c.shopID;
+    EXPECT_EQ(FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Unlock>(), c.banner) << "room " << c.shopID;
+    EXPECT_EQ(FunctionMerge::CheckUIIsShow<ExternalReviewsPanel>(), c.review) << "room " << c.shopID;
+    EXPECT_EQ(save.playerInappReviewData->cancleTime, c.review ? 1 : 0) << "room " << c.shopID;
+    FunctionMerge::HideUI<BattlePanel_PVP_Unlock>();
+    FunctionMerge::HideUI<ExternalReviewsPanel>();
+  }
 }
 
 class IdleModeTest : public GlobalServicesTest {

@@ -29,9 +29,10 @@ const char* kHero = R"({
 // Records what reaches the model's object, like the game's event relays.
 struct Relay : Component, IAnimationEventReceiver {
   std::vector<std::string> got;
+  std::vector<std::string>* out = &got;  // may point outside, to outlive the relay
   bool destroyOnFirst = false;
   void OnAnimationEvent(const AnimationEvent& e) override {
-    got.push_back(e.functionName + (e.intParameter ? ":" + std::to_string(e.intParameter) : "") +
+    out->push_back(e.functionName + (e.intParameter ? ":" + std::to_string(e.intParameter) : "") +
                   (e.stringParameter.empty() ? "" : ":" + e.stringParameter));
     if (destroyOnFirst) Destroy(gameObject());
   }
@@ -80,16 +81,29 @@ TEST_F(AnimationTest, OneLongStepFiresEveryPassedEventInOrder) {
 }
 
 TEST_F(AnimationTest, NoEventReachesADestroyedObject) {
-  Relay* relay;
-  Animator* a = Model(&relay);
-  relay->destroyOnFirst = true;
-  Ref<Relay> handle(relay);
-  a->Play("Act1", 0, 0);
-  Frames(1, 0.01f);
-  Frames(1, 2.0f / 3);  // passes both events in one frame; the first destroys the model
-  EXPECT_FALSE(handle) << "destroyed at the end of that frame";
-  Frames(120);
-  SUCCEED() << "no event after the destruction (ASan would catch a late delivery)";
+  // At three times the speed one frame (0.3 s, under the frame cap) passes
+  // both events of Act1, 0.25 and 0.75; the first event may destroy the model.
+  for (bool destroy : {false, true}) {
+    std::vector<std::string> got;
+    Relay* relay;
+    Animator* a = Model(&relay);
+    relay->out = &got;
+    relay->destroyOnFirst = destroy;
+    Ref<Relay> handle(relay);
+    a->speed = 3;
+    a->Play("Act1", 0, 0);
+    Frames(1, 0.01f);
+    Frames(1, 0.3f);
+    if (!destroy) {
+      EXPECT_EQ(got, (std::vector<std::string>{"Attack:1", "AtkEnd:x"})) << "the frame passes both events";
+      Destroy(a->gameObject());
+      Frames(1);
+      continue;
+    }
+    EXPECT_FALSE(handle) << "destroyed at the end of that frame";
+    Frames(120);
+    EXPECT_EQ(got, std::vector<std::string>{"Attack:1"}) << "the second event stops at the destruction";
+  }
 }
 
 TEST_F(AnimationTest, TriggersBoolsAndPlayByName) {

@@ -1,6 +1,7 @@
 // The packer run on a small content folder, and the bundles it makes read back.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
@@ -34,7 +35,13 @@ class PackerTest : public EngineTest {
     Put("sprites/roleIcon100x100/hero_1.png", SamplePng(100, 100));
     Put("sprites/roleIcon100x100/hero_2.png", SamplePng(100, 80));
     Put("sprites/common/frame.png", SamplePng(8, 8));
-    Put("animations/hero/Hero_1.anim.json", R"({"clips": []})");
+    Put("animations/hero/Hero_1.anim.json",
+        R"({"clips": [{"name": "Run", "length": 0.8, "loop": true,
+                       "events": [{"time": 0.5, "function": "Step", "int": 2}, {"time": 0.25, "function": "Step"}]}],
+            "parameters": [{"name": "run", "type": "Bool"}]})");
+    Put("animations/hero/Hero_1_SkeletonData.asset.skel.json",
+        R"({"animations": [{"name": "Open", "duration": 1.5, "events": [{"time": 0.5, "name": "BOOM", "string": "x"}]}],
+            "skins": ["default", "gold"]})");
     Put("sheets/Shop.json", R"([{"id": 1, "name": "盾"}])");
     Put("sheets/LanguageConfig.json", R"([{"id": 1}])");
   }
@@ -103,7 +110,34 @@ TEST_F(PackerTest, PacksEveryKindAndItReadsBack) {
   EXPECT_EQ(icons->LoadAllAssets<engine::Texture2D>().size(), 2u);
   EXPECT_TRUE(Open("common.ab")->LoadAsset<engine::Sprite>("frame"));
 
-  EXPECT_TRUE(Open("heroclips.ab")->Contains("Hero_1"));
+  // Clip data and skeleton data come back through the animation loaders with their timings.
+  auto heroClips = Open("heroclips.ab");
+  ASSERT_TRUE(heroClips);
+  EXPECT_EQ(heroClips->GetAllAssetNames(), (std::vector<std::string>{"Hero_1", "Hero_1_SkeletonData.asset"}));
+  auto clips = heroClips->LoadAsset<engine::AnimatorController>("Hero_1");
+  ASSERT_TRUE(clips);
+  const engine::AnimationClip* run = clips->FindClip("Run");
+  ASSERT_TRUE(run);
+  EXPECT_FLOAT_EQ(run->length, 0.8f);
+  EXPECT_TRUE(run->loop);
+  ASSERT_EQ(run->events.size(), 2u);
+  EXPECT_FLOAT_EQ(run->events[0].time, 0.25f);
+  EXPECT_EQ(run->events[1].functionName, "Step");
+  EXPECT_EQ(run->events[1].intParameter, 2);
+  EXPECT_EQ(clips->defaultState, "Run");
+  ASSERT_EQ(clips->parameters.size(), 1u);
+  EXPECT_EQ(clips->parameters[0].second, engine::AnimatorParameterType::Bool);
+  EXPECT_FALSE(heroClips->LoadAsset<engine::SkeletonData>("Hero_1")) << "clip data is not skeleton data";
+  auto skeleton = heroClips->LoadAsset<engine::SkeletonData>("Hero_1_SkeletonData.asset");
+  ASSERT_TRUE(skeleton);
+  const engine::AnimationClip* open = skeleton->FindAnimation("Open");
+  ASSERT_TRUE(open);
+  EXPECT_FLOAT_EQ(open->length, 1.5f);
+  ASSERT_EQ(open->events.size(), 1u);
+  EXPECT_EQ(open->events[0].functionName, "BOOM");
+  EXPECT_EQ(open->events[0].stringParameter, "x");
+  EXPECT_FLOAT_EQ(open->events[0].time, 0.5f);
+  EXPECT_EQ(skeleton->skins, (std::vector<std::string>{"default", "gold"}));
   auto sheet = Open("gamedatas.ab")->LoadAsset<engine::TextAsset>("Shop_JsonData");
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->text(), R"([{"id": 1, "name": "盾"}])");
