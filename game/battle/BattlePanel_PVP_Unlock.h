@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/ui/UIBase.h"
+#include "game/screens/HomeScreenPanel.h"
 
 namespace Korvel {
 
@@ -13,7 +14,7 @@ class BattlePanel_PVP_Unlock : public UIBase {
  public:
   std::string TypeName() const override { return "BattlePanel_PVP_Unlock"; }
 
-  engine::Ref<UIBase> homePanel;  // the home screen found at the last banner
+  engine::Ref<HomeScreenPanel> homePanel;  // the home screen found at the last banner
 
   void ShowUnlockTip(EActiveType eActiveType);
 };

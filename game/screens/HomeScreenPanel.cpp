@@ -5,7 +5,10 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/QuestPhase.h"
+#include "game/tables/sheets/TechConfig.h"
+#include "game/tables/sheets/TechStor.h"
 
 namespace Korvel {
 
@@ -58,6 +61,40 @@ void HomeScreenPanel::ShowTipsHand(engine::Transform* wordPos) {
     FunctionMerge::SetAnchoredPos(DivinationTipsSpine_obj.get(), FunctionMerge::SetScreenPos(wordPos));
   starShowDivinationTips = true;
   SetShown(DivinationTips_btn.get(), true);
+}
+
+void HomeScreenPanel::CheckTechSkillUp() {
+  SetShown(TechtreeUpIcon_obj.get(), false);
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  if (!mgr.GetShopRoom_ID(Const_DataGetter::Data().TechnologyTreesUnlocked, -1)) {
+    SetShown(TechtreeShadow_obj.get(), true);
+    return;
+  }
+  SetShown(TechtreeShadow_obj.get(), false);
+  TechSkillSave* save = mgr.GetTechSkillSave();
+  if (!save) return;
+  if (save->techPointlv <= 0) save->techPointlv = 1;
+  const auto& order = TechStor_DataGetter::GetArray();
+  const NetDictionary<int32_t, int32_t>& learned = save->skillList;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int32_t skill = order[i].curSkillArr;
+    const int32_t* found = learned.IsNull() ? nullptr : learned.Find(skill);
+    const int32_t level = found ? *found : 0;
+    const TechConfig_PropertyBase* next = nullptr;
+    if (level > 0) {
+      if (i == 0 && level > 9) continue;
+      next = &TechConfig_DataGetter::GetDataBySameID(skill, level);
+      if (i > 0 && next->lv > 9) continue;
+    } else {
+      // A technology opens only after the one before it has been learned.
+      if (i > 0 && (learned.IsNull() || !learned.ContainsKey(order[i - 1].curSkillArr))) continue;
+      next = &TechConfig_DataGetter::GetDataBySameID(skill, 0);
+    }
+    if (mgr.CheckResNum(next->CostType, next->Cost, false)) {
+      SetShown(TechtreeUpIcon_obj.get(), true);
+      return;
+    }
+  }
 }
 
 }  // namespace Korvel

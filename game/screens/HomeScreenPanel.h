@@ -1,8 +1,8 @@
 #pragma once
 // The home screen. Here: the main-task strip's choice of the slot it shows
-// and its claimable or open look, and the pointing hand the main tasks put
-// over a place in the town. The task's sentence and the rest of the screen
-// come with its own work.
+// and its claimable or open look, the pointing hand the main tasks put over a
+// place in the town, and the technology button's locked shade and marker.
+// The task's sentence and the rest of the screen come with its own work.
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +25,9 @@ class HomeScreenPanel : public UIBase {
   engine::Ref<engine::GameObject> DivinationTipsSpine_obj;
   engine::Ref<engine::GameObject> DivinationTips_btn;
   bool starShowDivinationTips = false;
+  // Technology button.
+  engine::Ref<engine::GameObject> TechtreeUpIcon_obj;  // some technology can be raised now
+  engine::Ref<engine::GameObject> TechtreeShadow_obj;  // the tree's room is not built yet
 
   // The main tasks call this when a task becomes complete.
   void ShowTaskTips() { CheckTaskTips(); }
@@ -32,6 +35,9 @@ class HomeScreenPanel : public UIBase {
   void CheckTaskTips();
   // The hand over the screen point of a place in the town.
   void ShowTipsHand(engine::Transform* wordPos);
+  // Shades the technology button while the tree's room is not built, else
+  // marks it when the next step of some technology is affordable.
+  void CheckTechSkillUp();
 };
 
 }  // namespace Korvel

@@ -18,6 +18,8 @@ void RegisterScreens() {
     io("TaskSuccEff_obj", p.TaskSuccEff_obj);
     io("DivinationTipsSpine_obj", p.DivinationTipsSpine_obj);
     io("DivinationTips_btn", p.DivinationTips_btn);
+    io("TechtreeUpIcon_obj", p.TechtreeUpIcon_obj);
+    io("TechtreeShadow_obj", p.TechtreeShadow_obj);
   });
   RegisterScreen<GeneralTipsPanel>([](GeneralTipsPanel& p, FieldIO& io) {
     io("tipsParent_trans", p.tipsParent_trans);

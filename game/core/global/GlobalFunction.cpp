@@ -14,6 +14,7 @@
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/SaveMgr.h"
+#include "game/screens/HomeScreenPanel.h"
 #include "game/shop/TipsMgr.h"
 #include "game/shop/widgets/WindmillUI.h"
 #include "game/store/AFKModePanel.h"
@@ -184,12 +185,12 @@ void GlobalFunction::OnShopUnlock(int shopID) {
   ArenaLadder::CheckArenaUnlock();
   const AppConst_Property& constants = Const_DataGetter::Data();
   if (shopID == constants.TechnologyTreesUnlocked) {
-    PlayerData* save = PlayerDataMgr::Ins()->data.get();
-    if (save && save->techSkillSave) {
-      save->techSkillSave->reveneTime = NetDateTime::FromTimePoint(engine::WallClock::Now());
-      save->techSkillSave->techPointlv = 1;
+    if (TechSkillSave* tech = PlayerDataMgr::Ins()->GetTechSkillSave()) {
+      tech->reveneTime = NetDateTime::FromTimePoint(engine::WallClock::Now());
+      tech->techPointlv = 1;
     }
     WindmillUI::Ins()->OnInit();
+    if (HomeScreenPanel* home = FunctionMerge::GetUI<HomeScreenPanel>()) home->CheckTechSkillUp();
     ShowUnlockTip(EActiveType::Techtree);
   }
   if (shopID == constants.HeroUnlockedRooms) ShowUnlockTip(EActiveType::Hero);

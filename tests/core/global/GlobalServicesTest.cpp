@@ -6,6 +6,7 @@
 #include "game/core/language/LanguageMgr.h"
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/screens/HomeScreenPanel.h"
 #include "game/store/AFKModePanel.h"
 #include "game/store/ExternalReviewsPanel.h"
 #include "tests/support/ScreenSupport.h"
@@ -139,7 +140,9 @@ TEST_F(ShopUnlockTest, EachRoomGetsItsOwnReactions) {
   const auto now = engine::WallClock::Clock::from_time_t(1'700'000'000);
   engine::WallClock::UseFixed(now);
   const NetDateTime earlier = NetDateTime::FromTimePoint(now - std::chrono::hours(1));
+  HomeScreenPanel& home = *FunctionMerge::ShowUI<HomeScreenPanel>();
   for (const Case& c : cases) {
+    home.TechtreeShadow_obj->SetActive(false);
     save.techSkillSave->techPointlv = 0;
     save.techSkillSave->reveneTime = earlier;
     save.playerInappReviewData->cancleTime = 0;
@@ -149,6 +152,7 @@ TEST_F(ShopUnlockTest, EachRoomGetsItsOwnReactions) {
     EXPECT_EQ(save.techSkillSave->techPointlv, c.techTree ? 1 : 0) << "room " << c.shopID;
     EXPECT_EQ(save.techSkillSave->reveneTime, c.techTree ? NetDateTime::FromTimePoint(now) : earlier)
         << "room " << c.shopID;
+    EXPECT_EQ(home.TechtreeShadow_obj->activeSelf(), c.techTree) << "room " << c.shopID << ": the button rechecked";
     EXPECT_EQ(FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Unlock>(), c.banner) << "room " << c.shopID;
     EXPECT_EQ(FunctionMerge::CheckUIIsShow<ExternalReviewsPanel>(), c.review) << "room " << c.shopID;
     EXPECT_EQ(save.playerInappReviewData->cancleTime, c.review ? 1 : 0) << "room " << c.shopID;
