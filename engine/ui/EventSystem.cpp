@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -150,6 +152,12 @@ void EventState::Process() {
 namespace EventSystem {
 
 void EnsureRunning() { S(); }
+
+bool IsRunning() {
+  for (const auto& [key, ext] : Runtime::Get().state().extensions)
+    if (key == typeid(EventState).name()) return true;
+  return false;
+}
 
 std::vector<GameObject*> RaycastAll(Vector2 point) {
   std::vector<Hit> hits;

@@ -88,6 +88,8 @@ bool Click(GameObject* control);
 // Starts reading the injected touches each frame (a canvas does this when it
 // is first enabled).
 void EnsureRunning();
+// Whether it reads touches in this world (without starting it).
+bool IsRunning();
 }  // namespace EventSystem
 
 namespace detail {

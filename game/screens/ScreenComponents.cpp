@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/HomeScreenPanel.h"
+#include "game/screens/TopDataPanel.h"
 #include "game/store/PayTheDifferencePanel.h"
 
 namespace Korvel::GameComponents {
@@ -36,6 +37,7 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<ComTipsTrans>("ComTipsTrans",
                                                     [](ComTipsTrans& t, FieldIO& io) { io("comTips_Text", t.comTips_Text); });
   RegisterScreen<PayTheDifferencePanel>();
+  RegisterScreen<TopDataPanel>([](TopDataPanel& p, FieldIO& io) { io("UI_click_trans", p.UI_click_trans); });
 }
 
 }  // namespace Korvel::GameComponents

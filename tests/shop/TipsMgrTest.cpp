@@ -28,16 +28,7 @@ class TipsMgrTest : public korvel::test::SaveAccessorTest {
     NewGame();
     korvel::test::HearEffectSounds();
   }
-  // The floating tips made so far, oldest first.
-  std::vector<std::string> TipsShown() {
-    std::vector<std::string> shown;
-    GeneralTipsPanel* panel = FunctionMerge::GetUI<GeneralTipsPanel>();
-    if (!panel) return shown;
-    engine::Transform* parent = panel->tipsParent_trans.get();
-    for (int i = 0; i < parent->childCount(); ++i)
-      if (auto* tip = parent->GetChild(i)->gameObject()->GetComponent<ComTipsTrans>()) shown.push_back(tip->comTips_Text->text);
-    return shown;
-  }
+  static std::vector<std::string> TipsShown() { return korvel::test::FloatingTips(); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 };
 

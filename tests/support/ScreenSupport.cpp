@@ -12,6 +12,8 @@
 #include "engine/util/Files.h"
 #include "game/core/assets/AssetBundleLoader.h"
 #include "game/core/assets/AssetMgr.h"
+#include "game/core/facade/FunctionMerge.h"
+#include "game/screens/GeneralTipsPanel.h"
 #include "game/core/ui/UIMgrLoader.h"
 
 namespace korvel::test {
@@ -55,6 +57,16 @@ void StartScreens() {
     fs::copy_file(kPacked / root, here);
   }
   Korvel::UIMgrLoader::Init();
+}
+
+std::vector<std::string> FloatingTips() {
+  std::vector<std::string> shown;
+  Korvel::GeneralTipsPanel* panel = Korvel::FunctionMerge::GetUI<Korvel::GeneralTipsPanel>();
+  engine::Transform* parent = panel ? panel->tipsParent_trans.get() : nullptr;
+  if (!parent) return shown;
+  for (engine::Transform* child : parent->children())
+    if (auto* tip = child->gameObject()->GetComponent<Korvel::ComTipsTrans>()) shown.push_back(tip->comTips_Text->text);
+  return shown;
 }
 
 }  // namespace korvel::test

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace korvel::test {
 
@@ -7,5 +9,8 @@ namespace korvel::test {
 // loader over the packed bundles (its start-up, which would switch the table
 // form, does not run), and the UI root comes from its packed template.
 void StartScreens();
+
+// The floating tips the general tips screen has shown so far, oldest first.
+std::vector<std::string> FloatingTips();
 
 }  // namespace korvel::test

@@ -11,6 +11,7 @@ void RegisterAll() {
     RegisterEffects();
     RegisterScreens();
     RegisterTownWidgets();
+    RegisterShopCamera();
     return true;
   }();
   (void)done;

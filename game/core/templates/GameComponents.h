@@ -23,4 +23,7 @@ void RegisterDevelop();
 // The effect, self-hiding, self-despawning and click components (game/core/effects).
 void RegisterEffects();
 
+// The town camera rig, its tap picking and gesture helpers.
+void RegisterShopCamera();
+
 }  // namespace Korvel::GameComponents

@@ -6,6 +6,7 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/ShopRoomSave.h"
 #include "game/shop/bot/AiMove_Base.h"
+#include "game/shop/camera/CameraExcursion.h"
 #include "game/shop/effects/EffectPrefab.h"
 #include "game/shop/effects/WordUIMgr.h"
 #include "game/shop/storage/Warehouse.h"
@@ -61,6 +62,11 @@ void EffectSystemMgr::UnlockWareHouseWoreker(int32_t roomIndex) {
   if (!house || house->ai_lumberjack_List.empty()) return;
   if (AIWaiter_Timberjack* last = house->ai_lumberjack_List.back().get())
     FunctionMerge::Spawn("Hero_up", last->transform()->position());
+}
+
+void EffectSystemMgr::MoveCamera(CamToTrans eff, int32_t index, std::function<void()> UnlockClassRoom) {
+  CameraExcursion* camera = CameraExcursion::Ins();
+  camera->MoveCamera(eff, index, camera->CamSize, std::move(UnlockClassRoom));
 }
 
 }  // namespace Korvel

@@ -3,10 +3,12 @@
 // with crediting that gold, the celebrations of room upgrades and of hired
 // or upgraded workers, and the chapter's anchor points.
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Transform.h"
 #include "game/core/numbers/BigInt.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/shop/effects/CamToTrans.h"
 #include "game/shop/effects/SceneEffertAnchor.h"
 
 namespace Korvel {
@@ -34,6 +36,8 @@ class EffectSystemMgr : public Singleton<EffectSystemMgr> {
   // A newly hired timberjack of warehouse roomIndex: the sound, and the hire
   // effect at the last timberjack of the house.
   void UnlockWareHouseWoreker(int32_t roomIndex);
+  // The camera's anchor glide at its default zoom.
+  void MoveCamera(CamToTrans eff, int32_t index, std::function<void()> UnlockClassRoom);
 
  private:
   engine::Ref<SceneEffertAnchor> modelEffPos_;

@@ -43,6 +43,16 @@ class PressTest : public EngineTest {
   int clicks_ = 0;
 };
 
+TEST(EventSystemRunning, StartsWithTheFirstCanvasAndNotByBeingAsked) {
+  Runtime::Reset();
+  EXPECT_FALSE(EventSystem::IsRunning());
+  EXPECT_FALSE(EventSystem::IsRunning()) << "asking does not start it";
+  RectTransform::CreateObject("Canvas")->AddComponent<Canvas>();
+  EXPECT_TRUE(EventSystem::IsRunning());
+  Runtime::Reset();
+  EXPECT_FALSE(EventSystem::IsRunning()) << "a new world starts without it";
+}
+
 TEST_F(PressTest, AButtonReactsOnlyWhenItCanBePressed) {
   EXPECT_TRUE(EventSystem::Click(button_));
   EXPECT_EQ(clicks_, 1);
