@@ -175,6 +175,28 @@ TEST_F(TapPickingTest, TapsDoNothingInTheTutorialRightAfterAClickOrOverAControl)
   HeroicBattleMgr::openBattlePanel() = false;
 }
 
+TEST_F(TapPickingTest, TheMouseVariantPicksUnlessTheMouseMovedWhateverTheTime) {
+  Target("Bellhouse");
+  picker_->setEnabled(false);  // the per-frame touch step stays out; the mouse step is run by hand
+  auto click = [&](Vector2 to, int heldFrames) {
+    auto frame = [&] {
+      Frames(1);
+      picker_->ShootRay_Mouse();
+    };
+    engine::Input::InjectTouch(0, TouchPhase::Began, kCentre);
+    frame();
+    engine::Input::InjectTouch(0, TouchPhase::Moved, to);
+    for (int i = 0; i < heldFrames; ++i) frame();
+    engine::Input::InjectTouch(0, TouchPhase::Ended, to);
+    frame();
+  };
+  click(kCentre, 150);
+  EXPECT_TRUE(Showing<RecruitmentSpeedPanel>()) << "held 2.5 s without moving";
+  Close<RecruitmentSpeedPanel>();
+  click({541, 960}, 2);
+  EXPECT_FALSE(Showing<RecruitmentSpeedPanel>()) << "a pixel of mouse movement makes it a drag";
+}
+
 TEST_F(TapPickingTest, ThePressLeavesFingerMarksOnTheTopBar) {
   Target("Untagged");
   engine::Input::InjectTouch(0, TouchPhase::Began, kCentre);
