@@ -12,6 +12,7 @@
 #include "game/shop/bubbles/WarriorUI_Weap.h"
 #include "game/shop/effects/EffectPrefab.h"
 #include "game/shop/effects/EffectSystemMgr.h"
+#include "game/shop/effects/LookAt_Update.h"
 #include "game/shop/effects/RoomMoneySound.h"
 #include "game/shop/effects/SceneEffertAnchor.h"
 #include "game/shop/effects/WordUIMgr.h"
@@ -81,6 +82,10 @@ void RegisterShop() {
   ComponentRegistry::Register<PlayAudioRender>("PlayAudioRender");
   ComponentRegistry::Register<RoomMoneySound>("RoomMoneySound");
   ComponentRegistry::Register<RoomMoneySoundRender>("RoomMoneySoundRender");
+  ComponentRegistry::Register<LookAt_Update>("LookAt_Update", [](LookAt_Update& l, FieldIO& io) {
+    io("target", l.target);
+    io("lookAtCamera", l.lookAtCamera);
+  });
 }
 
 }  // namespace Korvel::GameComponents

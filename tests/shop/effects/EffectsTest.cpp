@@ -15,6 +15,8 @@
 #include "game/shop/effects/RoomMoneySound.h"
 #include "game/shop/effects/SceneEffertAnchor.h"
 #include "game/shop/effects/WordUIMgr.h"
+#include "game/shop/camera/CameraExcursion.h"
+#include "game/shop/effects/LookAt_Update.h"
 #include "game/shop/storage/Warehouse.h"
 #include "game/battle/SuperSoiderUI.h"
 #include "tests/shop/support/ShopTest.h"
@@ -234,6 +236,25 @@ TEST_F(EffectsTest, AHiredTimberjackCelebratesAtTheLastOfItsHouse) {
   EffectSystemMgr::Ins()->UnlockWareHouseWoreker(3);
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_EQ(Logged("sound17"), 2);
+}
+
+TEST_F(EffectsTest, ALookAtFacesItsTargetOrTheCameraRig) {
+  auto* rig = CameraExcursion::Ins();
+  rig->transform()->setPosition({0, 0, 10});
+  auto* sign = engine::GameObject::Create("Sign")->AddComponent<LookAt_Update>();
+  sign->lookAtCamera = true;
+  auto* plain = engine::GameObject::Create("Plain")->AddComponent<LookAt_Update>();
+  auto* target = engine::GameObject::Create("Target")->transform();
+  target->setPosition({-5, 0, 0});
+  plain->target = target;
+  Frames(1);
+  EXPECT_EQ(sign->target.get(), rig->transform());
+  EXPECT_NEAR(sign->transform()->forward().z, 1, 1e-5f);
+  EXPECT_NEAR(plain->transform()->forward().x, -1, 1e-5f);
+  // It keeps facing a moving target.
+  target->setPosition({0, 0, -5});
+  Frames(1);
+  EXPECT_NEAR(plain->transform()->forward().z, -1, 1e-5f);
 }
 
 TEST_F(EffectsTest, TheWorldUIRootKnowsItsBossBarSpots) {
