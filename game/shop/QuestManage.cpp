@@ -8,6 +8,9 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/shop/TipsMgr.h"
+#include "game/shop/camera/CameraExcursion.h"
+#include "game/shop/effects/EffectSystemMgr.h"
+#include "game/shop/storage/Warehouse.h"
 
 namespace Korvel {
 
@@ -71,6 +74,51 @@ void QuestManage::AddCompletionNum(TaskType task, const BigInt& num) {
     TipsMgr::Ins()->Taskfinish(t.taskId[i]);
     t.state[i] = 1;
   }
+}
+
+void QuestManage::ToComplete(int32_t index) {
+  if (!taskSave) return;
+  Quest_PropertyBase& row = Quest_DataGetter::GetDataBySameID(taskSave->phase, index);
+  engine::GameObject* made = FunctionMerge::Spawn("ToComplete");
+  if (!made) return;
+  engine::Transform* pointer = made->transform();
+  pointer->setRotation(engine::Quaternion::Euler(40, 136, 0));
+  const int32_t k = row.objID.empty() ? -1 : row.objID[0] - 1;
+  auto arrived = [this] { ShowTipsHand(); };
+  // Room kinds: the pointer at the room's anchor, the camera to the room.
+  auto toRoom = [&](const SceneEffertAnchor::Nodes SceneEffertAnchor::*anchorList, CamToTrans kind) {
+    const SceneEffertAnchor* anchors = EffectSystemMgr::Ins()->ModelEffPos();
+    if (anchors && k >= 0 && static_cast<size_t>(k) < (anchors->*anchorList).size())
+      if (engine::Transform* anchor = (anchors->*anchorList)[static_cast<size_t>(k)].get())
+        pointer->setPosition(anchor->position());
+    CameraExcursion::Ins()->MoveCamera(kind, k, arrived);
+  };
+  switch (row.Type) {
+    case 1: case 2: case 3: case 4: case 21: case 22:
+      toRoom(&SceneEffertAnchor::LookShopRoomPos, CamToTrans::CamTo_ShopRoom);
+      return;
+    case 5: case 6:
+      toRoom(&SceneEffertAnchor::LookShopRoomworkingArea, CamToTrans::CamTo_ShopRoom_Foge);
+      return;
+    case 9:
+      pointer->setLocalPosition({8.3f, 16.7f, 82.4f});
+      break;
+    case 19: case 20: {
+      // The craftsman houses' sites, crew by crew.
+      static constexpr engine::Vector3 kCrewSites[] = {{75.3f, 0.0012f, 21.3f},
+                                                       {-53.45794f, 0.0012f, 21.27968f},
+                                                       {75.3f, 0.0012f, -46.9f},
+                                                       {-53.45796f, 0.0012f, -46.92f}};
+      if (k >= 0 && k < 4) pointer->setPosition(kCrewSites[k]);
+      Warehouse* house = WarehouseMgr::Ins()->At(k);
+      WarehousePath* path = house ? house->warehousePath.get() : nullptr;
+      taskTipsHead = path ? path->waitopen_Pos.get() : nullptr;
+      break;
+    }
+    default:
+      return;
+  }
+  CameraExcursion::Ins()->MoveCamera(pointer->position(), arrived, -1);
 }
 
 void QuestManage::ShowTipsHand() {

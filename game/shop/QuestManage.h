@@ -46,6 +46,10 @@ class QuestManage : public Singleton<QuestManage> {
   // Progress for the open slots of a counted task kind; a slot that reaches
   // its target is announced and marked finished.
   void AddCompletionNum(TaskType task, const BigInt& num);
+  // Points the player at the place where the task with row index `index` of
+  // the current phase is done: a pointer there and the camera gliding to it,
+  // the home screen's hand once it has arrived.
+  void ToComplete(int32_t index);
   // The home screen's hand at taskTipsHead, once; then no place is kept.
   void ShowTipsHand();
 };
