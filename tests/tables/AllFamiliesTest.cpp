@@ -1,6 +1,7 @@
 // One pass over every family: its columns are those of the schema list
 // (tests/data/tables/columns.json) in order and type, and a sheet with every
 // column set reads back with every value in place.
+#include <cstdlib>
 #include <fstream>
 
 #include "game/tables/AllSheets.h"
@@ -131,7 +132,10 @@ class AllFamiliesTest : public korvel::test::SheetTest {
   template <class Getter>
   [[gnu::noinline]] void CheckFamily(const std::string& family) {
     CheckColumns(family, Declared(typename Getter::Row{}));
-    const json sheet = FullRows(family, 2);
+    json sheet = FullRows(family, 2);
+    // Chop damage per log must be positive: the load takes other values as 1 (LookupTest).
+    if (family == "HandymanAtt")
+      for (json& row : sheet) row["DropATKtoWood"] = std::abs(row["DropATKtoWood"].get<int>());
     WriteSheet(std::string(Getter::LoadedData::kSheetName), sheet.dump());
     std::vector<Columns> loaded;
     for (const auto& row : Getter::GetArray()) loaded.push_back(Declared(row));

@@ -33,7 +33,7 @@ TEST_F(JsonMappingTest, KeysMatchColumnsByExactNameAndMissingColumnsStayZero) {
 }
 
 TEST_F(JsonMappingTest, NumbersWidenAndBigIntsParseFromDecimalText) {
-  WriteSheet("HandymanAtt", R"([{"id":1,"MoveSpeed":3,"WoodInterval":1.25,
+  WriteSheet("HandymanAtt", R"([{"id":1,"MoveSpeed":3,"WoodInterval":1.25,"DropATKtoWood":10,
                                  "baseConst":"-123456789012345678901234567890",
                                  "addWorkerLv":["0","007","18446744073709551616"]}])");
   const HandymanAtt_PropertyBase& row = HandymanAtt_DataGetter::GetDataByID(1);
@@ -67,7 +67,8 @@ TEST_F(JsonMappingTest, WrongCellsAreLoggedAndLeftAtZero) {
   for (const Case& c : cases) {
     FreshWorld();
     log_.Clear();
-    WriteSheet("HandymanAtt", std::string(R"([{"id":7},{"id":8,"MaxLv":60,")") + c.column + "\":" + c.cell + "}]");
+    WriteSheet("HandymanAtt", std::string(R"([{"id":7,"DropATKtoWood":1},{"id":8,"MaxLv":60,"DropATKtoWood":1,")") +
+                                  c.column + "\":" + c.cell + "}]");
     const auto& rows = HandymanAtt_DataGetter::GetArray();
     ASSERT_EQ(rows.size(), 2u) << c.column << c.cell;
     EXPECT_EQ(rows[1].MaxLv, 60) << c.cell;
@@ -100,16 +101,21 @@ TEST_F(JsonMappingTest, IntCellsOutsideRangeOrFractionalAreWrong) {
 }
 
 TEST_F(JsonMappingTest, NullCellsCountAsLeftOutAndNonObjectRowsStayZero) {
-  WriteSheet("HandymanAtt", R"([{"id":null,"name":null,"MaxLv":3}, 5, {"id":2}])");
+  WriteSheet("HandymanAtt",
+             R"([{"id":null,"name":null,"MaxLv":3,"DropATKtoWood":1}, 5, {"id":2,"DropATKtoWood":1}])");
   const auto& rows = HandymanAtt_DataGetter::GetArray();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].id, 0);
   EXPECT_EQ(rows[0].MaxLv, 3);
   EXPECT_EQ(rows[1].id, 0);
+  EXPECT_EQ(rows[1].MaxLv, 0);
   EXPECT_EQ(rows[2].id, 2);
   const auto entries = log_.entries();
-  ASSERT_EQ(entries.size(), 1u);
+  ASSERT_EQ(entries.size(), 2u);
   EXPECT_NE(entries[0].message.find("表格：HandymanAtt 行下标 1 不是 JSON 对象"), std::string::npos);
+  // The zero row's chop damage per log is then taken as 1.
+  EXPECT_EQ(rows[1].DropATKtoWood, 1);
+  EXPECT_NE(entries[1].message.find("DropATKtoWood 为 0"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The lookups of a family: by id, by run, by index, the row array and the
 // column lists.
+#include <vector>
+
+#include "game/tables/sheets/HandymanAtt.h"
 #include "game/tables/sheets/Quest.h"
 #include "game/tables/sheets/ResMoney.h"
 #include "game/tables/sheets/TechStor.h"
@@ -115,3 +118,16 @@ TEST_F(LookupTest, EmptyTablesAnswerAZeroRowForEveryLookup) {
 }
 
 }  // namespace
+
+// A chop needs DropATKtoWood of damage per log; 0 or less would count logs
+// without end, so the load takes such rows as 1 and says so.
+TEST_F(LookupTest, HandymanRowsWithoutPositiveChopDamageLoadAsOne) {
+  WriteSheet("HandymanAtt", R"([{"id":1,"DropATKtoWood":10},{"id":2,"DropATKtoWood":0},
+                                {"id":3,"DropATKtoWood":-4},{"id":4,"DropATKtoWood":1}])");
+  std::vector<int> loaded;
+  for (const auto& row : HandymanAtt_DataGetter::GetArray()) loaded.push_back(row.DropATKtoWood);
+  EXPECT_EQ(loaded, (std::vector<int>{10, 1, 1, 1}));
+  EXPECT_EQ(log_.Count("DropATKtoWood 为 0，不能小于 1，按 1 处理"), 1);
+  EXPECT_EQ(log_.Count("DropATKtoWood 为 -4，不能小于 1，按 1 处理"), 1);
+  EXPECT_EQ(log_.Count("DropATKtoWood"), 2);
+}

@@ -2,6 +2,7 @@
 // Everything the generator writes: the sheets, the texts of every language and
 // the list of assets (sprites, templates, sounds, skeletons) that the sheets name.
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -70,5 +71,10 @@ void BuildTechnology(Content& c);
 void BuildGuideAndReviews(Content& c);
 void BuildWorld(Content& c);      // chapters, customer flow, music, languages, maps, ad events
 void BuildConstants(Content& c);  // AppConst and the unread sheets
+
+// The tree groups of the town ("WildResMgr"), as a scene template.
+void WriteWorkerScenes(const std::filesystem::path& content);
+// The chapter scenes' warehouse set, a child of the scene root.
+Json WarehouseSet();
 
 }  // namespace korvel::contentgen

@@ -1,5 +1,6 @@
 // contentgen: writes content/sheets, content/languages, the sheet settings
-// (content/resources/ExcleSettingData.json) and the list of assets the sheets name. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
+// (content/resources/ExcleSettingData.json), the list of assets the sheets name
+// and the tree groups' scene template. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < ShippedLanguages().size(); ++i)
       WriteFile(content / "languages" / (ShippedLanguages()[i].loadName + ".json"), c.texts.LanguageFile(i));
     WriteFile(content / "manifest" / "sheet-assets.json", c.assets.Text());
+    WriteWorkerScenes(content);
     for (const auto& e : fs::directory_iterator(content / "sheets")) {
       std::string stem = e.path().stem().string();
       if (e.path().extension() == ".json" && !written.count(stem))

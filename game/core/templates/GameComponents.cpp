@@ -7,6 +7,7 @@ void RegisterAll() {
     RegisterCore();
     RegisterBattle();
     RegisterShop();
+    RegisterTownWorkers();
     RegisterDevelop();
     RegisterEffects();
     RegisterScreens();

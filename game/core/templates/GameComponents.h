@@ -17,6 +17,9 @@ void RegisterScreens();
 // The town buildings' widgets (windmill, statue, lottery, wish house).
 void RegisterTownWidgets();
 
+// The town's wild resources, warehouses, forgers and timberjacks (game/shop/WorkerComponents.cpp).
+void RegisterTownWorkers();
+
 // The developer console's components (game/core/develop).
 void RegisterDevelop();
 

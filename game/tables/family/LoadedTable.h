@@ -17,6 +17,14 @@ struct LoadedTableSlot {
   std::unique_ptr<Data> table;
 };
 
+// Rows a family refuses when its sheet loads: a family whose readers cannot
+// live with some values specialises this in its own .cpp, before the load
+// macro, and mends them there.
+template <class Data>
+struct LoadedRowsCheck {
+  static void Mend(std::vector<typename Data::Property>&) {}
+};
+
 // The empty table is stored before its sheet is read, so a load is never run
 // twice, not even after a failed read.
 template <class Data>
@@ -26,6 +34,7 @@ Data& LoadedTable() {
     slot.table = std::make_unique<Data>();
     using Row = typename Data::Property;
     slot.table->AdoptRows(SheetLoader::Get().GetExcleData<std::vector<Row>>(std::string(Data::kSheetName)));
+    LoadedRowsCheck<Data>::Mend(slot.table->DataArray());
   }
   return *slot.table;
 }

@@ -1,0 +1,28 @@
+// The town's wild resources, warehouses and their workers as templates name them.
+#include "engine/templates/ComponentRegistry.h"
+#include "game/core/templates/GameComponents.h"
+#include "game/screens/widgets/ComSprite.h"
+#include "game/shop/wild/WildResGroup.h"
+#include "game/shop/wild/WildResTab.h"
+#include "game/shop/wild/WildResourceMgr.h"
+
+namespace Korvel::GameComponents {
+
+using engine::ComponentRegistry;
+using engine::FieldIO;
+
+void RegisterTownWorkers() {
+  ComponentRegistry::Register<WildResourceMgr>("WildResourceMgr", [](WildResourceMgr& m, FieldIO& io) {
+    io("wildResGroupList_left", m.wildResGroupList_left);
+    io("wildResGroupList_right", m.wildResGroupList_right);
+    io("wildResGroupList_All", m.wildResGroupList_All);
+  });
+  ComponentRegistry::Register<WildResGroup>("WildResGroup");
+  ComponentRegistry::Register<WildResTab>("WildResTab");
+  ComponentRegistry::Register<ComSprite>("ComSprite", [](ComSprite& s, FieldIO& io) {
+    io("icon_Sprite", s.icon_Sprite);
+    io("SetNativeSize", s.SetNativeSize);
+  });
+}
+
+}  // namespace Korvel::GameComponents
