@@ -76,5 +76,7 @@ void BuildConstants(Content& c);  // AppConst and the unread sheets
 void WriteWorkerScenes(const std::filesystem::path& content);
 // The chapter scenes' warehouse set, a child of the scene root.
 Json WarehouseSet();
+// The routes, rooms and fight sites of the chapter scenes, as templates.
+void WriteTownScenes(const std::filesystem::path& content);
 
 }  // namespace korvel::contentgen

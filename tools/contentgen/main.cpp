@@ -1,6 +1,7 @@
 // contentgen: writes content/sheets, content/languages, the sheet settings
 // (content/resources/ExcleSettingData.json), the list of assets the sheets name
-// and the tree groups' scene template. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
+// and the town's scene templates: the tree groups, the routes, rooms, warehouses
+// and fight sites. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
       WriteFile(content / "languages" / (ShippedLanguages()[i].loadName + ".json"), c.texts.LanguageFile(i));
     WriteFile(content / "manifest" / "sheet-assets.json", c.assets.Text());
     WriteWorkerScenes(content);
+    WriteTownScenes(content);
     for (const auto& e : fs::directory_iterator(content / "sheets")) {
       std::string stem = e.path().stem().string();
       if (e.path().extension() == ".json" && !written.count(stem))

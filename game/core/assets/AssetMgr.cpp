@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationData.h"
 #include "engine/assets/AssetFile.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/TextAsset.h"
@@ -96,6 +97,8 @@ void AssetMgr::ResolveTemplateAssets() {
         if (type == typeid(engine::AudioClip)) return m->LoadAsset<engine::AudioClip>(b, n);
         if (type == typeid(engine::TextAsset)) return m->LoadAsset<engine::TextAsset>(b, n);
         if (type == typeid(engine::Template)) return m->LoadAsset<engine::Template>(b, n);
+        if (type == typeid(engine::AnimatorController)) return m->LoadAsset<engine::AnimatorController>(b, n);
+        if (type == typeid(engine::SkeletonData)) return m->LoadAsset<engine::SkeletonData>(b, n);
         engine::Log::Error("加载:" + b + ":" + n + "错误！！");
         return nullptr;
       });

@@ -80,9 +80,10 @@ class AssetMgr : public Singleton<AssetMgr> {
   // Opens a bundle file of the bundle folder at the scramble key's offset.
   static std::shared_ptr<engine::AssetBundle> OpenBundleFile(const std::string& fileName, std::string* error = nullptr);
 
- private:
-  // The assets that templates name, found through this manager.
+  // The assets that templates name, found through this manager (its start-up sets it).
   void ResolveTemplateAssets();
+
+ private:
   void SetOneFont(std::shared_ptr<engine::Font>& field, const char* name, const char* missingText);
   std::vector<std::string> opening_;  // bundles being opened, outermost first
   engine::TimerId unloadTimer_;

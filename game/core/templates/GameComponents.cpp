@@ -13,6 +13,7 @@ void RegisterAll() {
     RegisterScreens();
     RegisterTownWidgets();
     RegisterShopCamera();
+    RegisterTownRoutes();
     return true;
   }();
   (void)done;

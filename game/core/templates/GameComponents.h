@@ -8,7 +8,7 @@ void RegisterAll();
 
 // The framework's components (screens' manager, loading screen, screen adaptation).
 void RegisterCore();
-// The battle's components (the combat number).
+// The battle's components (the combat number, the combat points).
 void RegisterBattle();
 // The town's figures, bubbles and world effects.
 void RegisterShop();
@@ -25,6 +25,8 @@ void RegisterDevelop();
 
 // The effect, self-hiding, self-despawning and click components (game/core/effects).
 void RegisterEffects();
+// The town's routes, rooms and workers (game/shop/ctrl/TownComponents.cpp).
+void RegisterTownRoutes();
 
 // The town camera rig, its tap picking and gesture helpers.
 void RegisterShopCamera();

@@ -1,0 +1,227 @@
+// The town's walking data as scene content: the customer routes ("AiPath_N"),
+// the fight sites ("MonsterPath_N") and the chapter scenes with the room set
+// (each room's queue, seats, doors and fight routes) and the flag places. Everything is laid out on
+// one plan: a street from the entrance in the south up to the cash desk, then
+// two column streets, the melee rooms (even index) west of x = -6 and the
+// ranged rooms (odd index) east of x = 6, four pairs of rooms going north,
+// each room's fight site beyond its outer wall and the final site north of
+// the last pair.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tools/contentgen/Content.h"
+
+namespace korvel::contentgen {
+
+namespace {
+
+struct P {
+  double x, y, z;
+};
+
+Json Pos(P p) { return Json::array({p.x, p.y, p.z}); }
+
+Json Node(const std::string& name, P local) {
+  Json n;
+  n["name"] = name;
+  n["position"] = Pos(local);
+  return n;
+}
+
+void AddChild(Json& parent, Json child) { parent["children"].push_back(std::move(child)); }
+
+// A group whose children are the given points (positions local to the group at the origin).
+Json Group(const std::string& name, const std::vector<P>& points, P at = {0, 0, 0}) {
+  Json g = Node(name, at);
+  g["children"] = Json::array();
+  for (size_t i = 0; i < points.size(); ++i)
+    AddChild(g, Node(name + "_" + std::to_string(i), {points[i].x - at.x, points[i].y - at.y, points[i].z - at.z}));
+  return g;
+}
+
+std::string TemplateText(const Json& j) { return j.dump(1) + "\n"; }
+
+// The plan of one chapter. Chapter 2 packs its pairs of rooms a little closer.
+struct Plan {
+  double pairStep;
+  int rooms = 8;
+
+  // Room k: even k west of the street, odd k east; pairs go north.
+  P RoomCenter(int k) const { return {k % 2 == 0 ? -16.0 : 16.0, 0, -20.0 + pairStep * (k / 2)}; }
+  // +1 when the room's street lies toward +x of its centre (the west column), else -1.
+  static double Side(int k) { return k % 2 == 0 ? 1.0 : -1.0; }
+  P FinalSite() const { return {0, 0, RoomCenter(6).z + 22}; }
+  // A room's fight site beyond its outer wall.
+  P Site(int k) const {
+    P c = RoomCenter(k);
+    return {c.x - 12 * Side(k), 0, c.z};
+  }
+};
+
+// ---- Routes ----
+
+Json Routes(int chapter) {
+  Json root = Node("AiPath_" + std::to_string(chapter), {0, 0, 0});
+  root["components"] = Json::array({Json{{"type", "RouteController"}}});
+  root["children"] = Json::array();
+  std::vector<P> entrance;  // 8 points: the tutorial walks points 1 to 7
+  for (int i = 0; i < 8; ++i) entrance.push_back({0, 0, -70.0 + 4 * i});
+  const P cashDesk = entrance.back();
+  AddChild(root, Group("in_TOCheckCash_Path", entrance));
+  AddChild(root, Group("out_TOCheckCash_Path", {{-2, 0, -50}, {-2, 0, -74}, {-8, 0, -82}}));
+  AddChild(root, Group("in_ToShopRoom1_Path", {{-3, 0, cashDesk.z + 4}, {-6, 0, cashDesk.z + 9}}));
+  AddChild(root, Group("in_ToShopRoom2_Path", {{3, 0, cashDesk.z + 4}, {6, 0, cashDesk.z + 9}}));
+  AddChild(root, Group("out_ToDoor1_Path", {{-6, 0, -30}, {-4, 0, -46}}));
+  AddChild(root, Group("out_ToDoor2_Path", {{6, 0, -30}, {4, 0, -46}}));
+  for (int i = 6; i <= 9; ++i) AddChild(root, Group("unused_" + std::to_string(i), {}));
+  AddChild(root, Group("pathIn_bus", {{40, 0, -90}, {20, 0, -80}, {12, 0, -76}}));
+  AddChild(root, Group("pathOut_bus", {{12, 0, -76}, {-20, 0, -80}, {-40, 0, -90}}));
+  AddChild(root, Group("in_BusToDoor", {{12, 0, -76}, {8, 0, -66}, {3, 0, -52}, {0, 0, cashDesk.z - 2}}));
+  return root;
+}
+
+// ---- Rooms ----
+
+// Points of room k in its own frame (centre at the origin); s turns west-column
+// layouts into east-column ones.
+Json RoomQueue(double s) {
+  Json q = Node("Queue", {0, 0, 0});
+  q["components"] = Json::array({Json{{"type", "Area_Store_Queue"}, {"leaveWaitTime", 0.1}}});
+  q["children"] = Json::array();
+  // The places first, nearest the door first; then the check points.
+  for (int j = 0; j < 3; ++j) AddChild(q, Node("QueuePos_" + std::to_string(j), {8 * s, 0, -3.0 - 1.5 * j}));
+  Json check = Node("LineCheck", {10 * s, 0, -9});
+  AddChild(check, Node("LineCheck_in", {-1 * s, 0, 1.5}));
+  AddChild(q, check);
+  AddChild(q, Node("LineCheck2", {9 * s, 0, -8}));
+  AddChild(q, Node("LineCheck3", {10 * s, 0, -6}));
+  AddChild(q, Node("LineCheck4", {11 * s, 0, -9}));
+  AddChild(q, Node("LineCheck5", {10 * s, 0, -11}));
+  return q;
+}
+
+Json RoomPath(const Plan& plan, int k) {
+  const double s = Plan::Side(k);
+  const P c = plan.RoomCenter(k);
+  Json path = Node("RoomPath", {0, 0, 0});
+  path["components"] = Json::array({Json{{"type", "Area_Store_Path"}}});
+  path["children"] = Json::array();
+  // Seats along the aisle; each seat's children: the seat itself, the aisle
+  // beside it, the aisle at the exit door.
+  Json seats = Node("SitPoints", {0, 0, 0});
+  seats["children"] = Json::array();
+  for (int i = 0; i < 3; ++i) {
+    const P seat{2 * s, 0, -3.0 + 3 * i};
+    Json n = Node("SitPoint_" + std::to_string(i), seat);
+    AddChild(n, Node("sit", {0, 0, 0}));
+    AddChild(n, Node("stand", {2.5 * s, 0, 0}));
+    AddChild(n, Node("aisle", {2.5 * s, 0, 4.5 - seat.z}));
+    AddChild(seats, n);
+  }
+  AddChild(path, seats);
+  AddChild(path, Group("EnterDoorPoints", {{6 * s, 0, -2}, {4.5 * s, 0, -2}}));
+  AddChild(path, Group("ExitDoorPoints", {{6 * s, 0, 5}, {10 * s, 0, 6}}));
+  // A clerk's spot behind each desk.
+  AddChild(path, Group("WorkerPos", {{0, 0, -3}, {0, 0, 0}, {0, 0, 3}}));
+  // Forge benches, one place each, along the back wall.
+  Json forge = Node("forgePos", {0, 0, 0});
+  forge["children"] = Json::array();
+  for (int n = 0; n < 6; ++n) {
+    Json bench = Node("forgePos_" + std::to_string(n), {-4 * s, 0, -4.0 + 1.6 * n});
+    AddChild(bench, Node("forging", {0, 0, 0}));
+    AddChild(forge, bench);
+  }
+  AddChild(path, forge);
+  // From the street north of the room to the fight site beyond its outer
+  // wall, and back to the street south of it.
+  const P site = plan.Site(k);
+  const P siteLocal{site.x - c.x, 0, site.z - c.z};
+  AddChild(path, Group("combatPatn_Enter", {{10 * s, 0, 8}, {0, 0, 8}, {siteLocal.x + 3 * s, 0, 3}}));
+  AddChild(path, Group("combatPatn_Exit", {{siteLocal.x + 3 * s, 0, -3}, {0, 0, -8}, {10 * s, 0, -8}}));
+  AddChild(path, Node("waitopen", {0, 0, 0}));
+  AddChild(path, Node("spectProbPos", {-3 * s, 0, -4}));
+  return path;
+}
+
+Json Room(const Plan& plan, int k) {
+  Json room = Node("ShopRoom_" + std::to_string(k + 1), plan.RoomCenter(k));
+  room["components"] = Json::array({Json{{"type", "Area_Store"}}});
+  room["children"] = Json::array();
+  AddChild(room, RoomQueue(Plan::Side(k)));
+  AddChild(room, RoomPath(plan, k));
+  AddChild(room, Node("ClickBox", {0, 0, 0}));
+  return room;
+}
+
+Json ChapterScene(const Plan& plan, int chapter) {
+  Json root;
+  root["name"] = "Chapter_" + std::to_string(chapter);
+  root["children"] = Json::array();
+  Json rooms = Node("ShopRoomMgr", {0, 0, 0});
+  rooms["components"] = Json::array({Json{{"type", "Area_Store_Mgr"}}});
+  rooms["children"] = Json::array();
+  for (int k = 0; k < plan.rooms; ++k) AddChild(rooms, Room(plan, k));
+  AddChild(root, rooms);
+  // One flag place per scene level, at the fight site of that level.
+  Json ctrl = Node("RoomMgrController", {0, 0, 0});
+  ctrl["children"] = Json::array();
+  Json flags = Json::array();
+  for (int i = 0; i < 9; ++i) {
+    const P site = i < 8 ? plan.Site(i) : plan.FinalSite();
+    const std::string name = "FlagPos_" + std::to_string(i + 1);
+    AddChild(ctrl, Node(name, {site.x, 2, site.z}));
+    flags.push_back("RoomMgrController/" + name);
+  }
+  ctrl["components"] = Json::array({Json{{"type", "RoomMgrController"}, {"flag_Pos", flags}}});
+  AddChild(root, ctrl);
+  return root;
+}
+
+// ---- Fight sites ----
+
+// A ring of n attack positions around the origin of its anchor.
+Json Ring(const std::string& name, P at, double radius, int n) {
+  Json a = Node(name, at);
+  a["children"] = Json::array();
+  for (int i = 0; i < n; ++i) {
+    const double angle = 6.283185307179586 * i / n;
+    AddChild(a, Node(name + "_" + std::to_string(i), {radius * std::cos(angle), 0, radius * std::sin(angle)}));
+  }
+  return a;
+}
+
+Json Sites(const Plan& plan, int chapter) {
+  Json root = Node("MonsterPath_" + std::to_string(chapter), {0, 0, 0});
+  root["components"] = Json::array({Json{{"type", "BattleSystem"}}});
+  root["children"] = Json::array();
+  for (int i = 0; i < 9; ++i) {
+    const P site = i < 8 ? plan.Site(i) : plan.FinalSite();
+    Json point = Node("RoomCombat_" + std::to_string(i + 1), site);
+    point["components"] = Json::array({Json{{"type", "MapCombat"}}});
+    Json roomPos = Node("RoomPos", {0, 0, 0});
+    // Melee warriors stand close around the mob, archers further out.
+    AddChild(roomPos, Ring("mobsPos", {0, 0, 0}, 2, 4));
+    AddChild(roomPos, Ring("bossPos", {0, 0, 0}, 5, 4));
+    AddChild(point, roomPos);
+    if (i == 8) AddChild(point, Group("FinalGate", {{-3, 0, -6}, {3, 0, -6}, {-6, 0, -4}, {6, 0, -4}}));
+    AddChild(root, point);
+  }
+  return root;
+}
+
+}  // namespace
+
+void WriteTownScenes(const std::filesystem::path& content) {
+  const Plan plans[] = {{20.0}, {18.0}};
+  for (int chapter = 1; chapter <= 2; ++chapter) {
+    const Plan& plan = plans[chapter - 1];
+    const std::string n = std::to_string(chapter);
+    WriteFile(content / "templates" / "scene" / ("AiPath_" + n + ".prefab.json"), TemplateText(Routes(chapter)));
+    WriteFile(content / "templates" / "scene" / ("MonsterPath_" + n + ".prefab.json"), TemplateText(Sites(plan, chapter)));
+    WriteFile(content / "templates" / "resources" / "Scenes" / ("Chapter_" + n + ".prefab.json"),
+              TemplateText(ChapterScene(plan, chapter)));
+  }
+}
+
+}  // namespace korvel::contentgen
