@@ -11,6 +11,7 @@
 #include "SaveCommands.h"
 #include "engine/Engine.h"
 #include "game/core/scene/GameScenes.h"
+#include "game/save/PlayerDataMgr.h"
 
 namespace {
 
@@ -23,10 +24,21 @@ void Boot() {
   engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
 }
 
+// The town's numbers of the current chapter: gold, gems, building value and rooms owned.
+std::string TownStatus() {
+  Korvel::PlayerDataMgr* mgr = Korvel::PlayerDataMgr::Ins();
+  if (!mgr->data) return "";
+  const auto* rooms = mgr->GetAllShopRoomData(-1);
+  return " gold=" + Korvel::BigIntToString(mgr->GetGold()) + " gems=" + std::to_string(mgr->GetJewel()) +
+         " building=" + std::to_string(mgr->GetBuildingVlue()) +
+         " rooms=" + std::to_string(rooms && !rooms->IsNull() ? rooms->Count() : 0);
+}
+
 void PrintStatus(int minute) {
   const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  std::printf("[minute %d] frames=%d game_time=%.2fs objects=%zu scene=%s\n", minute, engine::Time::frameCount(),
-              engine::Time::timeAsDouble(), engine::Runtime::Get().objectCount(), scene ? scene->name().c_str() : "-");
+  std::printf("[minute %d] frames=%d game_time=%.2fs objects=%zu%s scene=%s\n", minute, engine::Time::frameCount(),
+              engine::Time::timeAsDouble(), engine::Runtime::Get().objectCount(), TownStatus().c_str(),
+              scene ? scene->name().c_str() : "-");
   std::fflush(stdout);
 }
 

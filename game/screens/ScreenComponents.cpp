@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/HomeScreenPanel.h"
+#include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/TopDataPanel.h"
 #include "game/store/PayTheDifferencePanel.h"
 
@@ -34,6 +35,7 @@ void RegisterScreens() {
     io("gassTaskTips_obj", p.gassTaskTips_obj);
     io("gassTaskTips_Text", p.gassTaskTips_Text);
   });
+  engine::ComponentRegistry::Register<RecruitmentSpeedSceneUI>("RecruitmentSpeedSceneUI");
   engine::ComponentRegistry::Register<ComTipsTrans>("ComTipsTrans",
                                                     [](ComTipsTrans& t, FieldIO& io) { io("comTips_Text", t.comTips_Text); });
   RegisterScreen<PayTheDifferencePanel>();

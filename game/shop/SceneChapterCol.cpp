@@ -1,15 +1,242 @@
 #include "game/shop/SceneChapterCol.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Runtime.h"
+#include "game/battle/HeroicBattleMgr.h"
+#include "game/core/facade/FunctionMerge.h"
+#include "game/core/format/CompositeFormat.h"
+#include "game/core/global/GlobalFunction.h"
+#include "game/core/music/MusicMgr.h"
+#include "game/core/time/TimeHelp.h"
+#include "game/save/PlayerDataMgr.h"
+#include "game/save/records/RecordClock.h"
+#include "game/screens/HomeScreenPanel.h"
+#include "game/screens/RecruitmentSpeedSceneUI.h"
+#include "game/screens/TopDataPanel.h"
+#include "game/shop/MapUnlockMgr.h"
+#include "game/shop/QuestManage.h"
+#include "game/shop/TechSkillManage.h"
+#include "game/shop/effects/EffectSystemMgr.h"
+#include "game/shop/effects/WordUIMgr.h"
+#include "game/shop/rooms/Area_Store_LvMgr.h"
+#include "game/shop/widgets/GoddessUI.h"
+#include "game/shop/widgets/WindmillUI.h"
+#include "game/shop/widgets/WitchToggle.h"
+#include "game/tables/sheets/AppConst.h"
+#include "game/tables/sheets/BGMusic.h"
+#include "game/tables/sheets/StoreBasicInfo.h"
+#include "game/tables/sheets/StoreManager.h"
 
 namespace Korvel {
 
 namespace {
-struct Cards {
+
+struct ChapterScene {
   std::vector<int32_t> ids;
+  engine::Ref<SceneChapterCol> ins;
 };
+ChapterScene& State() { return engine::Runtime::Get().Extension<ChapterScene>(); }
+
+constexpr int kGuideTask = 5;
+constexpr int kUnlockArenaStep = 104;
+constexpr int kMonthSeconds = 2'592'000;
+
+const engine::Vector3 kBuildingTilt{40, 136, 0};
+
+int GuideRate() { return PlayerDataMgr::Ins()->GetCurGuideRate(); }
+
+// The templates the start-up waits for, or none.
+using Slot = engine::Ref<engine::GameObject> SceneChapterCol::*;
+
 }  // namespace
 
-std::vector<int32_t>& SceneChapterCol::unlockCardId() { return engine::Runtime::Get().Extension<Cards>().ids; }
+SceneChapterCol* SceneChapterCol::Ins() { return State().ins.get(); }
+std::vector<int32_t>& SceneChapterCol::unlockCardId() { return State().ids; }
+
+void SceneChapterCol::Awake() {
+  State().ids.clear();
+  State().ins = this;
+  SceneLoadTexture();
+}
+
+void SceneChapterCol::SceneLoadTexture() {
+  holder = engine::GameObject::Create("SceneLoadTexture");
+  holder->transform()->setPosition(engine::Vector3{0, 0, 0});
+  engine::Transform* root = holder->transform();
+  const int chapter = PlayerDataMgr::Ins()->GetGameChaperId();
+  auto named = [chapter](const char* form) { return CompositeFormat(form, {chapter}); };
+  // Each load completes at once (or never, without its template).
+  auto load = [](const std::string& name, engine::Transform* parent, auto place) {
+    FunctionMerge::LoadGameobj(name, parent, [place](engine::GameObject* go) { place(go); });
+  };
+  auto atLocal = [this](Slot slot, engine::Vector3 pos) {
+    return [this, slot, pos](engine::GameObject* go) {
+      go->transform()->setLocalPosition(pos);
+      this->*slot = go;
+      CheckAllLoaded();
+    };
+  };
+
+  load("WindmillUI", root, [this](engine::GameObject* go) {
+    go->transform()->setPosition({36.6f, 17.2f, 57.5f});
+    go->transform()->setEulerAngles(kBuildingTilt);
+    go->transform()->setLocalScale(engine::Vector3::one());
+    WindmillUI = go;
+    CheckAllLoaded();
+  });
+  load(named("AiPath_{0}"), root, atLocal(&SceneChapterCol::AiPath, {0, 0, 0}));
+  load(named("MonsterPath_{0}"), root, atLocal(&SceneChapterCol::MonsterPath, {0, 0.2f, 0}));
+  load(named("WordCanvas_{0}"), root, [this, load](engine::GameObject* canvas) {
+    canvas->transform()->setLocalPosition({0, 0, 0});
+    load("OtherBtn", canvas->transform(), [this, canvas](engine::GameObject* go) {
+      go->transform()->setPosition({0, 0, 0});
+      go->transform()->setLocalRotation(engine::Quaternion::identity());
+      go->transform()->setLocalScale(engine::Vector3::one());
+      WordCanvas = canvas;
+      CheckAllLoaded();
+    });
+  });
+  load(named("daditu_{0}"), root, atLocal(&SceneChapterCol::daditu, {4.5f, 0, -14.5f}));
+  load("WitchDownTime", root, atLocal(&SceneChapterCol::WitchDownTime, {-21.8f, 2.4f, 57.2f}));
+  load("HeroicCombatUI", root, atLocal(&SceneChapterCol::HeroicBattle, {-441, 0, -329}));
+  engine::Transform* wallNode = MapUnlockMgr::Ins()->transform();
+  load("Fog_1", wallNode, [this](engine::GameObject* go) {
+    go->transform()->setLocalPosition({102.5f, 5.7f, -101.1f});
+    go->transform()->setLocalScale({5.74f, 5.74f, 5.74f});
+    Fog_1 = go;
+    CheckAllLoaded();
+  });
+  load("Fog_2", wallNode, atLocal(&SceneChapterCol::Fog_2, {-0.1f, 47.7f, -66.7f}));
+  load("GoddessUI", root, atLocal(&SceneChapterCol::bellhouseUI, {-9.77f, 26.99f, 111.43f}));
+  load("Scene5v5Mgr", nullptr, [this](engine::GameObject*) { Step("Scene5v5Mgr"); });
+  load("WildResMgr", root, atLocal(&SceneChapterCol::WildResMgr, {0, 0, 0}));
+  load("RecruitmentSpeed", root, [this](engine::GameObject* go) {
+    go->transform()->setPosition({21.98f, 1.4f, 71.07f});
+    go->transform()->setEulerAngles(kBuildingTilt);
+    go->transform()->setLocalScale(engine::Vector3::one());
+    recruitmentSpeedSceneUI = go->GetComponent<RecruitmentSpeedSceneUI>();
+    Step("RecruitmentSpeed");
+  });
+}
+
+void SceneChapterCol::CheckAllLoaded() {
+  if (initDone_) return;
+  for (Slot s : {&SceneChapterCol::WindmillUI, &SceneChapterCol::AiPath, &SceneChapterCol::MonsterPath,
+                 &SceneChapterCol::WordCanvas, &SceneChapterCol::daditu, &SceneChapterCol::WitchDownTime,
+                 &SceneChapterCol::HeroicBattle, &SceneChapterCol::Fog_1, &SceneChapterCol::Fog_2,
+                 &SceneChapterCol::bellhouseUI, &SceneChapterCol::WildResMgr})
+    if (!(this->*s)) return;
+  initDone_ = true;
+  InitMgr();
+}
+
+void SceneChapterCol::InitMgr() {
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  Step("CheckGameData");
+  CheckGameData();
+  if (GuideRate() <= kGuideTask) {
+    // An unfinished first-run tutorial starts over as a new game.
+    Step("PlayerData.Init");
+    mgr.data->chapterData = NetDictionary<int32_t, Box<ChapterData>>::New();
+    mgr.data->Init();
+  }
+  Step("TechSkillManage.InitSkillBonus");
+  TechSkillManage::InitSkillBonus();
+  Step("WordUIMgr.OnInit");
+  WordUIMgr::Ins()->OnInit();
+  Step("EffectSystemMgr.OnInit");
+  EffectSystemMgr::Ins()->OnInit();
+  Step("TopDataPanel");
+  FunctionMerge::ShowUI<TopDataPanel>();
+  Step("HomeScreenPanel");
+  FunctionMerge::ShowUI<HomeScreenPanel>();
+  Step("PlayMusicBG");
+  const BGMusic_PropertyBase& music = BGMusic_DataGetter::GetDataByID(mgr.GetGameChaperId());
+  MusicMgr::Ins()->PlayMusicBG(music.SoundFile, music.Volume, true);
+  Step("QuestManage.OnInit");
+  QuestManage::Ins()->OnInit();
+  Step("WitchToggle.OnInit");
+  WitchToggle::Ins()->OnInit();
+  GameBegin = true;
+  Step("Init");
+  Init();
+
+  PlayerData& save = *mgr.data;
+  if (save.PurchasedJewel > 0) {
+    mgr.SetJewel(save.PurchasedJewel, false);
+    save.PurchasedJewel = 0;
+  }
+  if (ArenaRankData* arena = save.arenaRankData.get()) {
+    const AppConst_Property& constants = Const_DataGetter::Data();
+    const int heroes = save.HeroicRoleSaveDic.IsNull() ? 0 : save.HeroicRoleSaveDic.Count();
+    arena->ArenaRankActive =
+        mgr.GetShopRoom_ID(constants.ArenaFloorsUnlocked) != nullptr && heroes >= constants.ArenaUnlockHeroCount;
+    if (arena->ArenaRankActive) mgr.GetGuideRateDic().Set(kUnlockArenaStep, true);
+    if (arena->arenaRobotDataList.IsNull()) arena->Init();
+  }
+}
+
+void SceneChapterCol::Init() {
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  PlayerData& save = *mgr.data;
+  Step("WindmillUI.OnInit");
+  WindmillUI::Ins()->OnInit();
+  Step("GoddessUI.OnInit");
+  GoddessUI::Ins()->OnInit();
+
+  const DateTime now = TimeHelp::Now();
+  const auto sinceStart = now - save.playGameDay.ToTimePoint();
+  const int day = static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(sinceStart).count() / 24) + 1;
+  if ((day >= 2 && day <= 7) || day == 14) {
+    engine::Log::Info("存留打点-" + std::to_string(day));
+    GlobalFunction::FireBaseSendEvent("Retention_" + std::to_string(day));
+  }
+  save.playGameDay = NetDateTime::FromTimePoint(TimeHelp::LocalMidnight(now) + std::chrono::seconds(1));
+
+  if (StoreDataSave* store = mgr.GetStoreDataSave()) {
+    if (TimeHelp::TimeDuration(now, store->monthlyCardTime.ToTimePoint()) > kMonthSeconds) store->monthlyCard = false;
+  }
+
+  if (LotterySave* lottery = mgr.GetLotteryDataSave()) {
+    const std::tm last = TimeHelp::LocalCalendar(lottery->LotteryTime.ToTimePoint());
+    const std::tm today = TimeHelp::LocalCalendar(now);
+    if (last.tm_year < today.tm_year || last.tm_mon < today.tm_mon || last.tm_mday < today.tm_mday) {
+      Step("ResetLotteryTimes");
+      mgr.ResetLotteryTimes();
+    }
+  }
+
+  if (mgr.GetGameChaperId() == 1) {
+    auto& rooms = StoreBasicInfo_DataGetter::GetArray();
+    for (const StoreManager_PropertyBase& hero : StoreManager_DataGetter::GetArray()) {
+      if (hero.ShopID1 <= 0) continue;
+      if (hero.ShopID1 > static_cast<int>(rooms.size())) {
+        engine::Log::Error("店长房间越界:" + std::to_string(hero.ShopID1));
+        continue;
+      }
+      rooms[static_cast<size_t>(hero.ShopID1 - 1)].CharacterID = hero.HeroID;
+    }
+  }
+}
+
+void SceneChapterCol::Update() {
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  if (!mgr.data) return;
+  const float dt = HeroicBattleMgr::deltaTime();
+  if (!customerFlowSave) customerFlowSave = mgr.GetCustomerFlowSave(-1);
+  if (CustomerFlowSave* flow = customerFlowSave; flow && flow->curAddSpeedId > 0) {
+    flow->downTime -= dt;
+    RecruitmentSpeedSceneUI* icon = recruitmentSpeedSceneUI.get();
+    if (icon && flow->downTime_max > 0) icon->SetFilledA(flow->downTime / flow->downTime_max);
+    if (flow->downTime <= 0) {
+      if (icon) icon->HideIcon();
+      flow->curAddSpeedId = -1;
+      Area_Store_LvMgr::Ins()->BeginAddSpeedCustomer(false);
+    }
+  }
+  if (!storedataSave) storedataSave = mgr.GetStoreDataSave();
+  if (!storedataSave) return;
+  if (storedataSave->DoubleIncome_DownTime > 0) storedataSave->DoubleIncome_DownTime -= dt;
+}
 
 }  // namespace Korvel

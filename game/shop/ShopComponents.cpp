@@ -5,6 +5,8 @@
 #include "game/battle/WarriorEvent.h"
 #include "game/battle/WarriorUI_Dialog.h"
 #include "game/core/templates/GameComponents.h"
+#include "game/shop/MapUnlockMgr.h"
+#include "game/shop/SceneChapterCol.h"
 #include "game/shop/bot/AiMove_Warrior.h"
 #include "game/shop/bubbles/AiBubble.h"
 #include "game/shop/bubbles/AiUISet.h"
@@ -23,6 +25,8 @@ using engine::ComponentRegistry;
 using engine::FieldIO;
 
 void RegisterShop() {
+  ComponentRegistry::Register<SceneChapterCol>("SceneChapterCol");
+  ComponentRegistry::Register<MapUnlockMgr>("MapUnlockMgr", [](MapUnlockMgr& m, FieldIO& io) { io("cityWall", m.cityWall); });
   ComponentRegistry::Register<AiUISet>("AiUISet");
   ComponentRegistry::Register<AiMove_Base>("AiMove_Base");
   ComponentRegistry::Register<AiMove_Warrior>("AiMove_Warrior", [](AiMove_Warrior& w, FieldIO& io) {

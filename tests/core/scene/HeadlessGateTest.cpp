@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -30,6 +31,8 @@ TEST(HeadlessGateTest, AFreshStartPassesTheGateAndPlaysInChapter1) {
   EXPECT_NE(out.find("认证成功，开始游戏"), std::string::npos) << out;
   EXPECT_NE(out.find("[minute 1] frames=3600"), std::string::npos) << out;
   EXPECT_NE(out.find("[minute 2] frames=7200"), std::string::npos) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex(R"(\[minute 2\] [^\n]* gold=\d+ gems=\d+ building=\d+ rooms=\d+ scene=Chapter_1\n)")))
+      << out;
   EXPECT_EQ(out.find("scene=Loading"), std::string::npos) << out;
   size_t chapterLines = 0;
   for (size_t at = out.find("scene=Chapter_1\n"); at != std::string::npos; at = out.find("scene=Chapter_1\n", at + 1))
