@@ -22,11 +22,13 @@ bool ParseU64(const std::string& s, uint64_t& out) {
 }  // namespace
 
 std::string Usage() {
-  return "usage: korvel-headless [--minutes N] [--seed S] [--data-dir DIR] [--assets-dir DIR]\n"
+  return "usage: korvel-headless [--minutes N] [--seed S] [--data-dir DIR] [--assets-dir DIR] [--script FILE]\n"
          "  --minutes N     simulated minutes to play (default 3)\n"
          "  --seed S        seed of the game's random source (default 1)\n"
          "  --data-dir DIR  folder of the saved game and settings\n"
-         "  --assets-dir DIR  folder of the packed content\n";
+         "  --assets-dir DIR  folder of the packed content\n"
+         "  --script FILE   taps at simulated times, one a line:\n"
+         "                  at SECONDS [every SECONDS] tap object NAME | tap point X Y\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -62,6 +64,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--assets-dir") {
       if (!value(v)) return std::nullopt;
       o.assetsDir = v;
+    } else if (a == "--script") {
+      if (!value(v)) return std::nullopt;
+      o.scriptFile = v;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -11,6 +11,7 @@ struct Options {
   uint64_t seed = 1;
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
+  std::optional<std::string> scriptFile;
   bool help = false;
 };
 

@@ -3,12 +3,14 @@
 // status line per simulated minute.
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Options.h"
 #include "SaveCommands.h"
+#include "Script.h"
 #include "engine/Engine.h"
 #include "game/core/scene/GameScenes.h"
 #include "game/save/PlayerDataMgr.h"
@@ -58,6 +60,18 @@ int main(int argc, char** argv) {
     std::cout << Usage();
     return 0;
   }
+  std::vector<ScriptTap> taps;
+  if (options->scriptFile) {
+    std::ifstream in(*options->scriptFile);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    auto parsed = in ? ParseScript(text, error) : std::nullopt;
+    if (!in) error = "cannot read the script " + *options->scriptFile;
+    if (!parsed) {
+      std::cerr << "korvel-headless: " << error << "\n";
+      return 2;
+    }
+    taps = std::move(*parsed);
+  }
   if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
   if (options->assetsDir) engine::Paths::SetStreamingAssetsPath(*options->assetsDir);
   engine::Random::SeedGlobal(options->seed);
@@ -69,7 +83,9 @@ int main(int argc, char** argv) {
   const float dt = 1.0f / kFramesPerSecond;
   const long totalFrames = std::lround(options->minutes * 60 * kFramesPerSecond);
   const long framesPerMinute = 60L * kFramesPerSecond;
+  ScriptRunner script(std::move(taps));
   for (long f = 1; f <= totalFrames && !engine::Application::quitRequested(); ++f) {
+    script.Advance(static_cast<double>(f - 1) / kFramesPerSecond);
     engine::Runtime::Get().RunFrame(dt);
     if (f % framesPerMinute == 0) PrintStatus(static_cast<int>(f / framesPerMinute));
   }

@@ -1,5 +1,6 @@
 #include "game/shop/MapUnlockMgr.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/util/Log.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/tables/sheets/AppConst.h"
@@ -7,6 +8,7 @@
 namespace Korvel {
 
 void MapUnlockMgr::OnInit() {
+  if (engine::Camera* cam = engine::Camera::main()) camera_Set = cam->GetComponentInParent<engine::TouchCameraController>();
   const auto* rooms = PlayerDataMgr::Ins()->GetAllShopRoomData(-1);
   SetCityWallPos((rooms && !rooms->IsNull() ? rooms->Count() : 0) - 1);
 }

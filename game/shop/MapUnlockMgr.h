@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/TouchCameraController.h"
 #include "game/core/singleton/Singleton.h"
 
 namespace Korvel {
@@ -16,6 +17,8 @@ class MapUnlockMgr : public Singleton<MapUnlockMgr> {
 
   // The wall's stages, set in the scene: one more than Wall_Evolution has thresholds.
   std::vector<engine::Ref<engine::GameObject>> cityWall;
+  // The controller of the main camera's rig, looked up by OnInit.
+  engine::Ref<engine::TouchCameraController> camera_Set;
 
   // Shows the stage of the current chapter's owned rooms.
   void OnInit();

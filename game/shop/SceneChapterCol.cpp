@@ -1,6 +1,10 @@
 #include "game/shop/SceneChapterCol.h"
 
+#include <chrono>
+
 #include "engine/Engine.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/TouchCameraController.h"
 #include "engine/core/Runtime.h"
 #include "game/battle/HeroicBattleMgr.h"
 #include "game/core/facade/FunctionMerge.h"
@@ -16,6 +20,8 @@
 #include "game/shop/MapUnlockMgr.h"
 #include "game/shop/QuestManage.h"
 #include "game/shop/TechSkillManage.h"
+#include "game/shop/camera/CameraExcursion.h"
+#include "game/shop/effects/SceneEffertAnchor.h"
 #include "game/shop/effects/EffectSystemMgr.h"
 #include "game/shop/effects/WordUIMgr.h"
 #include "game/shop/rooms/Area_Store_LvMgr.h"
@@ -42,6 +48,18 @@ constexpr int kUnlockArenaStep = 104;
 constexpr int kMonthSeconds = 2'592'000;
 
 const engine::Vector3 kBuildingTilt{40, 136, 0};
+
+// Whole seconds between two saved dates, on their own ticks: an unset date
+// (year 1) lies outside the clock's range.
+int64_t SecondsBetween(const NetDateTime& a, const NetDateTime& b) {
+  const int64_t d = a.Ticks() - b.Ticks();
+  return (d < 0 ? -d : d) / NetDateTime::kTicksPerSecond;
+}
+// The calendar date of a saved local date.
+std::chrono::year_month_day Calendar(const NetDateTime& t) {
+  constexpr int64_t kEpochDay = NetDateTime::kUnixEpochTicks / NetDateTime::kTicksPerDay;
+  return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{t.Ticks() / NetDateTime::kTicksPerDay - kEpochDay}}};
+}
 
 int GuideRate() { return PlayerDataMgr::Ins()->GetCurGuideRate(); }
 
@@ -158,8 +176,20 @@ void SceneChapterCol::InitMgr() {
   Step("WitchToggle.OnInit");
   WitchToggle::Ins()->OnInit();
   GameBegin = true;
+  Step("CameraExcursion.OnInit");
+  CameraExcursion::Ins()->OnInit();
+  Step("SceneManager_sceneLoaded");
+  SceneManager_sceneLoaded();
   Step("Init");
   Init();
+  // After the tutorial a chapter with no room has no room to look at.
+  if (GuideRate() > kGuideTask) {
+    const NetList<Box<ShopRoomSave>>* rooms = mgr.GetAllShopRoomData(-1);
+    if (rooms && !rooms->IsNull() && rooms->Count() > 0 && rooms->items().back()) {
+      Step("MoveCamera");
+      CameraExcursion::Ins()->MoveCamera(CamToTrans::CamTo_ShopRoom, rooms->items().back()->id - 1, 30, nullptr);
+    }
+  }
 
   PlayerData& save = *mgr.data;
   if (save.PurchasedJewel > 0) {
@@ -172,8 +202,25 @@ void SceneChapterCol::InitMgr() {
     arena->ArenaRankActive =
         mgr.GetShopRoom_ID(constants.ArenaFloorsUnlocked) != nullptr && heroes >= constants.ArenaUnlockHeroCount;
     if (arena->ArenaRankActive) mgr.GetGuideRateDic().Set(kUnlockArenaStep, true);
-    if (arena->arenaRobotDataList.IsNull()) arena->Init();
   }
+}
+
+void SceneChapterCol::SceneManager_sceneLoaded() {
+  if (GuideRate() <= kGuideTask) return;
+  const NetList<Box<ShopRoomSave>>* rooms = PlayerDataMgr::Ins()->GetAllShopRoomData(-1);
+  const int owned = rooms && !rooms->IsNull() ? rooms->Count() : 0;
+  if (owned == 0) {
+    CameraExcursion::Ins()->MoveCamera(CamToTrans::CamTo_Door, 0, nullptr);
+    return;
+  }
+  SceneEffertAnchor* anchors = EffectSystemMgr::Ins()->ModelEffPos();
+  engine::Transform* view = anchors && owned <= static_cast<int>(anchors->LookShopRoomPos.size())
+                                ? anchors->LookShopRoomPos[static_cast<size_t>(owned - 1)].get()
+                                : nullptr;
+  engine::Camera* cam = engine::Camera::main();
+  engine::TouchCameraController* rig = cam ? cam->GetComponentInParent<engine::TouchCameraController>() : nullptr;
+  if (!view || !rig) return;
+  rig->transform()->setPosition(GlobalFunction::Ins()->GetCameraMovePos(view->gameObject()));
 }
 
 void SceneChapterCol::Init() {
@@ -185,8 +232,8 @@ void SceneChapterCol::Init() {
   GoddessUI::Ins()->OnInit();
 
   const DateTime now = TimeHelp::Now();
-  const auto sinceStart = now - save.playGameDay.ToTimePoint();
-  const int day = static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(sinceStart).count() / 24) + 1;
+  const NetDateTime today = NetDateTime::FromTimePoint(now);
+  const int day = static_cast<int>((today.Ticks() - save.playGameDay.Ticks()) / NetDateTime::kTicksPerDay) + 1;
   if ((day >= 2 && day <= 7) || day == 14) {
     engine::Log::Info("存留打点-" + std::to_string(day));
     GlobalFunction::FireBaseSendEvent("Retention_" + std::to_string(day));
@@ -194,13 +241,13 @@ void SceneChapterCol::Init() {
   save.playGameDay = NetDateTime::FromTimePoint(TimeHelp::LocalMidnight(now) + std::chrono::seconds(1));
 
   if (StoreDataSave* store = mgr.GetStoreDataSave()) {
-    if (TimeHelp::TimeDuration(now, store->monthlyCardTime.ToTimePoint()) > kMonthSeconds) store->monthlyCard = false;
+    if (SecondsBetween(today, store->monthlyCardTime) > kMonthSeconds) store->monthlyCard = false;
   }
 
   if (LotterySave* lottery = mgr.GetLotteryDataSave()) {
-    const std::tm last = TimeHelp::LocalCalendar(lottery->LotteryTime.ToTimePoint());
-    const std::tm today = TimeHelp::LocalCalendar(now);
-    if (last.tm_year < today.tm_year || last.tm_mon < today.tm_mon || last.tm_mday < today.tm_mday) {
+    const auto last = Calendar(lottery->LotteryTime);
+    const auto current = Calendar(today);
+    if (last.year() < current.year() || last.month() < current.month() || last.day() < current.day()) {
       Step("ResetLotteryTimes");
       mgr.ResetLotteryTimes();
     }

@@ -52,6 +52,8 @@ class SceneChapterCol : public engine::Component {
 
   void SceneLoadTexture();
   void InitMgr();
+  // First camera placement: over the last owned room, or a glide to the door.
+  void SceneManager_sceneLoaded();
   void Init();
 
   // The repair pass over the save: every derived number of chapter 1's rooms,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -61,11 +62,37 @@ TEST(HeadlessTest, PrintsOneStatusLinePerSimulatedMinuteAndIsDeterministic) {
 }
 
 TEST(HeadlessTest, BadFlagsExitNonZeroWithAMessage) {
-  for (const char* bad : {"--minutes", "--minutes -3", "--minutes lots", "--seed x", "--frobnicate"}) {
+  for (const char* bad : {"--minutes", "--minutes -3", "--minutes lots", "--seed x", "--frobnicate", "--script",
+                          "--script /nonexistent/taps.txt"}) {
     auto r = RunHeadless(bad);
     EXPECT_NE(r.exitCode, 0) << bad;
     EXPECT_NE(r.output.find("korvel-headless:"), std::string::npos) << bad << ": " << r.output;
   }
+}
+
+// Script lines that do not parse stop the run before it starts, naming the line.
+TEST(HeadlessTest, AScriptWithABadLineIsRefused) {
+  korvel::test::TempDir dir;
+  for (const char* bad : {"at x tap point 1 2", "at 5 every 0 tap point 1 2", "at 5 tap object", "at 5 tap point 1",
+                          "at 5 poke point 1 2", "at 5 tap point 1 2 3"}) {
+    std::ofstream(dir / "taps.txt") << "# taps\n\nat 1 tap point 10 20\n" << bad << "\n";
+    auto r = RunHeadless("--minutes 0 --script " + (dir / "taps.txt").string());
+    EXPECT_EQ(r.exitCode, 2) << bad;
+    EXPECT_NE(r.output.find("korvel-headless: script line 4:"), std::string::npos) << bad << ": " << r.output;
+  }
+}
+
+// A named object is looked up at each of its times: one that is not there is
+// reported and the run goes on.
+TEST(HeadlessTest, ScriptTapsComeAtTheirTimesOnceOrRepeated) {
+  korvel::test::TempDir dir;
+  std::ofstream(dir / "taps.txt") << "at 30 tap object NoSuchThing\nat 10 every 20 tap object NoSuchEither\n"
+                                     "at 5 tap point 100 200\n";
+  auto r = RunHeadless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "taps.txt").string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(CountLines(r.output, "script line 1: nothing to tap named NoSuchThing"), 1) << r.output;
+  EXPECT_EQ(CountLines(r.output, "script line 2: nothing to tap named NoSuchEither"), 3) << "at 10, 30 and 50 s";
+  EXPECT_EQ(CountLines(r.output, "[minute "), 1) << r.output;
 }
 
 }  // namespace

@@ -56,32 +56,48 @@ class SceneTemplates : public IAssetLoader {
 class SceneChapterColTest : public korvel::test::SaveAccessorTest {
  protected:
   SceneChapterColTest() {
+    StandStill();
+    OverlayTemplates();
+  }
+  static void StandStill() {
     engine::WallClock::UseFixed(std::chrono::time_point_cast<std::chrono::seconds>(engine::WallClock::Now()));
+  }
+  ~SceneChapterColTest() override { engine::WallClock::UseSystem(); }
+
+  // A new world for the next case of a table, with the same sheets.
+  void NextWorld() {
+    FreshWorld();
+    StandStill();
+    EventAnalyticsMgr::SetStringEventHook(
+        [this](const std::string& n, const std::string& k, const std::string& v) { events_.push_back({n, k, v}); });
+    korvel::test::StartScreens();
+    OverlayTemplates();
+  }
+  void OverlayTemplates() {
     auto& loader = AssetMgr::Ins()->assetLoader;
     auto overlay = std::make_unique<SceneTemplates>(std::move(loader));
     templates_ = overlay.get();
     loader = std::move(overlay);
   }
-  ~SceneChapterColTest() override { engine::WallClock::UseSystem(); }
 
   // Room 1: base values, a shelf step at levels 5 and 50, and ten stage rows
   // whose numbers tell the run index r apart (upgrade power 1 + r, advance
   // power 100 × (r + 1)).
   void RoomSheets(const std::string& shelfLevels = "[5, 50]", const std::string& attributes = "[1, 0.5]") {
-    WriteSheet("StoreBasicInfo", R"([{"ID":1,"DailyIncome":7,"BasePower":3,"UpgradeCost":11,"WarehouseCapacity":20,
-        "ShelfModelLv":)" + shelfLevels + R"(},{"ID":2,"DailyIncome":8,"BasePower":4,"UpgradeCost":12}])");
+    WriteSheet("StoreBasicInfo", R"([{"ID":1,"DailyIncome":"7","BasePower":3,"UpgradeCost":"11","WarehouseCapacity":20,
+        "ShelfModelLv":)" + shelfLevels + R"(},{"ID":2,"DailyIncome":"8","BasePower":4,"UpgradeCost":"12"}])");
     std::string stages = "[";
     for (int r = 0; r < 10; ++r)
-      stages += (r ? "," : "") + std::string(R"({"ID":1,"UpgradeExpense":2,"PowerGainUpgrade":)") +
+      stages += (r ? "," : "") + std::string(R"({"ID":1,"UpgradeExpense":"2","PowerGainUpgrade":)") +
                 std::to_string(1 + r) + R"(,"PowerGainAdvance":)" + std::to_string(100 * (r + 1)) +
-                R"(,"IncomeUpgrade":10,"IncomeAdvance":1000,"AddWarehouseCapacity":5,"AttributeType":)" + attributes +
+                R"(,"IncomeUpgrade":"10","IncomeAdvance":"1000","AddWarehouseCapacity":5,"AttributeType":)" + attributes +
                 "}";
     WriteSheet("StageUp", stages + "]");
-    WriteSheet("ForgeTime", R"([{"ID":1,"BaseExpense":100,"GrowthCost":10,"GrowthCoefficient":0.5,
+    WriteSheet("ForgeTime", R"([{"ID":1,"BaseExpense":"100","GrowthCost":"10","GrowthCoefficient":0.5,
         "CraftingDuration":10,"TimeReductionPerLv":0.25,"MaxLevel":20},{"ID":2,"MaxLevel":5}])");
-    WriteSheet("WaiterBase", R"([{"ID":1,"unlockCost":50,"BuyTime":3,"upReduceTime":0.1,"BasicCost":5,
-        "IncreaseCost":2,"maxLv":10}])");
-    WriteSheet("HandymanAtt", R"([{"id":1,"baseConst":9,"Capacity":4,"MaxLv":30,"Proficiency":2},
+    WriteSheet("WaiterBase", R"([{"ID":1,"unlockCost":"50","BuyTime":3,"upReduceTime":0.1,"BasicCost":"5",
+        "IncreaseCost":"2","maxLv":10}])");
+    WriteSheet("HandymanAtt", R"([{"id":1,"baseConst":"9","Capacity":4,"MaxLv":30,"Proficiency":2},
         {"id":2,"MaxLv":30},{"id":3,"MaxLv":30},{"id":4,"MaxLv":30}])");
   }
 
@@ -229,8 +245,9 @@ TEST_F(SceneChapterColTest, TheStartUpRunsInsideTheWildResourceLoadInItsOrder) {
   EXPECT_EQ(scene.startupSteps,
             (std::vector<std::string>{"Scene5v5Mgr", "CheckGameData", "TechSkillManage.InitSkillBonus",
                                       "WordUIMgr.OnInit", "EffectSystemMgr.OnInit", "TopDataPanel", "HomeScreenPanel",
-                                      "PlayMusicBG", "QuestManage.OnInit", "WitchToggle.OnInit", "Init",
-                                      "WindmillUI.OnInit", "GoddessUI.OnInit", "RecruitmentSpeed"}));
+                                      "PlayMusicBG", "QuestManage.OnInit", "WitchToggle.OnInit",
+                                      "CameraExcursion.OnInit", "SceneManager_sceneLoaded", "Init",
+                                      "WindmillUI.OnInit", "GoddessUI.OnInit", "MoveCamera", "RecruitmentSpeed"}));
   EXPECT_EQ(scene.WordCanvas->transform()->childCount(), 1) << "OtherBtn under the canvas";
   EXPECT_EQ(scene.Fog_1->transform()->parent(), MapUnlockMgr::Ins()->transform());
 }
@@ -255,12 +272,13 @@ TEST_F(SceneChapterColTest, AnUnfinishedTutorialMakesANewGame) {
   EXPECT_NE(std::find(scene.startupSteps.begin(), scene.startupSteps.end(), "PlayerData.Init"),
             scene.startupSteps.end());
   EXPECT_EQ(PlayerDataMgr::Ins()->data->CurGameGuide, 1) << "the tutorial starts over";
-  EXPECT_EQ(Chapter().shopRoomSaveList.Count(), 1) << "the new game's first room only";
+  EXPECT_EQ(Chapter().shopRoomSaveList.Count(), 0) << "the tutorial builds the first room again";
 }
 
 TEST_F(SceneChapterColTest, RetentionIsSentOnDaysTwoToSevenAndFourteen) {
   RoomSheets();
   for (auto [daysAgo, event] : {std::pair{1, "Retention_2"}, {13, "Retention_14"}, {7, ""}, {0, ""}}) {
+    NextWorld();
     NewGame();
     AddRoom(1, 1);
     PlayerDataMgr::Ins()->data->playGameDay = GameNow().AddDays(-daysAgo);
@@ -329,6 +347,13 @@ TEST_F(SceneChapterColTest, TheCityWallShowsTheStageOfTheOwnedRooms) {
   for (auto [lastRoom, shown] : {std::pair{0, 0}, {1, 1}, {3, 1}, {4, 2}, {8, 2}}) {
     wall.SetCityWallPos(lastRoom);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(stages[i]->activeSelf(), i == shown) << lastRoom << " " << i;
+  }
+  // At start-up the stage follows the current chapter's owned rooms.
+  for (auto [owned, shown] : {std::pair{0, 0}, {2, 1}, {5, 2}}) {
+    Chapter().shopRoomSaveList = NetList<Box<ShopRoomSave>>::New();
+    for (int id = 1; id <= owned; ++id) AddRoom(id, 1);
+    wall.OnInit();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stages[i]->activeSelf(), i == shown) << owned << " " << i;
   }
 }
 

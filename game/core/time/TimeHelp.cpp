@@ -34,14 +34,14 @@ long long WholeSeconds(float number) {
   return static_cast<long long>(std::floor(d));
 }
 
-}  // namespace
-
-std::tm TimeHelp::LocalCalendar(DateTime t) {
+std::tm LocalCalendar(DateTime t) {
   std::time_t tt = engine::WallClock::Clock::to_time_t(t);
   std::tm tm{};
   localtime_r(&tt, &tm);
   return tm;
 }
+
+}  // namespace
 
 DateTime TimeHelp::Now() {
   if (GameConfig::IsDebugModel()) return engine::WallClock::Now();

@@ -3,7 +3,6 @@
 // are points on the device's calendar clock; calendar questions (same day,
 // midnight) are answered in local time. Main thread only (shared buffers).
 #include <climits>
-#include <ctime>
 #include <string>
 
 #include "engine/util/WallClock.h"
@@ -26,8 +25,6 @@ class TimeHelp {
   static int GetCurrdayLeftSecond();
   static bool IsSameDate(DateTime lastRecordDate);
 
-  // The local calendar fields of t.
-  static std::tm LocalCalendar(DateTime t);
   // Local midnight at the start of the day of t.
   static DateTime LocalMidnight(DateTime t);
 };

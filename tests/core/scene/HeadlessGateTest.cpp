@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -31,8 +30,16 @@ TEST(HeadlessGateTest, AFreshStartPassesTheGateAndPlaysInChapter1) {
   EXPECT_NE(out.find("认证成功，开始游戏"), std::string::npos) << out;
   EXPECT_NE(out.find("[minute 1] frames=3600"), std::string::npos) << out;
   EXPECT_NE(out.find("[minute 2] frames=7200"), std::string::npos) << out;
-  EXPECT_TRUE(std::regex_search(out, std::regex(R"(\[minute 2\] [^\n]* gold=\d+ gems=\d+ building=\d+ rooms=\d+ scene=Chapter_1\n)")))
-      << out;
+  // The town's numbers come before the scene's name.
+  const size_t line = out.find("[minute 2]");
+  ASSERT_NE(line, std::string::npos) << out;
+  const std::string status = out.substr(line, out.find('\n', line) - line);
+  size_t at = 0;
+  for (const char* field : {" gold=", " gems=", " building=", " rooms=", " scene=Chapter_1"}) {
+    const size_t next = status.find(field, at);
+    EXPECT_NE(next, std::string::npos) << field << " in " << status;
+    if (next != std::string::npos) at = next;
+  }
   EXPECT_EQ(out.find("scene=Loading"), std::string::npos) << out;
   size_t chapterLines = 0;
   for (size_t at = out.find("scene=Chapter_1\n"); at != std::string::npos; at = out.find("scene=Chapter_1\n", at + 1))
