@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/ClipTimeline.h"
@@ -153,11 +154,16 @@ void Animation::OnEnable() {
   if (playAutomatically && !clip.empty()) Play(clip);
 }
 
+float Animation::GetSpeed(const std::string& name) const {
+  auto it = speeds_.find(name);
+  return it == speeds_.end() ? 1.0f : it->second;
+}
+
 void Animation::Update() {
   if (!playing_) return;
   double from = fresh_ ? -1e-9 : time_;
   fresh_ = false;
-  double to = time_ + Time::deltaTime();
+  double to = time_ + std::max(0.0, double(Time::deltaTime()) * double(GetSpeed(playing_->name)));
   const AnimationClip* c = playing_;
   const bool loop = c->loop || loopClips;
   Event<const AnimationEvent&> none;

@@ -93,6 +93,11 @@ class Animation : public Component {
   void Stop() { playing_ = nullptr; }
   bool isPlaying() const { return playing_ != nullptr; }
   bool IsPlaying(const std::string& name) const { return playing_ && playing_->name == name; }
+  // The name of the clip playing now ("" when none).
+  std::string playingName() const { return playing_ ? playing_->name : std::string(); }
+  // Per-clip playback speed, 1 unless set; kept across plays of the clip.
+  float GetSpeed(const std::string& name) const;
+  void SetSpeed(const std::string& name, float speed) { speeds_[name] = speed; }
   void OnEnable() override;
   void Update() override;
 
@@ -100,6 +105,7 @@ class Animation : public Component {
   const AnimationClip* playing_ = nullptr;
   double time_ = 0;
   bool fresh_ = false;
+  std::map<std::string, float> speeds_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ class ParticleSystem : public Component {
     float simulationSpeed = 1;
     bool playOnAwake = true;
     bool useUnscaledTime = false;
+    Color startColor;  // the colour new particles start with
   };
   std::string TypeName() const override { return "ParticleSystem"; }
   MainModule main;

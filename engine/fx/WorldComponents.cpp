@@ -38,6 +38,7 @@ void RegisterWorldComponents() {
     io("startLifetime", p.main.startLifetime);
     io("simulationSpeed", p.main.simulationSpeed);
     io("playOnAwake", p.main.playOnAwake);
+    io("startColor", p.main.startColor);
     io("useUnscaledTime", p.main.useUnscaledTime);
     io("rateOverTime", p.rateOverTime);
   });
