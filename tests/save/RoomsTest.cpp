@@ -179,6 +179,8 @@ TEST_F(RoomsTest, TheSpeedUpShortensTheSpawnInterval) {
   EXPECT_FLOAT_EQ(mgr.GetGenerateAiTime(), 6.0f);
   auto* icon = engine::GameObject::Create("SpeedIcon")->AddComponent<RecruitmentSpeedSceneUI>();
   auto* rooms = Area_Store_LvMgr::Ins();
+  rooms->zhonglou_Eff = engine::GameObject::Create("zhonglou");
+  rooms->zhonglou_Eff->SetActive(false);
   mgr.AddSpeedEvent(1);
   EXPECT_FLOAT_EQ(mgr.GetGenerateAiTime(), 4.0f);
   const CustomerFlowSave& flow = *mgr.GetCustomerFlowSave();
@@ -187,7 +189,7 @@ TEST_F(RoomsTest, TheSpeedUpShortensTheSpawnInterval) {
   EXPECT_FLOAT_EQ(flow.downTime_max, 120);
   EXPECT_TRUE(icon->shown);
   EXPECT_FLOAT_EQ(icon->fillAmount, 1);
-  EXPECT_TRUE(rooms->speedUpEffectShown);
+  EXPECT_TRUE(rooms->zhonglou_Eff->activeSelf());
   mgr.UpCustomerFlowLv();
   EXPECT_EQ(flow.lv, 2);
   EXPECT_FLOAT_EQ(flow.generateAiTime, 5.0f);

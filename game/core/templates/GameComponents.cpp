@@ -14,6 +14,7 @@ void RegisterAll() {
     RegisterTownWidgets();
     RegisterShopCamera();
     RegisterTownRoutes();
+    RegisterTownRooms();
     return true;
   }();
   (void)done;

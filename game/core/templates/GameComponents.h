@@ -27,6 +27,8 @@ void RegisterDevelop();
 void RegisterEffects();
 // The town's routes, rooms and workers (game/shop/ctrl/TownComponents.cpp).
 void RegisterTownRoutes();
+// The rooms' looks, locked sites and managers (game/shop/rooms/RoomComponents.cpp).
+void RegisterTownRooms();
 
 // The town camera rig, its tap picking and gesture helpers.
 void RegisterShopCamera();

@@ -1,0 +1,34 @@
+// The rooms' looks, locked sites, managers and the town buildings beside
+// them, as templates name them.
+#include "engine/templates/ComponentRegistry.h"
+#include "game/core/templates/GameComponents.h"
+#include "game/shop/MapUnlockMgr.h"
+#include "game/shop/bot/AiMove_ShopManager.h"
+#include "game/shop/rooms/Area_Store_LvCol.h"
+#include "game/shop/rooms/Area_Store_LvMgr.h"
+#include "game/shop/rooms/RoomModelLvCol.h"
+#include "game/shop/storage/WarehouseMgr.h"
+#include "game/shop/wild/WildResourceMgr.h"
+
+namespace Korvel::GameComponents {
+
+using engine::ComponentRegistry;
+using engine::FieldIO;
+
+void RegisterTownRooms() {
+  ComponentRegistry::Register<Area_Store_LvMgr>("Area_Store_LvMgr", [](Area_Store_LvMgr& m, FieldIO& io) {
+    io("allRoom", m.allRoom);
+    io("room_pos", m.room_pos);
+    io("otherHouse", m.otherHouse);
+  });
+  ComponentRegistry::Register<Area_Store_LvCol>("Area_Store_LvCol");
+  ComponentRegistry::Register<RoomModelLvCol>("RoomModelLvCol");
+  ComponentRegistry::Register<AiMove_ShopManager>("AiMove_ShopManager");
+  ComponentRegistry::Register<WarehouseMgr>("WarehouseMgr");
+  ComponentRegistry::Register<Warehouse>("Warehouse");
+  ComponentRegistry::Register<WildResourceMgr>("WildResourceMgr");
+  ComponentRegistry::Register<MapUnlockMgr>("MapUnlockMgr",
+                                            [](MapUnlockMgr& m, FieldIO& io) { io("cityWall", m.cityWall); });
+}
+
+}  // namespace Korvel::GameComponents
