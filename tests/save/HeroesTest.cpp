@@ -1,11 +1,15 @@
 // Heroes, soldier cards and the power totals.
 #include <gtest/gtest.h>
 
+#include "engine/templates/Template.h"
 #include "game/battle/arena/ArenaLadder.h"
+#include "game/core/pool/PoolMgr.h"
+#include "game/core/templates/GameComponents.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/save/GetHeroicRoleData.h"
 #include "game/screens/UnlockSoldierPanel.h"
 #include "game/shop/SceneChapterCol.h"
+#include "game/shop/bot/AiMove_ShopManager.h"
 #include "game/shop/rooms/Area_Store_Mgr.h"
 #include "tests/save/SaveAccessorTest.h"
 
@@ -20,7 +24,8 @@ class HeroesTest : public korvel::test::SaveAccessorTest {
     std::string managers = "[";
     for (int id = 1; id <= 7; ++id)
       managers += std::string(id > 1 ? "," : "") + R"({"HeroID":)" + std::to_string(id) +
-                  R"(,"ShopID1":)" + (id == 1 ? "1" : "0") + R"(,"ShopID2":0,"Rarity":1,"RankUpLv":10,"MaxRank":3,
+                  R"(,"PrefabName":"Hero_)" + std::to_string(id) +
+                  R"(","ShopID1":)" + (id == 1 ? "1" : "0") + R"(,"ShopID2":0,"Rarity":1,"RankUpLv":10,"MaxRank":3,
                      "BaseHP":100,"BaseAtk":40,"BaseDef":10,"BasePower":10,"ShopSkillVal":5})";
     WriteSheet("StoreManager", managers + "]");
     WriteSheet("StoreManagerLevel", R"([
@@ -38,19 +43,26 @@ class HeroesTest : public korvel::test::SaveAccessorTest {
 TEST_F(HeroesTest, ANewHeroTakesOnePieceAndManagesItsRoom) {
   PlayerDataMgr& mgr = NewGame();
   mgr.UnlockRoom(1);
+  GameComponents::RegisterAll();
+  auto& pools = PoolMgr::Ins()->poolItemDic;
+  pools["AIManager_Basic"].prefab = engine::Template::Decode(
+      "AIManager_Basic", R"({"name": "AIManager_Basic", "components": [{"type": "AiMove_ShopManager"}]})", nullptr);
+  pools["Hero_1"].prefab = engine::Template::Decode("Hero_1", R"({"name": "Hero_1"})", nullptr);
   auto* rooms = Area_Store_Mgr::Ins();
   auto* site = engine::GameObject::Create("Room0")->AddComponent<Area_Store>();
+  site->shopRoomSave = mgr.GetShopRoom_ID(1);
   rooms->room.emplace_back(site);
 
   mgr.AddHeroicRoleSave(1, 1);
   EXPECT_EQ(mgr.GetHeroPieces(1), 0);
   EXPECT_EQ(mgr.GetShopRoom_ID(1)->shopManager, 1);
-  EXPECT_EQ(site->managerFigures, std::vector<int32_t>{1});
+  ASSERT_TRUE(site->aiBase_Role) << "the manager strolls in its room";
+  EXPECT_EQ(site->aiBase_Role->roomId, 1);
   EXPECT_EQ(ArenaLadder::unlockChecks(), 1);
   mgr.AddHeroicRoleSave(1, 5);
   EXPECT_EQ(mgr.GetHeroPieces(1), 5);
   EXPECT_EQ(ArenaLadder::unlockChecks(), 1) << "more pieces of an owned hero change nothing else";
-  EXPECT_EQ(site->managerFigures.size(), 1u);
+  EXPECT_EQ(pools["AIManager_Basic"].spwanedList.size(), 1u);
 
   mgr.AddHeroicRoleSave(2, 3);
   EXPECT_EQ(mgr.GetHeroPieces(2), 2) << "a hero without a room";

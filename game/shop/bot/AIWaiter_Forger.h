@@ -37,6 +37,11 @@ class AIWaiter_Forger : public engine::Component {
 
   int32_t m_index() const { return index; }
   void OnInit(Area_Store* room, engine::Transform* model, int32_t index);
+  // The room's twice-a-second poll, and the celebration's speed-up and its
+  // end; forging comes with the forgers' own work.
+  void UpdateCheck() {}
+  void AddSpeed() {}
+  void AddSpeedEnd() {}
 };
 
 }  // namespace Korvel

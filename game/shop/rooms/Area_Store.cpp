@@ -10,8 +10,10 @@
 #include "game/shop/bot/AiMove_Base.h"
 #include "game/shop/bubbles/AiUISet.h"
 #include "game/shop/ctrl/RoomMgrController.h"
+#include "game/shop/rooms/Area_Store_LvCol.h"
 #include "game/shop/rooms/Area_Store_Path.h"
 #include "game/shop/rooms/Area_Store_Queue.h"
+#include "game/shop/rooms/WaitOpen.h"
 
 namespace Korvel {
 
@@ -31,14 +33,28 @@ void Area_Store::Init(RoomState state, int32_t idx) {
   if (Area_Store_Path* p = _roomPath.get()) p->Init(index);
   roomState = RoomState::_lock;
   SetState(state);
+  WarehouseConst_Proper = &WarehouseConst_DataGetter::GetDataByIndex(0);
   shopRoomSave = PlayerDataMgr::Ins()->GetShopRoom_ID(id, -1);
+  roomBase_proper = &StoreBasicInfo_DataGetter::GetDataByID(id);
   boxCollider = t->childCount() > 2 ? t->GetChild(2)->gameObject() : nullptr;
-  if (engine::GameObject* box = boxCollider.get()) box->SetActive(shopRoomSave != nullptr);
+  if (!shopRoomSave) {
+    if (engine::GameObject* box = boxCollider.get()) box->SetActive(false);
+    return;
+  }
+  LoadStock();
+  if (PlayerDataMgr::Ins()->GetHeroicRoleSave(roomBase_proper->CharacterID)) CreateRole(roomBase_proper->CharacterID);
+  if (shopRoomSave->skillLv.Length() > 4 && shopRoomSave->skillLv[4] > 0) ShowSpectProb();
+  ShowWoodCounter();
 }
 
 void Area_Store::SetState(RoomState s) {
   if (s == roomState) return;
   roomState = s;
+  if (s == RoomState::_open) {
+    if (WaitOpen* marker = waitOpen.get()) FunctionMerge::Despawn(marker->gameObject());
+    waitOpen.reset();
+    return;
+  }
   if (s != RoomState::_waitUnlock) return;
   // Only the next room to buy, below the scene level, whose boss box was taken.
   PlayerDataMgr* save = PlayerDataMgr::Ins();
@@ -46,7 +62,22 @@ void Area_Store::SetState(RoomState s) {
   const GameSceneLevel* level = save->GetGameSceneLevelSave(-1);
   const int owned = rooms ? rooms->Count() : 0;
   const bool boxTaken = level && index >= 0 && index < level->bossBox.Length() && level->bossBox[index];
-  if (!(id < save->GetGameSceneLevel(-1) && id == owned + 1 && boxTaken)) roomState = RoomState::_lock;
+  if (!(id < save->GetGameSceneLevel(-1) && id == owned + 1 && boxTaken)) {
+    roomState = RoomState::_lock;
+    return;
+  }
+  if (!waitOpen) {
+    engine::GameObject* marker = FunctionMerge::Spawn("WaitOpen");
+    waitOpen = marker ? marker->GetComponent<WaitOpen>() : nullptr;
+  }
+  WaitOpen* marker = waitOpen.get();
+  if (!marker) return;
+  marker->gameObject()->SetActive(true);
+  marker->InitWaitOpen(index);
+  engine::Transform* m = marker->transform();
+  if (const Area_Store_Path* path = _roomPath.get(); path && path->waitopen) m->setPosition(path->waitopen->position());
+  m->setLocalScale(engine::Vector3::one());
+  m->setRotation(engine::Quaternion::identity());
 }
 
 void Area_Store::CustomerOnDesk(AiMove_Base* ai) {
@@ -55,6 +86,7 @@ void Area_Store::CustomerOnDesk(AiMove_Base* ai) {
   if (ai->MeleeWarr) ai->SetAiState(AiState::idle4);
   ai->SetAiAnimator(ai->aiState);
   ai->curChoseGoods.reset();
+  CheckGood(ai);
   if (AiUISet* ui = ai->aiBase_Col.get()) ui->ShowEmj_NotWeaps();
 }
 
@@ -117,7 +149,7 @@ AIWaiter_Clerk* Area_Store::CreateWorker_Waiter(int32_t n, bool playEff) {
 
 void Area_Store::CreateWorker_forge(int32_t n) {
   if (n < static_cast<int32_t>(ForgeList.size())) return;
-  // The room model's forge beds come with the room models.
+  if (Area_Store_LvCol* looks = shopLevelCol()) looks->UnlockForge();
   const char* modelName = id % 2 == 0 ? "worker_1002" : id == 7 ? "worker_1004" : "worker_1001";
   engine::Transform* model = nullptr;
   auto* forger = SpawnWorker<AIWaiter_Forger>("AI_Basic_Forge", modelName, model);

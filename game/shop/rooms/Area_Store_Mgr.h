@@ -1,8 +1,7 @@
 #pragma once
-// The room set of the chapter scene: one shop room per child, in child order.
-// Here: its set-up and the calls that let customers in and hand them to the
-// queues; unlocking, level changes and the speed-up come with the rooms' own
-// work.
+// The room set of the chapter scene: one shop room per child, in child order,
+// with the operations that let customers in, unlock rooms, pass level changes
+// on and start or end the shop speed-up.
 #include <vector>
 
 #include "game/core/singleton/Singleton.h"
@@ -30,6 +29,22 @@ class Area_Store_Mgr : public Singleton<Area_Store_Mgr> {
   // Lets the customer in when the room has a free seat.
   bool EnterDoor(int index, AiMove_Base* ai);
   bool GoIntoRoom(int index, AiMove_Base* ai) { return EnterDoor(index, ai); }
+
+  // The room is bought.
+  void UnlockRoom(int index);
+  // The room after the owned ones is asked whether it can be bought now.
+  void SetWaitUnlockRoom();
+  // The same 0.3 s later (after the boss box's reward).
+  void WaitOneSoundsUnlockRoom();
+  void UpdateRoomLevel(int index);
+  void UpdateRoomModel(int index);
+  void UpdateWeaopLevel(int index);
+  // The celebration's speed-up of running services and forgings, and its end.
+  void UpSpeedShopRoom();
+  void UpSpeedShopRoomOver();
+
+ private:
+  Area_Store* LevelTarget(int index) const;
 };
 
 }  // namespace Korvel
