@@ -1,14 +1,17 @@
 #pragma once
-// The animation-event relay on a body model. Here: its binding to the mover
-// on the model's parent; the relayed events come with the rooms' sale cycle
-// and the room-combat work.
+// The animation-event relay on a body model: it hands each event of the
+// model's clips to its receiver. Here: its binding to the mover on the
+// model's parent and the shop events of a customer's victory clip, which end
+// its purchase in the room it shops in; the fighting events and the workers'
+// events come with the room-combat and workers' work.
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 
 namespace Korvel {
 
 class AiMove_Base;
 
-class WarriorEvent : public engine::Component {
+class WarriorEvent : public engine::Component, public engine::IAnimationEventReceiver {
  public:
   WarriorEvent() { DisableFrameCalls(); }
   std::string TypeName() const override { return "WarriorEvent"; }
@@ -17,6 +20,12 @@ class WarriorEvent : public engine::Component {
 
   // Binds the relay to the mover on the model's parent.
   void Onint();
+  // The purchased piece is put on: the room applies it to the customer's numbers.
+  void ChangeBody();
+  // The victory clip's end: the room ends the purchase.
+  void victory();
+
+  void OnAnimationEvent(const engine::AnimationEvent& e) override;
 };
 
 }  // namespace Korvel
