@@ -6,11 +6,13 @@
 // ranged rooms (odd index) east of x = 6, four pairs of rooms going north,
 // each room's fight site beyond its outer wall and the final site north of
 // the last pair.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "tools/contentgen/Content.h"
+#include "tools/contentgen/RoomLooks.h"
 
 namespace korvel::contentgen {
 
@@ -141,6 +143,7 @@ Json RoomPath(const Plan& plan, int k) {
   AddChild(path, Group("combatPatn_Exit", {{siteLocal.x + 3 * s, 0, -3}, {0, 0, -8}, {10 * s, 0, -8}}));
   AddChild(path, Node("waitopen", {0, 0, 0}));
   AddChild(path, Node("spectProbPos", {-3 * s, 0, -4}));
+  AddRoomWorkPoints(path, s);
   return path;
 }
 
@@ -163,6 +166,9 @@ Json ChapterScene(const Plan& plan, int chapter) {
   rooms["children"] = Json::array();
   for (int k = 0; k < plan.rooms; ++k) AddChild(rooms, Room(plan, k));
   AddChild(root, rooms);
+  std::vector<std::array<double, 3>> centres;
+  for (int k = 0; k < plan.rooms; ++k) centres.push_back({plan.RoomCenter(k).x, 0, plan.RoomCenter(k).z});
+  AddChild(root, RoomLevelSet(centres));
   // One flag place per scene level, at the fight site of that level.
   Json ctrl = Node("RoomMgrController", {0, 0, 0});
   ctrl["children"] = Json::array();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tools/contentgen/Content.h"
+#include "tools/contentgen/RoomLooks.h"
 
 namespace fs = std::filesystem;
 using namespace korvel::contentgen;
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     WriteFile(content / "manifest" / "sheet-assets.json", c.assets.Text());
     WriteWorkerScenes(content);
     WriteTownScenes(content);
+    WriteRoomLooks(content);
     for (const auto& e : fs::directory_iterator(content / "sheets")) {
       std::string stem = e.path().stem().string();
       if (e.path().extension() == ".json" && !written.count(stem))

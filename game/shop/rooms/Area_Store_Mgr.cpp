@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/shop/bot/AiMove_Base.h"
+#include "game/shop/rooms/Area_Store_LvMgr.h"
 #include "game/shop/rooms/Area_Store_Path.h"
 
 namespace Korvel {
@@ -21,6 +22,7 @@ void Area_Store_Mgr::Init() {
     const RoomState state = k < owned ? RoomState::_open : k == owned ? RoomState::_waitUnlock : RoomState::_lock;
     room[static_cast<size_t>(k)]->Init(state, k);
   }
+  Area_Store_LvMgr::Ins()->OnInit();
 }
 
 void Area_Store_Mgr::CheckQueueLine(int index, AiMove_Base* ai) {

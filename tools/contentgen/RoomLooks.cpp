@@ -1,0 +1,316 @@
+// The shop rooms' looks and work places. Every room is laid out in its own
+// frame (its centre at the origin) with s = +1 in the melee column and -1 in
+// the ranged one, as the seats and doors of the chapter scenes are: the
+// street toward +x·s, the seats at x = 2·s, the clerks behind the desks at
+// x = 0, the forge benches along the back wall at x = -4·s, and the two
+// shelves across the room's ends at z = -6.5 and z = +6.5, four goods slots
+// each. The shelf templates keep the child numbering the game reads for each
+// room, so slot k of a room lies where this file computes it.
+#include "tools/contentgen/RoomLooks.h"
+
+#include <string>
+
+#include "tools/contentgen/Content.h"
+
+namespace korvel::contentgen {
+
+namespace {
+
+constexpr int kRooms = 8;
+constexpr int kGoodsLevels = 6;  // one per ShelfModelLv threshold
+constexpr double kShelfZ = 6.5;
+constexpr int kLogs = 20;
+
+struct V {
+  double x, y, z;
+};
+
+Json Arr(V p) { return Json::array({p.x, p.y, p.z}); }
+
+Json Obj(const std::string& name, V at = {0, 0, 0}) {
+  Json n;
+  n["name"] = name;
+  n["position"] = Arr(at);
+  return n;
+}
+
+void Add(Json& parent, Json child) { parent["children"].push_back(std::move(child)); }
+
+Json Group(const std::string& name, const std::vector<V>& points) {
+  Json g = Obj(name);
+  g["children"] = Json::array();
+  for (size_t i = 0; i < points.size(); ++i) Add(g, Obj(name + "_" + std::to_string(i), points[i]));
+  return g;
+}
+
+void Write(const std::filesystem::path& content, const char* folder, const Json& t) {
+  WriteFile(content / "templates" / folder / (t["name"].get<std::string>() + ".prefab.json"), t.dump(1) + "\n");
+}
+
+double Side(int roomIndex) { return roomIndex % 2 == 0 ? 1.0 : -1.0; }
+
+// A slot's goods position in the room's frame.
+V SlotAt(int slot, double s) {
+  if (slot < 4) return {-s - 1.5 + slot, 1, -kShelfZ};
+  return {-s + 1.5 - (slot - 4), 1, kShelfZ};
+}
+
+// ---- Shelves, benches and goods ----
+
+// The children of a shelf of the room, as the game numbers them: the goods
+// positions (forward order j at local x = j - 1.5), the empty brackets of
+// rooms 2 and 3 beside them, and the shelf's body.
+Json Shelf(int roomIndex, int lv) {
+  const int id = roomIndex + 1;
+  Json shelf = Obj("Shelf_" + std::to_string(id) + "_" + std::to_string(lv));
+  shelf["children"] = Json::array();
+  auto position = [&](int j) { Add(shelf, Obj("GoodsPos_" + std::to_string(j), {j - 1.5, 1, 0})); };
+  auto bracket = [&](int j) { Add(shelf, Obj("Bracket_" + std::to_string(j), {j - 1.5, 1, 0})); };
+  auto body = [&] { Add(shelf, Obj("Body")); };
+  switch (roomIndex) {
+    case 0:
+    case 5:
+      for (int j = 0; j < 4; ++j) position(j);
+      body();
+      break;
+    case 2:
+      body();
+      for (int j = 0; j < 4; ++j) position(j);
+      for (int j = 0; j < 4; ++j) bracket(j);
+      break;
+    case 3:
+      for (int j = 0; j < 4; ++j) position(j);
+      for (int j = 0; j < 4; ++j) bracket(j);
+      body();
+      break;
+    default:
+      body();
+      for (int j = 0; j < 4; ++j) position(j);
+      break;
+  }
+  return shelf;
+}
+
+Json Bench(int id, int lv) {
+  Json bench = Obj("Forge_" + std::to_string(id) + "_" + std::to_string(lv));
+  bench["children"] = Json::array({Obj("Body"), Obj("WeaponSlot", {0, 1, 0})});
+  return bench;
+}
+
+// ---- The room model ----
+
+Json RoomModel(int roomIndex) {
+  const double s = Side(roomIndex);
+  Json room = Obj("Room_" + std::to_string(roomIndex + 1));
+  room["components"] = Json::array({Json{{"type", "RoomModelLvCol"}}});
+  room["children"] = Json::array();
+  Json parts = Obj("Parts");
+  Json forge = Obj("AnimatedForge", {-4 * s, 0, 0});
+  if (roomIndex == 6) forge["components"] = Json::array({Json{{"type", "SkeletonAnimation"}}});
+  parts["children"] = Json::array({Obj("Floor"), Obj("Shelves"), Obj("Benches"), Obj("Counter", {s, 0, 0}), forge});
+  Add(room, parts);
+  // The wood pile: a base, then the logs four across.
+  Json pile = Obj("WoodPile", {-3 * s, 0, 9});
+  pile["children"] = Json::array({Obj("Base")});
+  for (int i = 0; i < kLogs; ++i) Add(pile, Obj("Log_" + std::to_string(i), {0.3 * (i % 4), 0.3 * (i / 4), 0}));
+  Add(room, pile);
+  // Decoration parts; which of them grow with the level is the game's choice.
+  for (int child = 2; child <= 10; ++child)
+    Add(room, Obj("Decor_" + std::to_string(child), {-5 * s, 0, -8.0 + 1.6 * (child - 2)}));
+  return room;
+}
+
+// ---- Figures, markers and effects ----
+
+Json ManagerModel(int hero) {
+  Json model = Obj("Hero_" + std::to_string(hero));
+  model["components"] =
+      Json::array({Json{{"type", "Animator"}, {"controller", Json{{"bundle", "heroAnim"}, {"name", "ShopManager"}}}}});
+  return model;
+}
+
+Json TextNode(const std::string& name) {
+  Json n = Obj(name);
+  n["components"] = Json::array({Json{{"type", "Text"}}});
+  return n;
+}
+
+Json ButtonNode(const std::string& name) {
+  Json n = Obj(name);
+  n["components"] = Json::array({Json{{"type", "Image"}}, Json{{"type", "Button"}}});
+  return n;
+}
+
+Json BuyMarker() {
+  Json marker = Obj("WaitOpen");
+  marker["components"] = Json::array({Json{{"type", "WaitOpen"},
+                                           {"name_Text", "Sign/Name"},
+                                           {"gold_Text", "Sign/Price"},
+                                           {"OpenBtn", "Sign/OpenBtn"},
+                                           {"goldIcon", "Sign/GoldIcon"},
+                                           {"eff", "Glow"},
+                                           {"greenColor", "#51F126FF"},
+                                           {"redColor", "#FF2E2EFF"}}});
+  Json sign = Obj("Sign", {0, 4, 0});
+  sign["layer"] = 5;
+  sign["children"] = Json::array({TextNode("Name"), TextNode("Price"), ButtonNode("OpenBtn"), ButtonNode("GoldIcon")});
+  Json glow = Obj("Glow");
+  glow["active"] = false;
+  marker["children"] = Json::array({sign, glow});
+  return marker;
+}
+
+Json WoodCounter() {
+  Json counter = Obj("WoodUI");
+  counter["layer"] = 5;
+  counter["components"] = Json::array({Json{{"type", "WoodUI"}, {"woodNum_Text", "Num"}}});
+  counter["children"] = Json::array({TextNode("Num")});
+  return counter;
+}
+
+Json ImageNode(const std::string& name) {
+  Json n = Obj(name);
+  n["components"] = Json::array({Json{{"type", "Image"}}});
+  return n;
+}
+
+// The signs over a customer at its desk: the service countdown, the wanted
+// item, its emoticons and its speech bubble.
+std::vector<Json> CustomerSigns() {
+  Json bar = Obj("Ai_shoppingCD");
+  bar["layer"] = 5;
+  bar["components"] = Json::array({Json{{"type", "AiBubble"}, {"CDFilled", "Fill"}}});
+  bar["children"] = Json::array({ImageNode("Fill")});
+  Json weap = Obj("Ai_Weap");
+  weap["layer"] = 5;
+  weap["components"] =
+      Json::array({Json{{"type", "WarriorUI_Weap"}, {"Weap_obj", "Weap"}, {"notWeap_obj", "NotWeap"}, {"icon", "Weap"}}});
+  weap["children"] = Json::array({ImageNode("Weap"), Obj("NotWeap")});
+  Json bubble = Obj("Ai_bubble1");
+  bubble["layer"] = 5;
+  bubble["components"] = Json::array({Json{{"type", "WarriorUI_Dialog"}, {"text", "Text"}, {"bgRect", "Bg"}}});
+  Json bg = Obj("Bg");
+  bg["rect"] = Json{{"sizeDelta", Json::array({200, 75})}};
+  Json text = TextNode("Text");
+  text["rect"] = Json{{"sizeDelta", Json::array({200, 30})}};
+  bubble["children"] = Json::array({bg, text});
+  return {bar, weap, bubble};
+}
+
+Json Emoticon(const std::string& name) {
+  Json emo = Obj(name);
+  emo["layer"] = 5;
+  Json pictures = Json::array();
+  for (int i = 1; i <= 5; ++i) pictures.push_back(Json{{"bundle", "Emoticon"}, {"name", "Emo_" + std::to_string(i)}});
+  emo["components"] =
+      Json::array({Json{{"type", "WarriorUI_Emj"}, {"Emoticons_arr", pictures}, {"icon", "Icon"}}});
+  emo["children"] = Json::array({ImageNode("Icon")});
+  return emo;
+}
+
+// An 8 x 8 picture: the goods signs and emoticons are placeholders until the art exists.
+std::string Picture() {
+  static const unsigned char kPng[] = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+      0x08, 0x00, 0x00, 0x00, 0x08, 0x08, 0x06, 0x00, 0x00, 0x00, 0xc4, 0x0f, 0xbe, 0x8b, 0x00, 0x00, 0x00, 0x13, 0x49,
+      0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x38, 0x30, 0xc1, 0xe1, 0x3f, 0x3e, 0xcc, 0x30, 0x32, 0x14, 0x00, 0x00, 0x67,
+      0x54, 0xa3, 0xc1, 0x85, 0x87, 0x82, 0xaf, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  return std::string(reinterpret_cast<const char*>(kPng), sizeof kPng);
+}
+
+std::string Clips(const std::vector<std::string>& looped) {
+  Json clips = Json::array();
+  for (const std::string& name : looped) clips.push_back(Json{{"name", name}, {"length", 1}, {"loop", true}});
+  Json anim{{"clips", clips}, {"defaultState", looped.front()}};
+  return anim.dump(1) + "\n";
+}
+
+}  // namespace
+
+void WriteRoomLooks(const std::filesystem::path& content) {
+  for (int k = 0; k < kRooms; ++k) {
+    const int id = k + 1;
+    Write(content, "scene", RoomModel(k));
+    Write(content, "pooled", Obj("SpectProb_" + std::to_string(id)));
+    for (int lv = 1; lv <= kGoodsLevels; ++lv) {
+      const std::string tag = std::to_string(id) + "_" + std::to_string(lv);
+      Write(content, "scene", Shelf(k, lv));
+      Write(content, "scene", Bench(id, lv));
+      Write(content, "pooled", Obj("ShelfGoods_" + tag));
+      Write(content, "pooled", Obj("Weapon_" + tag + "_3D"));
+      WriteFile(content / "sprites" / "ShelfGoods" / ("ShelfGoods_" + tag + ".png"), Picture());
+    }
+  }
+  for (int i = 1; i <= 5; ++i) WriteFile(content / "sprites" / "Emoticon" / ("Emo_" + std::to_string(i) + ".png"), Picture());
+  for (int hero = 1001; hero <= 1008; ++hero) Write(content, "pooled", ManagerModel(hero));
+  WriteFile(content / "animations" / "heroAnim" / "ShopManager.anim.json", Clips({"Idle2", "Idle", "walk", "walk2"}));
+  Json manager = Obj("AIManager_Basic");
+  manager["components"] = Json::array({Json{{"type", "AiMove_ShopManager"}}});
+  manager["children"] = Json::array({Obj("uiPos", {0, 2.2, 0})});
+  Write(content, "pooled", manager);
+  Write(content, "pooled", BuyMarker());
+  Write(content, "pooled", Emoticon("Ai_Emo"));
+  Write(content, "pooled", Emoticon("Ai_Emo2"));
+  for (const Json& sign : CustomerSigns()) Write(content, "pooled", sign);
+  Write(content, "scene", WoodCounter());
+  Json smoke = Obj("Forge_fumo");
+  smoke["components"] = Json::array({Json{{"type", "ParticleSystem"}}});
+  Write(content, "scene", smoke);
+  for (const char* v : {"1", "2"})
+    for (const char* stem : {"battleRoom_", "LockRoom_", "waitUnlockRoom_"}) Write(content, "pooled", Obj(std::string(stem) + v));
+  for (const char* effect : {"UnlockRoom", "UpShelf", "EquipmentTrail", "DragEffect"}) Write(content, "pooled", Obj(effect));
+}
+
+void AddRoomWorkPoints(Json& layout, double s) {
+  std::vector<V> clerkSpots, forgerSpots;
+  for (int slot = 0; slot < 8; ++slot) {
+    const V at = SlotAt(slot, s);
+    const double inward = slot < 4 ? 1 : -1;
+    clerkSpots.push_back({at.x, 0, at.z + inward});
+    forgerSpots.push_back({at.x - 0.5 * s, 0, at.z + 1.8 * inward});
+  }
+  Add(layout, Group("putaway_ToSit", clerkSpots));
+  Add(layout, Group("putaway2_ToSit", forgerSpots));
+  Add(layout, Group("SitPos", {{-s, 0, -kShelfZ}, {-s, 0, kShelfZ}}));
+  // Where the goods lie on each seat's desk, between the clerk and the seat.
+  Add(layout, Group("sitGoods", {{s, 1, -3}, {s, 1, 0}, {s, 1, 3}}));
+  Add(layout, Group("RolePath", {{-2 * s, 0, -3}, {-2 * s, 0, -1}, {-2 * s, 0, 1}, {-2 * s, 0, 3}}));
+}
+
+Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres) {
+  Json set = Obj("ShopRoomLvMgr");
+  Json town = Obj("Town");
+  town["children"] = Json::array();
+  Json anchors = Obj("RoomPos");
+  anchors["children"] = Json::array();
+  Json rooms = Json::array(), marks = Json::array();
+  for (size_t k = 0; k < roomCentres.size(); ++k) {
+    const V c{roomCentres[k][0], roomCentres[k][1], roomCentres[k][2]};
+    const std::string name = "RoomLv_" + std::to_string(k + 1);
+    Json lvCol = Obj(name, c);
+    lvCol["components"] = Json::array({Json{{"type", "Area_Store_LvCol"}}});
+    lvCol["children"] = Json::array({Obj("R_land")});
+    Add(town, lvCol);
+    rooms.push_back("ShopRoomLvMgr/Town/" + name);
+    const std::string mark = "RoomPos_" + std::to_string(k + 1);
+    Add(anchors, Obj(mark, {c.x, 3, c.z}));
+    marks.push_back("ShopRoomLvMgr/RoomPos/" + mark);
+  }
+  // The bell tower: its child 0 holds the speed-up's effect parts at 1 and 2.
+  Json tower = Obj("Tower");
+  tower["children"] = Json::array({Obj("Base"), Obj("Ring", {0, 8, 0}), Obj("Glow", {0, 9, 0})});
+  Json belfry = Obj("BellTower", {0, 0, -58});
+  belfry["children"] = Json::array({tower});
+  Add(town, belfry);
+  Json houses = Obj("OtherHouses");
+  houses["children"] = Json::array({Obj("House_1", {60, 0, -17}), Obj("House_2", {60, 0, -80})});
+  set["components"] = Json::array({Json{{"type", "Area_Store_LvMgr"},
+                                        {"allRoom", rooms},
+                                        {"room_pos", marks},
+                                        {"otherHouse", {"ShopRoomLvMgr/OtherHouses/House_1",
+                                                        "ShopRoomLvMgr/OtherHouses/House_2"}}}});
+  set["children"] = Json::array({town, anchors, houses});
+  return set;
+}
+
+}  // namespace korvel::contentgen

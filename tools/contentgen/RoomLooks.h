@@ -1,0 +1,24 @@
+#pragma once
+// The shop rooms' looks and work places as content: the room models by level
+// and their shelves, benches and goods, the buy marker and the markers of
+// room positions, the manager figures, the effects of a sale and an unlock,
+// and the goods pictures; in the chapter scenes, the rooms' shelf, desk and
+// walking points and the room-level set.
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "tools/contentgen/Sheet.h"
+
+namespace korvel::contentgen {
+
+// Writes the room templates and the goods pictures.
+void WriteRoomLooks(const std::filesystem::path& content);
+// Adds a room's shelf spots, shelf and desk anchors and walking points to its
+// seat-and-door layout; s is +1 for the melee column, -1 for the ranged one.
+void AddRoomWorkPoints(Json& layout, double s);
+// The room-level set of a chapter scene, with one level controller at each
+// room centre (world positions).
+Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres);
+
+}  // namespace korvel::contentgen
