@@ -8,7 +8,7 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/CustomerFlowSave.h"
 #include "game/save/records/GameSceneLevel.h"
-#include "game/shop/storage/WarehouseMgr.h"
+#include "game/shop/storage/Warehouse.h"
 
 namespace Korvel {
 

@@ -9,7 +9,7 @@
 #include "game/shop/rooms/Area_Store_LvMgr.h"
 #include "game/shop/rooms/RoomModelLvCol.h"
 #include "game/shop/rooms/WaitOpen.h"
-#include "game/shop/storage/WarehouseMgr.h"
+#include "game/shop/storage/Warehouse.h"
 #include "game/shop/wild/WildResourceMgr.h"
 
 namespace Korvel::GameComponents {
@@ -36,8 +36,6 @@ void RegisterTownRooms() {
     io("eff", w.eff);
   });
   ComponentRegistry::Register<WoodUI>("WoodUI", [](WoodUI& w, FieldIO& io) { io("woodNum_Text", w.woodNum_Text); });
-  ComponentRegistry::Register<WarehouseMgr>("WarehouseMgr");
-  ComponentRegistry::Register<Warehouse>("Warehouse");
   ComponentRegistry::Register<WildResourceMgr>("WildResourceMgr");
   ComponentRegistry::Register<MapUnlockMgr>("MapUnlockMgr",
                                             [](MapUnlockMgr& m, FieldIO& io) { io("cityWall", m.cityWall); });
