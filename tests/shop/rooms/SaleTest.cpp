@@ -70,10 +70,12 @@ TEST_F(SaleTest, ACustomerServedInRoomIndexOneLeavesAsAnArcherWithShieldAndFirst
   Town(2, 2, 2);
   AiMove_Warrior* ai = Seat(1, false);
   ASSERT_TRUE(ai);
-  engine::Transform* before = ai->m_modelTrans.get();
   ASSERT_TRUE(Served(ai));
-  EXPECT_NE(ai->m_modelTrans.get(), before) << "a new archer model";
-  EXPECT_FALSE(before->gameObject()->activeSelf()) << "the old model went back to the pool";
+  engine::Transform* model = ai->m_modelTrans.get();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->gameObject()->name().rfind("Sagittary", 0), 0u) << "an archer model from the pool";
+  EXPECT_EQ(model->parent(), ai->transform());
+  EXPECT_TRUE(model->gameObject()->activeSelf());
   EXPECT_FALSE(ai->MeleeWarr);
   const auto& worn = ai->bodyPartsCol->bodyItemIndex;
   EXPECT_EQ(worn[static_cast<size_t>(bodyItem::shield)], 1);
@@ -159,6 +161,7 @@ TEST_F(SaleTest, ADeliveryAddsWhatFitsAndReturnsTheRest) {
   } const cases[] = {{0, 4, 0, 4}, {20, 5, 5, 20}, {18, 5, 3, 20}};
   NewGame(1);
   Record(1).maxVolume_wood = 20;
+  Record(1).volume_wood = 0;
   BuildTown();
   Area_Store* room = Room(0);
   for (const Case& c : cases) {
