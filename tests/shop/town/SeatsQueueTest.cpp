@@ -7,6 +7,7 @@
 #include "game/battle/Ai_WarriorBase.h"
 #include "game/shop/ctrl/RoomMgrController.h"
 #include "game/shop/rooms/Area_Store_Mgr.h"
+#include "game/shop/bot/AIWaiter_Clerk.h"
 #include "tests/shop/town/TownTest.h"
 
 using namespace Korvel;
@@ -235,9 +236,12 @@ TEST_F(SeatsQueueTest, ANewLastCustomerRestartsTheClock) {
 
 TEST_F(SeatsQueueTest, WithFreeGoodsTheTimeOutWaitsForItsBubble) {
   const float popTime = Const_DataGetter::Data().QueuePopTime;
+  // Goods put out once the seats are taken, and no clerk to hand them over,
+  // stay free.
+  for (const auto& clerk : Room(2)->waiterList) clerk->setEnabled(false);
+  for (int i = 0; i < 3; ++i) Seated(2);
   Room(2)->curGoodsData[0] = std::make_shared<ShelfGoodsData>();
   Room(2)->curGoodsData[0]->level = 1;
-  for (int i = 0; i < 3; ++i) Seated(2);
   for (int i = 0; i < 3; ++i) Arriving(2);
   PlayerDataMgr::Ins()->data->DialogueDisplay = false;  // every bubble refused
   Frames(static_cast<int>((popTime + 5) * 60));
