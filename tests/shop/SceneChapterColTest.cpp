@@ -317,7 +317,10 @@ TEST_F(SceneChapterColTest, TheSpeedUpAndDoubleIncomeCountDownEachFrame) {
   StoreDataSave& store = *PlayerDataMgr::Ins()->GetStoreDataSave();
   store.DoubleIncome_DownTime = 0.5f;
   SceneChapterCol& scene = OpenScene();
+  engine::GameObject* bellTower = engine::GameObject::Create("zhonglou_Eff");
+  Area_Store_LvMgr::Ins()->zhonglou_Eff = bellTower;
   Area_Store_LvMgr::Ins()->BeginAddSpeedCustomer(true);
+  EXPECT_TRUE(bellTower->activeSelf());
   RecruitmentSpeedSceneUI* icon = scene.recruitmentSpeedSceneUI.get();
   ASSERT_NE(icon, nullptr);
   icon->ShowIcon();
@@ -328,7 +331,7 @@ TEST_F(SceneChapterColTest, TheSpeedUpAndDoubleIncomeCountDownEachFrame) {
   Frames(31, 1.0f / 60);
   EXPECT_EQ(flow.curAddSpeedId, -1);
   EXPECT_FALSE(icon->shown);
-  EXPECT_FALSE(Area_Store_LvMgr::Ins()->speedUpEffectShown);
+  EXPECT_FALSE(bellTower->activeSelf());
   EXPECT_LT(store.DoubleIncome_DownTime, 0) << "ends a little below 0 and stays";
   const float after = store.DoubleIncome_DownTime;
   Frames(5);

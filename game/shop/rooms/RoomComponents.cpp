@@ -2,15 +2,12 @@
 // them, as templates name them.
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/templates/GameComponents.h"
-#include "game/shop/MapUnlockMgr.h"
 #include "game/shop/bot/AiMove_ShopManager.h"
 #include "game/shop/bot/WoodUI.h"
 #include "game/shop/rooms/Area_Store_LvCol.h"
 #include "game/shop/rooms/Area_Store_LvMgr.h"
 #include "game/shop/rooms/RoomModelLvCol.h"
 #include "game/shop/rooms/WaitOpen.h"
-#include "game/shop/storage/Warehouse.h"
-#include "game/shop/wild/WildResourceMgr.h"
 
 namespace Korvel::GameComponents {
 
@@ -36,9 +33,6 @@ void RegisterTownRooms() {
     io("eff", w.eff);
   });
   ComponentRegistry::Register<WoodUI>("WoodUI", [](WoodUI& w, FieldIO& io) { io("woodNum_Text", w.woodNum_Text); });
-  ComponentRegistry::Register<WildResourceMgr>("WildResourceMgr");
-  ComponentRegistry::Register<MapUnlockMgr>("MapUnlockMgr",
-                                            [](MapUnlockMgr& m, FieldIO& io) { io("cityWall", m.cityWall); });
 }
 
 }  // namespace Korvel::GameComponents
