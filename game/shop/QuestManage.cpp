@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/time/Time.h"
+#include "game/battle/BattleSystem.h"
+#include "game/battle/MapCombat.h"
 #include "game/core/boot/GameEntry.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/save/PlayerDataMgr.h"
@@ -102,6 +104,11 @@ void QuestManage::ToComplete(int32_t index) {
       return;
     case 9:
       pointer->setLocalPosition({8.3f, 16.7f, 82.4f});
+      break;
+    case 10: case 11:
+      // The current combat point's mob place, or its boss place.
+      if (MapCombat* site = BattleSystem::Ins()->battleTab.get())
+        pointer->setPosition(row.Type == 10 ? site->monsterPosPath.mobsPos : site->monsterPosPath.bossPos);
       break;
     case 19: case 20: {
       // The craftsman houses' sites, crew by crew.

@@ -6,6 +6,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/TouchCameraController.h"
+#include "game/battle/BattleSystem.h"
+#include "game/battle/MapCombat.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/shop/QuestManage.h"
 #include "game/shop/camera/CameraExcursion.h"
@@ -33,6 +35,8 @@ const Guide kGuides[] = {
     {"clerk level: the work area", 6, "[1,2]", true, {0, 0, -5}, true},
     {"room 9 has no anchor", 1, "[9]", false, {}, false},
     {"customer flow", 9, "[0]", true, {8.3f, 16.7f, 82.4f}, true},
+    {"monsters: the mob place", 10, "[0]", true, {-6, 0, 30}, true},
+    {"boss: the boss place", 11, "[0]", true, {-9, 0, 34}, true},
     {"craftsman house 3", 20, "[3]", true, {75.3f, 0.0012f, -46.9f}, true},
     {"craftsman house 5 has no site", 19, "[5]", false, {}, true},
     {"recruitment points nowhere", 12, "[0]", false, {}, false},
@@ -72,6 +76,14 @@ class QuestGuidanceTest : public korvel::test::ShopTest {
       house->AddComponent<Warehouse>()->warehousePath = house->AddComponent<WarehousePath>();
     }
     houses->AddComponent<WarehouseMgr>()->OnInit();
+    // The current combat point: its room position's mob and boss anchors.
+    engine::GameObject* site = engine::GameObject::Create("MapCombat");
+    engine::GameObject* roomPos = engine::GameObject::Create("RoomPos", site->transform());
+    engine::GameObject::Create("Mobs", roomPos->transform())->transform()->setPosition({-6, 0, 30});
+    engine::GameObject::Create("Boss", roomPos->transform())->transform()->setPosition({-9, 0, 34});
+    MapCombat* point = site->AddComponent<MapCombat>();
+    point->Init(0);
+    point->OnInit();
     Frames(1);
   }
   engine::GameObject* rig_;
