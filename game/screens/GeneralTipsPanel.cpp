@@ -1,6 +1,7 @@
 #include "game/screens/GeneralTipsPanel.h"
 
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/core/music/MusicMgr.h"
@@ -9,6 +10,9 @@ namespace Korvel {
 
 namespace {
 constexpr float kTipGap = 1.5f;
+// A floating message drifts up this far over its life, then leaves.
+constexpr float kTipRise = 120;
+constexpr float kTipLife = 3;
 
 // Hidden and shown again, so that its show animation starts over.
 void Restart(engine::GameObject* obj) {
@@ -63,6 +67,11 @@ void GeneralTipsPanel::ShowRoomUI(TipsType roomType, const std::string& iconName
 void ComTipsTrans::OnInit(const std::string& dec) {
   if (comTips_Text) comTips_Text->text = dec;
   transform()->setLocalPosition(engine::Vector3::zero());
+  rise_.Kill();
+  rise_ = engine::DOLocalMoveY(transform(), kTipRise, kTipLife)
+              .SetEase(engine::Ease::OutQuad)
+              .SetTarget(this)
+              .OnComplete([this] { FunctionMerge::Despawn(gameObject()); });
 }
 
 }  // namespace Korvel

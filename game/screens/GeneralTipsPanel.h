@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UIBase.h"
@@ -47,14 +48,17 @@ class GeneralTipsPanel : public UIBase {
   void OnShow(const std::shared_ptr<UIDataBase>& data) override;
 };
 
-// One floating message, taken from the pool for each tip; its template's
-// animation ends it.
+// One floating message, taken from the pool for each tip: it drifts up and
+// returns itself to the pool.
 class ComTipsTrans : public engine::Component {
  public:
   ComTipsTrans() { DisableFrameCalls(); }
   std::string TypeName() const override { return "ComTipsTrans"; }
   engine::Ref<engine::Text> comTips_Text;
   void OnInit(const std::string& dec);
+
+ private:
+  engine::Tween rise_;
 };
 
 }  // namespace Korvel

@@ -12,6 +12,7 @@
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/TopDataPanel.h"
+#include "game/screens/widgets/ComButton.h"
 #include "game/shop/QuestManage.h"
 #include "game/store/MakeFullMgr.h"
 
@@ -116,6 +117,10 @@ void TipsMgr::SetTaskTipsUiPos(engine::Image* image) {
 
 void TipsMgr::SetTaskTipsUiPos(engine::Button* button) {
   SetTaskTipsUiPos(engine::Alive(button) ? dynamic_cast<engine::Image*>(button->targetGraphic.get()) : nullptr);
+}
+
+void TipsMgr::SetTaskTipsUiPos(ComButton* button) {
+  SetTaskTipsUiPos(engine::Alive(button) ? button->image() : nullptr);
 }
 
 void TipsMgr::SetTaskTipsUiPos(engine::Transform* tipsPos) {

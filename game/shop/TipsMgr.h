@@ -23,6 +23,7 @@
 
 namespace Korvel {
 
+class ComButton;
 class GeneralTipsPanel;
 class GetResEffPanel;
 class HomeScreenPanel;
@@ -83,6 +84,7 @@ class TipsMgr : public Singleton<TipsMgr> {
   // Makes the image shimmer (the one that shimmered before stops).
   void SetTaskTipsUiPos(engine::Image* image);
   void SetTaskTipsUiPos(engine::Button* button);
+  void SetTaskTipsUiPos(ComButton* button);
   // Shows the pointer at a world position.
   void SetTaskTipsUiPos(engine::Transform* tipsPos);
   // Shimmer and pointer off; the quest screen's guidance is over.

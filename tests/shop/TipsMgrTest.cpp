@@ -7,6 +7,7 @@
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/TopDataPanel.h"
+#include "game/screens/widgets/ComButton.h"
 #include "game/shop/QuestManage.h"
 #include "game/shop/TipsMgr.h"
 #include "game/store/PayTheDifferencePanel.h"
@@ -51,6 +52,25 @@ TEST_F(TipsMgrTest, CommonTipsShowAtMostOncePerOneAndAHalfSecondsOfGameTime) {
   tips.OpenTips("while the game stands still");
   engine::Time::setTimeScale(1);
   EXPECT_EQ(TipsShown().size(), 2u) << "the gap is game time";
+}
+
+TEST_F(TipsMgrTest, AFloatingTipDriftsUpAndReturnsToThePool) {
+  TipsMgr& tips = *TipsMgr::Ins();
+  Seconds(2);
+  tips.OpenTips("first");
+  engine::Transform* parent = tips.tipsPanel()->tipsParent_trans.get();
+  ASSERT_EQ(parent->childCount(), 1);
+  engine::Transform* tip = parent->GetChild(0);
+  Seconds(1);
+  EXPECT_GT(tip->localPosition().y, 0);
+  Seconds(2.1f);
+  EXPECT_TRUE(TipsShown().empty());
+  EXPECT_FALSE(tip->gameObject()->activeSelf()) << "back in the pool";
+  tips.OpenTips("second");
+  ASSERT_EQ(parent->childCount(), 1);
+  EXPECT_EQ(parent->GetChild(0), tip) << "the pooled message is used again";
+  EXPECT_EQ(tip->localPosition(), engine::Vector3::zero());
+  EXPECT_EQ(TipsShown(), (std::vector<std::string>{"second"}));
 }
 
 TEST_F(TipsMgrTest, ShortagesSpeakTheirTexts) {
@@ -120,6 +140,8 @@ TEST_F(TipsMgrTest, ThePointerMovesTheShimmerFromButtonToButton) {
   auto* second = engine::GameObject::Create("Hire", screen->transform())->AddComponent<engine::Image>();
   auto* button = second->gameObject()->AddComponent<engine::Button>();
   button->targetGraphic = second;
+  auto* third = engine::GameObject::Create("Raise", screen->transform())->AddComponent<engine::Image>();
+  auto* comButton = third->gameObject()->AddComponent<ComButton>();
   TipsMgr& tips = *TipsMgr::Ins();
 
   tips.SetTaskTipsUiPos(first);
@@ -135,6 +157,9 @@ TEST_F(TipsMgrTest, ThePointerMovesTheShimmerFromButtonToButton) {
   tips.SetTaskTipsUiPos(button);
   EXPECT_FALSE(first->material);
   EXPECT_EQ(second->material, tips.CustomUI_Mat);
+  tips.SetTaskTipsUiPos(comButton);
+  EXPECT_FALSE(second->material);
+  EXPECT_EQ(third->material, tips.CustomUI_Mat) << "a shared button passes its image";
 
   engine::GameObject* place = engine::GameObject::Create("Place");
   place->transform()->setPosition({4, 5, 6});
@@ -145,7 +170,7 @@ TEST_F(TipsMgrTest, ThePointerMovesTheShimmerFromButtonToButton) {
 
   QuestManage::taskTipsType = TaskType::UpRoomLv;
   tips.HideTaskTipsUi();
-  EXPECT_FALSE(second->material);
+  EXPECT_FALSE(third->material);
   EXPECT_FALSE(tips.taskTipsUI->gameObject()->activeSelf());
   EXPECT_EQ(QuestManage::taskTipsType, TaskType::None);
 }
