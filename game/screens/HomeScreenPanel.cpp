@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/format/CompositeFormat.h"
+#include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/tables/rules/WorkerRules.h"
 #include "game/tables/sheets/AppConst.h"
+#include "game/tables/sheets/ForgeTime.h"
+#include "game/tables/sheets/Quest.h"
 #include "game/tables/sheets/QuestPhase.h"
+#include "game/tables/sheets/QuestType.h"
+#include "game/tables/sheets/StoreBasicInfo.h"
 #include "game/tables/sheets/TechConfig.h"
 #include "game/tables/sheets/TechStor.h"
+#include "game/tables/sheets/TechUI.h"
 
 namespace Korvel {
 
@@ -16,6 +24,9 @@ namespace {
 void SetShown(engine::GameObject* obj, bool shown) {
   if (engine::Alive(obj)) obj->SetActive(shown);
 }
+
+constexpr const char* kClaimable = "#4DED21";
+constexpr const char* kOpen = "#ED2E21";
 }  // namespace
 
 void HomeScreenPanel::CheckTaskTips() {
@@ -26,6 +37,7 @@ void HomeScreenPanel::CheckTaskTips() {
   int32_t taken = -1;
   for (size_t i = 0; i < slots; ++i) {
     if (t->state[i] == 1) {
+      SetTaskDesc(static_cast<TaskType>(t->taskId[i]), static_cast<int32_t>(i), kClaimable);
       SetShown(TaskTips_obj.get(), true);
       SetShown(TaskSuccEff_obj.get(), true);
       SetShown(TaskTips2_obj.get(), false);
@@ -54,6 +66,94 @@ void HomeScreenPanel::CheckTaskTips() {
   SetShown(TaskSuccEff_obj.get(), false);
   SetShown(TaskTips2_obj.get(), true);
   curShowTaskIndex = taken;
+  SetTaskDesc(static_cast<TaskType>(t->taskId[static_cast<size_t>(taken)]), taken, kOpen);
+}
+
+void HomeScreenPanel::SetTaskDesc(TaskType taskId, int32_t index, const std::string& color) {
+  TaskDataSave* t = PlayerDataMgr::Ins()->GetTaskData(-1);
+  if (!t || index < 0 || static_cast<size_t>(index) >= t->taskIndex.size() || !engine::Alive(TaskDec_Text.get()))
+    return;
+  const Quest_PropertyBase& q = Quest_DataGetter::GetDataBySameID(t->phase, t->taskIndex[static_cast<size_t>(index)]);
+  const IntArray& id = q.objID;
+  const LongArray& num = q.objNum;
+  auto coloured = [&](const FormatArg& x) { return CompositeFormat("<color={0}>{1}</color>", {color, x}); };
+  auto roomName = [&] { return LanguageMgr::GetTranstion(StoreBasicInfo_DataGetter::GetDataByID(id[0]).StoreName); };
+  auto techName = [&] { return LanguageMgr::GetTranstion(TechUI_DataGetter::GetDataByID(id[0]).name); };
+  auto units = [](int64_t n) { return GlobalFunction::NumberExtension(n); };
+  // A row without the targets its kind names keeps the sentence as it was.
+  const size_t ids = id.size(), nums = num.size();
+  auto has = [&](size_t needIds, size_t needNums) { return ids >= needIds && nums >= needNums; };
+  std::vector<FormatArg> args;
+  switch (taskId) {
+    case TaskType::buildRomm:
+      if (!has(1, 0)) return;
+      args = {coloured(roomName())};
+      break;
+    case TaskType::UpRoomLv: case TaskType::UpRoomSit: case TaskType::UpRoomForg:
+      if (!has(1, 1)) return;
+      args = {coloured(roomName()), coloured(num[0])};
+      break;
+    case TaskType::UpRoomTime: {
+      if (!has(1, 1)) return;
+      const float seconds =
+          TableRules::ForgeDuration(ForgeTime_DataGetter::GetDataByID(id[0]), static_cast<int>(num[0]));
+      args = {coloured(roomName()), CompositeFormat("<color={0}>{1}s</color>", {color, seconds})};
+      break;
+    }
+    case TaskType::UpRoomWiter:
+      if (!has(2, 1)) return;
+      args = {coloured(roomName()), int64_t{id[1]}, coloured(num[0])};
+      break;
+    case TaskType::upCustomer: case TaskType::killMonster: case TaskType::Recruit:
+      if (!has(0, 1)) return;
+      args = {coloured(num[0])};
+      break;
+    case TaskType::killBoss:
+      args = {coloured("1")};
+      break;
+    case TaskType::upHeroic:
+      if (!has(1, 1)) return;
+      args = {coloured(int64_t{id[0]}), coloured(num[0])};
+      break;
+    case TaskType::upStar: {
+      if (!has(1, 1)) return;
+      // Stars counted in whole crowns of three and the stars left over.
+      const int64_t n = num[0];
+      const std::string star = LanguageMgr::GetTranstion(36, 6);
+      const std::string count = n > 2 || n < -2
+                                    ? CompositeFormat("<color={0}>{1}{2}{3}{4}</color>", {color, n / 3, star, n % 3, star})
+                                    : CompositeFormat("<color={0}>{1}{2}</color>", {color, n % 3, star});
+      args = {coloured(int64_t{id[0]}), count};
+      break;
+    }
+    case TaskType::unlockTech:
+      if (!has(1, 0)) return;
+      args = {coloured(techName())};
+      break;
+    case TaskType::upTechnical:
+      if (!has(1, 1)) return;
+      args = {coloured(techName()), coloured(num[0])};
+      break;
+    case TaskType::gold:
+      if (!has(0, 1)) return;
+      args = {coloured(units(num[0]))};
+      break;
+    case TaskType::UpLumberjack: case TaskType::UnlockLumberjack:
+      if (!has(1, 1)) return;
+      args = {coloured(units(id[0])), coloured(units(num[0]))};
+      break;
+    case TaskType::UnlockWiter:
+      if (!has(1, 1)) return;
+      args = {coloured(roomName()), coloured(units(num[0]))};
+      break;
+    case TaskType::UpWiter:
+      if (!has(2, 1)) return;
+      args = {coloured(roomName()), coloured(units(id[1])), coloured(units(num[0]))};
+      break;
+    default:
+      return;
+  }
+  TaskDec_Text->text = LanguageMgr::GetTranstion(QuestType_DataGetter::GetDataByID(static_cast<int>(taskId)).QuestDec, args);
 }
 
 void HomeScreenPanel::ShowTipsHand(engine::Transform* wordPos) {

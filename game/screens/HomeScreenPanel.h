@@ -1,13 +1,15 @@
 #pragma once
-// The home screen. Here: the main-task strip's choice of the slot it shows
-// and its claimable or open look, the pointing hand the main tasks put over a
-// place in the town, and the technology button's locked shade and marker.
-// The task's sentence and the rest of the screen come with its own work.
+// The home screen. Here: the main-task strip's choice of the slot it shows,
+// its claimable or open look and the task's sentence, the pointing hand the
+// main tasks put over a place in the town, and the technology button's
+// locked shade and marker. The rest of the screen comes with its own work.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/UIBase.h"
+#include "game/shop/TaskType.h"
 
 namespace Korvel {
 
@@ -33,6 +35,8 @@ class HomeScreenPanel : public UIBase {
   void ShowTaskTips() { CheckTaskTips(); }
   // A finished slot first; else the earliest open task of the phase.
   void CheckTaskTips();
+  // The sentence of the task in slot `index`, its targets in `color`.
+  void SetTaskDesc(TaskType taskId, int32_t index, const std::string& color);
   // The hand over the screen point of a place in the town.
   void ShowTipsHand(engine::Transform* wordPos);
   // Shades the technology button while the tree's room is not built, else
