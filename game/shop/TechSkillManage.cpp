@@ -108,26 +108,36 @@ float TechSkillManage::ScreenRevenueMultiplier(int32_t classRoomID, const ShopRo
   return ((m + (v + t) * 0.01f) + 1) + static_cast<float>(shopSave.revenues_skill) * 0.01f;
 }
 
+namespace {
+using RevenueMultiplier = float (*)(int32_t, const ShopRoomSave&);
+
+// price times the room's multiplier; a room that is not owned leaves it.
+BigInt Multiplied(RevenueMultiplier multiplier, int32_t roomId, const BigInt& price, const ShopRoomSave* shopSave) {
+  const ShopRoomSave* room = RoomRecord(roomId, shopSave);
+  return room ? GlobalFunction::Multiplication(price, multiplier(roomId, *room)) : price;
+}
+
+// The room's own income times its multiplier; 0 for a room not owned.
+BigInt OwnIncomeMultiplied(RevenueMultiplier multiplier, int32_t roomId) {
+  const ShopRoomSave* room = RoomRecord(roomId, nullptr);
+  return room ? Multiplied(multiplier, roomId, room->curIncome, room) : BigInt(0);
+}
+}  // namespace
+
 BigInt TechSkillManage::GetShopRoomRevenue_AllBuff(int32_t classRoomID, const BigInt& price, const ShopRoomSave* shopSave) {
-  const ShopRoomSave* room = RoomRecord(classRoomID, shopSave);
-  if (!room) return price;
-  return GlobalFunction::Multiplication(price, FullRevenueMultiplier(classRoomID, *room));
+  return Multiplied(&FullRevenueMultiplier, classRoomID, price, shopSave);
 }
 
 BigInt TechSkillManage::GetShopRoomRevenue_AllBuff(int32_t classRoomID) {
-  const ShopRoomSave* room = RoomRecord(classRoomID, nullptr);
-  return room ? GetShopRoomRevenue_AllBuff(classRoomID, room->curIncome, room) : BigInt(0);
+  return OwnIncomeMultiplied(&FullRevenueMultiplier, classRoomID);
 }
 
 BigInt TechSkillManage::GetShopRommRevenue_Price(int32_t roomID, const BigInt& price, const ShopRoomSave* shopSave) {
-  const ShopRoomSave* room = RoomRecord(roomID, shopSave);
-  if (!room) return price;
-  return GlobalFunction::Multiplication(price, ScreenRevenueMultiplier(roomID, *room));
+  return Multiplied(&ScreenRevenueMultiplier, roomID, price, shopSave);
 }
 
 BigInt TechSkillManage::GetShopRoomRevenue(int32_t classRoomID) {
-  const ShopRoomSave* room = RoomRecord(classRoomID, nullptr);
-  return room ? GetShopRommRevenue_Price(classRoomID, room->curIncome, room) : BigInt(0);
+  return OwnIncomeMultiplied(&ScreenRevenueMultiplier, classRoomID);
 }
 
 int32_t TechSkillManage::GetRoomCombat(int32_t classRoomID) {
