@@ -29,10 +29,12 @@ void RouteController::Walk(AiMove_Base* ai, const NodeList& route, int from, AiM
   ai->SetAiTarget(route, from, std::move(then));
 }
 
-void RouteController::GoToCheskCash_Path(AiMove_Base* ai) {
-  if (!in_TOCheckCash_Path.empty()) ai->transform()->setPosition(in_TOCheckCash_Path.front()->position());
-  Walk(ai, in_TOCheckCash_Path, 0, [](AiMove_Base* a) { Ins()->ToShopRoom(a); });
+void RouteController::EnterAlong(AiMove_Base* ai, const NodeList& route) {
+  if (!route.empty()) ai->transform()->setPosition(route.front()->position());
+  Walk(ai, route, 0, [](AiMove_Base* a) { Ins()->ToShopRoom(a); });
 }
+
+void RouteController::GoToCheskCash_Path(AiMove_Base* ai) { EnterAlong(ai, in_TOCheckCash_Path); }
 
 void RouteController::ToShopRoom(AiMove_Base* ai) {
   Walk(ai, ai->MeleeWarr ? in_ToShopRoom1_Path : in_ToShopRoom2_Path, 0, [](AiMove_Base* a) {
@@ -42,10 +44,7 @@ void RouteController::ToShopRoom(AiMove_Base* ai) {
   });
 }
 
-void RouteController::AdditionalCustomers(AiMove_Base* ai) {
-  if (!in_BusToDoor.empty()) ai->transform()->setPosition(in_BusToDoor.front()->position());
-  Walk(ai, in_BusToDoor, 0, [](AiMove_Base* a) { Ins()->ToShopRoom(a); });
-}
+void RouteController::AdditionalCustomers(AiMove_Base* ai) { EnterAlong(ai, in_BusToDoor); }
 
 void RouteController::OutShopRoom(AiMove_Base* ai) {
   if (ai->roomIndex % 2 != 0)

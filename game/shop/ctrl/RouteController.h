@@ -39,6 +39,8 @@ class RouteController : public Singleton<RouteController> {
  private:
   // Walks a route from point `from`; an empty route goes on at once.
   static void Walk(AiMove_Base* ai, const NodeList& route, int from, AiMove_Base::Callback then);
+  // Puts the agent at the route's start and walks it, then on to the rooms.
+  static void EnterAlong(AiMove_Base* ai, const NodeList& route);
 };
 
 }  // namespace Korvel
