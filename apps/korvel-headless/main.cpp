@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "game/core/scene/GameScenes.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/shop/ctrl/TownCounts.h"
 
 namespace {
 
@@ -26,13 +27,16 @@ void Boot() {
   engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
 }
 
-// The town's numbers of the current chapter: gold, gems, building value and rooms owned.
+// The town's numbers of the current chapter: gold, gems, building value,
+// customers served and turned away, and rooms owned.
 std::string TownStatus() {
   Korvel::PlayerDataMgr* mgr = Korvel::PlayerDataMgr::Ins();
   if (!mgr->data) return "";
   const auto* rooms = mgr->GetAllShopRoomData(-1);
+  const Korvel::TownCounts& counts = Korvel::TownCounts::Get();
   return " gold=" + Korvel::BigIntToString(mgr->GetGold()) + " gems=" + std::to_string(mgr->GetJewel()) +
          " building=" + std::to_string(mgr->GetBuildingVlue()) +
+         " served=" + std::to_string(counts.served) + " turned_away=" + std::to_string(counts.turnedAway) +
          " rooms=" + std::to_string(rooms && !rooms->IsNull() ? rooms->Count() : 0);
 }
 

@@ -3,6 +3,7 @@
 #include "game/battle/BattleSystem.h"
 #include "game/battle/CombatFloatText.h"
 #include "game/battle/MapCombat.h"
+#include "game/battle/Scene5v5Mgr.h"
 #include "game/core/templates/GameComponents.h"
 
 namespace Korvel::GameComponents {
@@ -11,6 +12,7 @@ void RegisterBattle() {
   engine::ComponentRegistry::Register<CombatFloatText>("CombatFloatText", {});
   engine::ComponentRegistry::Register<BattleSystem>("BattleSystem");
   engine::ComponentRegistry::Register<MapCombat>("MapCombat");
+  engine::ComponentRegistry::Register<Scene5v5Mgr>("Scene5v5Mgr");
 }
 
 }  // namespace Korvel::GameComponents

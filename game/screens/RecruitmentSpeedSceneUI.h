@@ -1,7 +1,7 @@
 #pragma once
 // The customer speed-up icon over the chapter scene: a ring filled with the
-// share of the speed-up left. Its once-a-second refresh comes with the
-// screens' own work.
+// share of the speed-up left. Its once-a-second check of what can be bought
+// comes with the screens' own work.
 #include "engine/core/Component.h"
 
 namespace Korvel {
@@ -14,6 +14,8 @@ class RecruitmentSpeedSceneUI : public engine::Component {
   float fillAmount = 0;
   bool shown = false;
 
+  // At chapter start: shown while no speed-up runs, the ring at the share left.
+  void OnInit();
   void SetFilledA(float fill) { fillAmount = fill; }
   // A speed-up starts: full ring, shown.
   void ShowIcon() {

@@ -6,12 +6,16 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/TouchCameraController.h"
 #include "engine/core/Runtime.h"
+#include "game/battle/BattleSystem.h"
 #include "game/battle/HeroicBattleMgr.h"
+#include "game/battle/Scene5v5Mgr.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/music/MusicMgr.h"
 #include "game/core/time/TimeHelp.h"
+#include "game/platform/AdsEventMgr_Left.h"
+#include "game/platform/AdsEventMgr_Right.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/RecordClock.h"
 #include "game/screens/HomeScreenPanel.h"
@@ -21,6 +25,9 @@
 #include "game/shop/QuestManage.h"
 #include "game/shop/TechSkillManage.h"
 #include "game/shop/camera/CameraExcursion.h"
+#include "game/shop/ctrl/AIEngine.h"
+#include "game/shop/ctrl/RoomMgrController.h"
+#include "game/shop/ctrl/RouteController.h"
 #include "game/shop/effects/SceneEffertAnchor.h"
 #include "game/shop/effects/EffectSystemMgr.h"
 #include "game/shop/effects/WordUIMgr.h"
@@ -28,6 +35,7 @@
 #include "game/shop/widgets/GoddessUI.h"
 #include "game/shop/widgets/WindmillUI.h"
 #include "game/shop/widgets/WitchToggle.h"
+#include "game/store/DailyRewardMonthlyCardPanel.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/BGMusic.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
@@ -46,15 +54,10 @@ ChapterScene& State() { return engine::Runtime::Get().Extension<ChapterScene>();
 constexpr int kGuideTask = 5;
 constexpr int kUnlockArenaStep = 104;
 constexpr int kMonthSeconds = 2'592'000;
+constexpr int kDaySeconds = 86'400;
 
 const engine::Vector3 kBuildingTilt{40, 136, 0};
 
-// Whole seconds between two saved dates, on their own ticks: an unset date
-// (year 1) lies outside the clock's range.
-int64_t SecondsBetween(const NetDateTime& a, const NetDateTime& b) {
-  const int64_t d = a.Ticks() - b.Ticks();
-  return (d < 0 ? -d : d) / NetDateTime::kTicksPerSecond;
-}
 // The calendar date of a saved local date.
 std::chrono::year_month_day Calendar(const NetDateTime& t) {
   constexpr int64_t kEpochDay = NetDateTime::kUnixEpochTicks / NetDateTime::kTicksPerDay;
@@ -126,14 +129,18 @@ void SceneChapterCol::SceneLoadTexture() {
   });
   load("Fog_2", wallNode, atLocal(&SceneChapterCol::Fog_2, {-0.1f, 47.7f, -66.7f}));
   load("GoddessUI", root, atLocal(&SceneChapterCol::bellhouseUI, {-9.77f, 26.99f, 111.43f}));
-  load("Scene5v5Mgr", nullptr, [this](engine::GameObject*) { Step("Scene5v5Mgr"); });
+  load("Scene5v5Mgr", nullptr, [this](engine::GameObject*) {
+    Step("Scene5v5Mgr.OnInit");
+    Scene5v5Mgr::Ins()->OnInit();
+  });
   load("WildResMgr", root, atLocal(&SceneChapterCol::WildResMgr, {0, 0, 0}));
   load("RecruitmentSpeed", root, [this](engine::GameObject* go) {
     go->transform()->setPosition({21.98f, 1.4f, 71.07f});
     go->transform()->setEulerAngles(kBuildingTilt);
     go->transform()->setLocalScale(engine::Vector3::one());
     recruitmentSpeedSceneUI = go->GetComponent<RecruitmentSpeedSceneUI>();
-    Step("RecruitmentSpeed");
+    Step("RecruitmentSpeedSceneUI.OnInit");
+    if (RecruitmentSpeedSceneUI* icon = recruitmentSpeedSceneUI.get()) icon->OnInit();
   });
 }
 
@@ -162,12 +169,24 @@ void SceneChapterCol::InitMgr() {
   TechSkillManage::InitSkillBonus();
   Step("WordUIMgr.OnInit");
   WordUIMgr::Ins()->OnInit();
+  Step("RouteController.OnInit");
+  RouteController::Ins()->OnInit();
   Step("EffectSystemMgr.OnInit");
   EffectSystemMgr::Ins()->OnInit();
+  Step("RoomMgrController.OnInit");
+  RoomMgrController::Ins()->OnInit();
+  Step("BattleSystem.OnInit");
+  BattleSystem::Ins()->OnInit();
+  Step("AIEngine.OnInit");
+  AIEngine::Ins()->OnInit();
   Step("TopDataPanel");
   FunctionMerge::ShowUI<TopDataPanel>();
   Step("HomeScreenPanel");
   FunctionMerge::ShowUI<HomeScreenPanel>();
+  Step("AdsEventMgr_Left.Init");
+  AdsEventMgr_Left::Ins()->Init();
+  Step("AdsEventMgr_Right.Init");
+  AdsEventMgr_Right::Ins()->Init();
   Step("PlayMusicBG");
   const BGMusic_PropertyBase& music = BGMusic_DataGetter::GetDataByID(mgr.GetGameChaperId());
   MusicMgr::Ins()->PlayMusicBG(music.SoundFile, music.Volume, true);
@@ -202,6 +221,10 @@ void SceneChapterCol::InitMgr() {
     arena->ArenaRankActive =
         mgr.GetShopRoom_ID(constants.ArenaFloorsUnlocked) != nullptr && heroes >= constants.ArenaUnlockHeroCount;
     if (arena->ArenaRankActive) mgr.GetGuideRateDic().Set(kUnlockArenaStep, true);
+    if (arena->arenaRobotDataList.IsNull()) {
+      Step("ArenaRankData.Init");
+      arena->Init();
+    }
   }
 }
 
@@ -223,6 +246,11 @@ void SceneChapterCol::SceneManager_sceneLoaded() {
   rig->transform()->setPosition(GlobalFunction::Ins()->GetCameraMovePos(view->gameObject()));
 }
 
+void SceneChapterCol::GuideInit() {
+  RoomMgrController::Ins()->OnInit();
+  Init();
+}
+
 void SceneChapterCol::Init() {
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   PlayerData& save = *mgr.data;
@@ -241,7 +269,12 @@ void SceneChapterCol::Init() {
   save.playGameDay = NetDateTime::FromTimePoint(TimeHelp::LocalMidnight(now) + std::chrono::seconds(1));
 
   if (StoreDataSave* store = mgr.GetStoreDataSave()) {
-    if (SecondsBetween(today, store->monthlyCardTime) > kMonthSeconds) store->monthlyCard = false;
+    if (TimeHelp::TimeDuration(store->monthlyCardTime.ToTimePoint(), now) > kMonthSeconds) {
+      store->monthlyCard = false;
+    } else if (TimeHelp::TimeDuration(store->monthlyCardReceiveAwardTime.ToTimePoint(), now) > kDaySeconds) {
+      Step("DailyRewardMonthlyCardPanel");
+      FunctionMerge::ShowUI<DailyRewardMonthlyCardPanel>();
+    }
   }
 
   if (LotterySave* lottery = mgr.GetLotteryDataSave()) {

@@ -55,6 +55,8 @@ class SceneChapterCol : public engine::Component {
   // First camera placement: over the last owned room, or a glide to the door.
   void SceneManager_sceneLoaded();
   void Init();
+  // The rooms' set-up and the once-per-start checks again (nothing calls it).
+  void GuideInit();
 
   // The repair pass over the save: every derived number of chapter 1's rooms,
   // crews and scene level, and of the heroes and soldier cards, rebuilt from

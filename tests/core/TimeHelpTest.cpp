@@ -37,6 +37,25 @@ TEST_F(TimeHelpTest, DurationIsWholeSecondsNeverNegativeAndClamped) {
   EXPECT_EQ(TimeHelp::TimeDuration(a, a + seconds(10), -5), 0);
 }
 
+TEST_F(TimeHelpTest, DurationOfFarApartDatesDoesNotOverflow) {
+  const DateTime a = Local(2024, 3, 1, 12, 0, 0);
+  const DateTime before1970 = system_clock::from_time_t(-10);
+  struct Case {
+    DateTime one, two;
+    int seconds;
+  } cases[] = {
+      {DateTime::min(), a, INT_MAX},
+      {a, DateTime::max(), INT_MAX},
+      {DateTime::min(), DateTime::max(), INT_MAX},
+      {DateTime::min() + milliseconds(1500), DateTime::min(), 1},
+      {DateTime::max(), DateTime::max() - milliseconds(2999), 2},
+      // Remainders of dates before the epoch: 1.5 s apart.
+      {before1970 + milliseconds(300), before1970 - milliseconds(1200), 1},
+      {before1970 - milliseconds(1200), before1970 + milliseconds(300), 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TimeHelp::TimeDuration(c.one, c.two), c.seconds) << &c - cases;
+}
+
 TEST_F(TimeHelpTest, CountdownTexts) {
   struct Case {
     float seconds;

@@ -8,11 +8,13 @@
 
 #include "engine/util/WallClock.h"
 #include "game/core/assets/AssetMgr.h"
+#include "game/core/ui/UIMgr.h"
 #include "game/save/records/RecordClock.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/shop/MapUnlockMgr.h"
 #include "game/shop/SceneChapterCol.h"
 #include "game/shop/rooms/Area_Store_LvMgr.h"
+#include "game/store/DailyRewardMonthlyCardPanel.h"
 #include "tests/save/SaveAccessorTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -243,11 +245,14 @@ TEST_F(SceneChapterColTest, TheStartUpRunsInsideTheWildResourceLoadInItsOrder) {
   EXPECT_TRUE(scene.GameBegin);
   EXPECT_EQ(SceneChapterCol::Ins(), &scene);
   EXPECT_EQ(scene.startupSteps,
-            (std::vector<std::string>{"Scene5v5Mgr", "CheckGameData", "TechSkillManage.InitSkillBonus",
-                                      "WordUIMgr.OnInit", "EffectSystemMgr.OnInit", "TopDataPanel", "HomeScreenPanel",
-                                      "PlayMusicBG", "QuestManage.OnInit", "WitchToggle.OnInit",
-                                      "CameraExcursion.OnInit", "SceneManager_sceneLoaded", "Init",
-                                      "WindmillUI.OnInit", "GoddessUI.OnInit", "MoveCamera", "RecruitmentSpeed"}));
+            (std::vector<std::string>{"Scene5v5Mgr.OnInit", "CheckGameData", "TechSkillManage.InitSkillBonus",
+                                      "WordUIMgr.OnInit", "RouteController.OnInit", "EffectSystemMgr.OnInit",
+                                      "RoomMgrController.OnInit", "BattleSystem.OnInit", "AIEngine.OnInit",
+                                      "TopDataPanel", "HomeScreenPanel", "AdsEventMgr_Left.Init",
+                                      "AdsEventMgr_Right.Init", "PlayMusicBG", "QuestManage.OnInit",
+                                      "WitchToggle.OnInit", "CameraExcursion.OnInit", "SceneManager_sceneLoaded",
+                                      "Init", "WindmillUI.OnInit", "GoddessUI.OnInit", "MoveCamera",
+                                      "ArenaRankData.Init", "RecruitmentSpeedSceneUI.OnInit"}));
   EXPECT_EQ(scene.WordCanvas->transform()->childCount(), 1) << "OtherBtn under the canvas";
   EXPECT_EQ(scene.Fog_1->transform()->parent(), MapUnlockMgr::Ins()->transform());
 }
@@ -258,7 +263,7 @@ TEST_F(SceneChapterColTest, AMissingStoredTemplateMeansTheStartUpNeverRuns) {
   templates_->hidden = {"daditu_1"};
   SceneChapterCol& scene = OpenScene();
   EXPECT_FALSE(scene.GameBegin);
-  EXPECT_EQ(scene.startupSteps, (std::vector<std::string>{"Scene5v5Mgr", "RecruitmentSpeed"}));
+  EXPECT_EQ(scene.startupSteps, (std::vector<std::string>{"Scene5v5Mgr.OnInit", "RecruitmentSpeedSceneUI.OnInit"}));
 }
 
 TEST_F(SceneChapterColTest, AnUnfinishedTutorialMakesANewGame) {
@@ -295,15 +300,57 @@ TEST_F(SceneChapterColTest, RetentionIsSentOnDaysTwoToSevenAndFourteen) {
   }
 }
 
-TEST_F(SceneChapterColTest, AMonthlyCardBought31DaysAgoIsSwitchedOff) {
+TEST_F(SceneChapterColTest, AMonthlyCardBought31DaysAgoIsSwitchedOffElseItsDailyGiftOpensAfterADay) {
+  RoomSheets();
+  struct Case {
+    int boughtDaysAgo;
+    double rewardDaysAgo;
+    bool active, giftOpens;
+  } cases[] = {{31, 2, false, false}, {10, 1.5, true, true}, {10, 0.5, true, false}};
+  for (const Case& c : cases) {
+    NextWorld();
+    NewGame();
+    AddRoom(1, 1);
+    StoreDataSave& store = *PlayerDataMgr::Ins()->GetStoreDataSave();
+    store.monthlyCard = true;
+    store.monthlyCardTime = GameNow().AddDays(-c.boughtDaysAgo);
+    store.monthlyCardReceiveAwardTime = GameNow().AddDays(-c.rewardDaysAgo);
+    SceneChapterCol& scene = OpenScene();
+    SCOPED_TRACE(c.boughtDaysAgo);
+    EXPECT_EQ(store.monthlyCard, c.active);
+    EXPECT_EQ(UIMgr::Ins()->CheckUIIsShow<DailyRewardMonthlyCardPanel>(), c.giftOpens);
+    EXPECT_EQ(std::count(scene.startupSteps.begin(), scene.startupSteps.end(), "DailyRewardMonthlyCardPanel"),
+              c.giftOpens ? 1 : 0);
+  }
+}
+
+TEST_F(SceneChapterColTest, TheArenaLadderIsBuiltAtStartWhenAbsent) {
   RoomSheets();
   NewGame();
   AddRoom(1, 1);
-  StoreDataSave& store = *PlayerDataMgr::Ins()->GetStoreDataSave();
-  store.monthlyCard = true;
-  store.monthlyCardTime = GameNow().AddDays(-31);
+  ArenaRankData& arena = *PlayerDataMgr::Ins()->data->arenaRankData;
+  ASSERT_TRUE(arena.arenaRobotDataList.IsNull());
+  events_.clear();
   OpenScene();
-  EXPECT_FALSE(store.monthlyCard);
+  ASSERT_EQ(arena.arenaRobotDataList.Count(), 1001) << "a thousand robots and the player";
+  EXPECT_EQ(arena.ChallengeCount, 5);
+  EXPECT_EQ(arena.playerLastSendScore, 1000);
+  int places = 0, players = 0;
+  for (int i = 0; i < arena.arenaRobotDataList.Count(); ++i) {
+    const ArenaRobotData& e = *arena.arenaRobotDataList[static_cast<size_t>(i)];
+    places += e.robotLevel == i + 1;
+    players += e.isPlayer;
+    if (i > 0) EXPECT_GE(arena.arenaRobotDataList[static_cast<size_t>(i - 1)]->robotScore, e.robotScore);
+  }
+  EXPECT_EQ(places, 1001);
+  EXPECT_EQ(players, 1);
+  bool sent = false;
+  for (const auto& e : events_) sent |= e.name == "event_arena" && e.value == "arena_1000";
+  EXPECT_TRUE(sent);
+  // A second start keeps the ladder.
+  const ArenaRobotData* first = arena.arenaRobotDataList[0].get();
+  OpenScene();
+  EXPECT_EQ(arena.arenaRobotDataList[0].get(), first);
 }
 
 TEST_F(SceneChapterColTest, TheSpeedUpAndDoubleIncomeCountDownEachFrame) {

@@ -157,6 +157,9 @@ Json Room(const Plan& plan, int k) {
   return room;
 }
 
+Json CameraRig(const Plan& plan);
+Json CityWall(const Plan& plan);
+
 Json ChapterScene(const Plan& plan, int chapter) {
   Json root;
   root["name"] = "Chapter_" + std::to_string(chapter);
@@ -181,7 +184,84 @@ Json ChapterScene(const Plan& plan, int chapter) {
   }
   ctrl["components"] = Json::array({Json{{"type", "RoomMgrController"}, {"flag_Pos", flags}}});
   AddChild(root, ctrl);
+  AddChild(root, CameraRig(plan));
+  AddChild(root, CityWall(plan));
+  // Last, so that every manager of the scene is awake when the start-up runs.
+  Json entry = Node("SceneChapterCol", {0, 0, 0});
+  entry["components"] = Json::array({Json{{"type", "SceneChapterCol"}}});
+  AddChild(root, entry);
   return root;
+}
+
+// The view of room k: a little in front of the room, toward the street.
+P RoomView(const Plan& plan, int k) {
+  const P c = plan.RoomCenter(k);
+  return {c.x + 4 * Plan::Side(k), 0, c.z};
+}
+
+// The anchors the camera glides and the room effects use: a view point and a
+// work-area point per room, the door and the enrollment statue.
+Json Anchors(const Plan& plan, int chapter) {
+  Json root = Node("SceneModelEffertPos_" + std::to_string(chapter), {0, 0, 0});
+  root["children"] = Json::array();
+  Json views = Json::array(), areas = Json::array();
+  for (int k = 0; k < plan.rooms; ++k) {
+    const std::string n = std::to_string(k + 1);
+    const P c = plan.RoomCenter(k);
+    AddChild(root, Node("LookShopRoom_" + n, RoomView(plan, k)));
+    AddChild(root, Node("LookWorkingArea_" + n, {c.x - 4 * Plan::Side(k), 0, c.z}));
+    views.push_back("LookShopRoom_" + n);
+    areas.push_back("LookWorkingArea_" + n);
+  }
+  AddChild(root, Node("LookDoor", {0, 0, -66}));
+  AddChild(root, Node("LookEnrollment", {22, 0, 71}));
+  root["components"] = Json::array({Json{{"type", "SceneEffertAnchor"},
+                                         {"LookShopRoomPos", views},
+                                         {"LookShopRoomworkingArea", areas},
+                                         {"LookDoorPos", "LookDoor"},
+                                         {"LookEnrollment", "LookEnrollment"}}});
+  return root;
+}
+
+// The town camera rig: the main camera looking down at the town from the
+// south, the touch controller with its pan and zoom limits, the scripted
+// glides and the tap picking.
+Json CameraRig(const Plan& plan) {
+  const P first = RoomView(plan, 0);
+  Json rig = Node("CameraRig", {first.x, 40, first.z - 40});
+  rig["tag"] = "MainCamera";
+  rig["rotation"] = Json::array({45, 0, 0});
+  rig["components"] = Json::array({
+      Json{{"type", "Camera"}, {"orthographic", true}, {"orthographicSize", 25}, {"farClipPlane", 500}},
+      Json{{"type", "TouchCameraController"},
+           {"camZoomMin", 12},
+           {"camZoomMax", 40},
+           {"boundaryMin", Json::array({-60, -140})},
+           {"boundaryMax", Json::array({60, 80})}},
+      Json{{"type", "CameraExcursion"}},
+      Json{{"type", "CarmerMgr"}},
+      Json{{"type", "RaycastMgr"}},
+  });
+  return rig;
+}
+
+// The city wall: one stage per Wall_Evolution threshold plus the first, all
+// around the town's south side; the wall shows the one the owned rooms reached.
+Json CityWall(const Plan& plan) {
+  Json wall = Node("MapUnlockMgr", {0, 0, 0});
+  wall["children"] = Json::array();
+  Json stages = Json::array();
+  constexpr int kStages = 5;
+  for (int i = 0; i < kStages; ++i) {
+    const std::string name = "CityWall_" + std::to_string(i);
+    Json stage = Node(name, {0, 0, plan.RoomCenter(0).z - 60});
+    stage["active"] = false;
+    stage["components"] = Json::array({Json{{"type", "MeshRenderer"}}});
+    AddChild(wall, stage);
+    stages.push_back("MapUnlockMgr/" + name);
+  }
+  wall["components"] = Json::array({Json{{"type", "MapUnlockMgr"}, {"cityWall", stages}}});
+  return wall;
 }
 
 // ---- Fight sites ----
@@ -227,6 +307,8 @@ void WriteTownScenes(const std::filesystem::path& content) {
     WriteFile(content / "templates" / "scene" / ("MonsterPath_" + n + ".prefab.json"), TemplateText(Sites(plan, chapter)));
     WriteFile(content / "templates" / "resources" / "Scenes" / ("Chapter_" + n + ".prefab.json"),
               TemplateText(ChapterScene(plan, chapter)));
+    WriteFile(content / "templates" / "scene" / ("SceneModelEffertPos_" + n + ".prefab.json"),
+              TemplateText(Anchors(plan, chapter)));
   }
 }
 

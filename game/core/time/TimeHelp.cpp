@@ -49,9 +49,27 @@ DateTime TimeHelp::Now() {
 }
 
 int TimeHelp::TimeDuration(DateTime dateTime1, DateTime dateTime2, int MaxSecond) {
-  auto diff = dateTime1 > dateTime2 ? dateTime1 - dateTime2 : dateTime2 - dateTime1;
-  long long seconds = std::chrono::duration_cast<std::chrono::seconds>(diff).count();
-  int whole = seconds > INT_MAX ? INT_MAX : static_cast<int>(seconds);
+  // In whole seconds and their remainders: the clock's own unit cannot hold
+  // the span between two far-apart dates (an unset saved date and today).
+  struct Split {
+    long long whole;
+    DateTime::duration rest;  // in [0, 1 s)
+  };
+  auto split = [](DateTime t) {
+    const DateTime::duration d = t.time_since_epoch();
+    auto whole = std::chrono::duration_cast<std::chrono::seconds>(d);  // toward zero: no overflow below
+    DateTime::duration rest = d - whole;
+    if (rest < DateTime::duration::zero()) {
+      whole -= std::chrono::seconds(1);
+      rest += std::chrono::seconds(1);
+    }
+    return Split{whole.count(), rest};
+  };
+  const Split late = split(dateTime1 > dateTime2 ? dateTime1 : dateTime2);
+  const Split early = split(dateTime1 > dateTime2 ? dateTime2 : dateTime1);
+  long long span = late.whole - early.whole;
+  if (late.rest < early.rest) --span;
+  int whole = span > INT_MAX ? INT_MAX : static_cast<int>(span);
   if (whole > MaxSecond) whole = MaxSecond;
   return whole < 0 ? 0 : whole;
 }

@@ -10,8 +10,10 @@
 #include "game/battle/MapCombat.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/shop/MapUnlockMgr.h"
 #include "game/shop/ctrl/RouteController.h"
 #include "game/shop/ctrl/ShopAiSystem.h"
+#include "game/shop/ctrl/TownCounts.h"
 #include "game/shop/rooms/Area_Store_Mgr.h"
 #include "game/shop/rooms/Area_Store_Path.h"
 #include "game/shop/rooms/Area_Store_Queue.h"
@@ -83,7 +85,7 @@ void RoomMgrController::OnInit() {
   ShopAiSystem::Ins()->OnInit();
   WarehouseMgr::Ins()->OnInit();
   WildResourceMgr::Ins()->OnInit();
-  // The city wall joins this set-up with its own work.
+  MapUnlockMgr::Ins()->OnInit();
   if (SceneLevel() <= BattleSystem::maxGameLevel - 1) SetFlagPos();
 }
 
@@ -126,6 +128,7 @@ bool RoomMgrController::CheckQueueLine(int32_t roomIndex, AiMove_Base* ai) {
 void RoomMgrController::QuqueIsFull(RoomType roomType, int32_t roomIndex, AiMove_Base* ai) {
   ai->SetRoomIndex(roomIndex);
   if (roomType != RoomType::_shopRoom) return;
+  ++TownCounts::Get().turnedAway;
   Area_Store* room = Area_Store_Mgr::Ins()->RoomAt(roomIndex);
   if (HasFought(ai) || roomIndex <= 1) {
     const Area_Store_Queue* queue = room ? room->queueLine.get() : nullptr;

@@ -7,6 +7,7 @@
 #include "game/save/records/ShopRoomSave.h"
 #include "game/shop/bot/AiMove_Base.h"
 #include "game/shop/camera/CameraExcursion.h"
+#include "game/shop/ctrl/TownCounts.h"
 #include "game/shop/effects/EffectPrefab.h"
 #include "game/shop/effects/WordUIMgr.h"
 #include "game/shop/storage/Warehouse.h"
@@ -31,6 +32,7 @@ void EffectSystemMgr::PlayShoppingGoldEff(AiMove_Base* ai, int32_t /*roomIndex*/
   const BigInt credit = ai && ai->superSoider ? BigInt(money * 2) : money;
   // The sale's gold is in the save before any popup exists.
   PlayerDataMgr::Ins()->SetGold(credit, false, -1);
+  ++TownCounts::Get().served;
   const engine::Vector3 at = parent ? parent->position() : engine::Vector3::zero();
   engine::Ref<AiMove_Base> customer(ai);
   FunctionMerge::Spawn("MoneyPool_Eff", at, WordUIMgr::Ins()->transform(), [customer, money](engine::GameObject* popup) {

@@ -35,7 +35,7 @@ TEST(HeadlessGateTest, AFreshStartPassesTheGateAndPlaysInChapter1) {
   ASSERT_NE(line, std::string::npos) << out;
   const std::string status = out.substr(line, out.find('\n', line) - line);
   size_t at = 0;
-  for (const char* field : {" gold=", " gems=", " building=", " rooms=", " scene=Chapter_1"}) {
+  for (const char* field : {" gold=", " gems=", " building=", " served=", " turned_away=", " rooms=", " scene=Chapter_1"}) {
     const size_t next = status.find(field, at);
     EXPECT_NE(next, std::string::npos) << field << " in " << status;
     if (next != std::string::npos) at = next;

@@ -25,10 +25,18 @@ namespace {
 
 const fs::path kPacked = KORVEL_ASSETS_DIR;
 
+// A packaged template, without the chapter's start-up object: the fixture
+// runs the set-up steps it needs itself.
 engine::GameObject* Packaged(const std::string& path) {
-  const std::string text = engine::Files::Read(kPacked / "Resources" / (path + ".prefab.json")).value_or("");
+  nlohmann::json scene =
+      nlohmann::json::parse(engine::Files::Read(kPacked / "Resources" / (path + ".prefab.json")).value_or("{}"));
+  if (scene.contains("children")) {
+    auto& children = scene["children"];
+    for (auto it = children.begin(); it != children.end();)
+      it = it->value("name", "") == "SceneChapterCol" ? children.erase(it) : it + 1;
+  }
   std::string error;
-  auto prefab = engine::Template::Decode(path, text, &error);
+  auto prefab = engine::Template::Decode(path, scene.dump(), &error);
   engine::GameObject* g = prefab ? prefab->Instantiate(nullptr, &error) : nullptr;
   EXPECT_TRUE(g) << path << ": " << error;
   return g;

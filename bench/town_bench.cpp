@@ -1,0 +1,125 @@
+// The running town as the headless game plays it: booted from the first
+// scene through the loading screen into chapter 1, from a saved game with
+// every room open, the customer flow at its top level, six forgers per room
+// and every timberjack crew hired. Timed: 5 simulated minutes at 60 frames a
+// second. Reported: simulated seconds per wall second and the process's peak
+// resident memory.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "game/battle/BattleSystem.h"
+#include "game/core/boot/GameConfig.h"
+#include "game/core/paths/PlayerDataPath.h"
+#include "game/core/scene/GameScenes.h"
+#include "game/core/serialize/BinarySerializ.h"
+#include "game/save/graph/PlayerDataStream.h"
+#include "game/save/PlayerDataMgr.h"
+#include "game/shop/SceneChapterCol.h"
+#include "game/shop/ctrl/AIEngine.h"
+#include "game/shop/ctrl/TownCounts.h"
+#include "game/tables/sheets/CustomerCome.h"
+
+namespace {
+
+using namespace Korvel;
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kSimulatedSeconds = 300;
+constexpr int kBootSeconds = 30;
+
+const fs::path& DataDir() {
+  static const fs::path data = fs::temp_directory_path() / ("korvel_town_bench_" + std::to_string(::getpid()));
+  return data;
+}
+
+void UseGame() {
+  engine::Log::SetEnabled(false);
+  engine::Paths::SetPersistentDataPath(DataDir());
+  engine::Paths::SetStreamingAssetsPath(KORVEL_ASSETS_DIR);
+  GameConfig::SetGameSetting(nullptr);  // the packed settings
+}
+
+// The saved game of a town at full work, written as the game writes it.
+bool WriteSave() {
+  engine::Runtime::Reset();
+  fs::remove_all(DataDir());
+  fs::create_directories(DataDir());
+  UseGame();
+  PlayerDataMgr& save = *PlayerDataMgr::Ins();
+  save.data = std::make_unique<PlayerData>();
+  save.data->Init();
+  save.data->CurGameGuide = 6;
+  for (int id = 1; id <= 8; ++id) save.UnlockRoom(id);
+  for (auto& room : *save.GetAllShopRoomData(-1)) room->forgeLv = 6;
+  GameSceneLevel* level = save.GetGameSceneLevelSave();
+  level->Level = BattleSystem::maxGameLevel;
+  for (int i = 0; i < level->bossBox.Length(); ++i) level->bossBox[static_cast<size_t>(i)] = true;
+  save.GetCustomerFlowSave()->lv = CustomerCome_DataGetter::GetArrayLenth();
+  for (int p = 0;; ++p) {
+    WarehouseSave* crew = save.GetWarehousSave(p);
+    if (!crew) break;
+    crew->level = 1;
+    crew->Num = 6;
+  }
+  const bool ok = BinarySerializ::SerializeObj(PlayerDataPath::PlayerDataSavePath(), *save.data);
+  engine::Runtime::Reset();
+  return ok;
+}
+
+// Boots the game as korvel-headless does and plays until the town has begun.
+bool Boot() {
+  UseGame();
+  engine::Random::SeedGlobal(1);
+  engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
+  GameScenes::RegisterAll();
+  engine::SceneManager::LoadScene(GameScenes::kFirstScene);
+  for (int f = 0; f < kBootSeconds * 60; ++f) {
+    engine::Runtime::Get().RunFrame(kFrame);
+    const SceneChapterCol* town = SceneChapterCol::Ins();
+    if (town && town->GameBegin) return AIEngine::Ins()->CreateAi;
+  }
+  return false;
+}
+
+void BM_Town(benchmark::State& state) {
+  if (!WriteSave()) {
+    state.SkipWithError("the saved game cannot be written");
+    return;
+  }
+  int64_t served = 0;
+  size_t live = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!Boot()) {
+      state.SkipWithError("the town does not start");
+      return;
+    }
+    const int64_t before = TownCounts::Get().served;
+    state.ResumeTiming();
+    engine::Runtime::Get().RunFrames(kSimulatedSeconds * 60, kFrame);
+    state.PauseTiming();
+    served = TownCounts::Get().served - before;
+    live = AIEngine::Ins()->allAi.size();
+    engine::Runtime::Reset();
+    state.ResumeTiming();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["sim_s_per_wall_s"] =
+      benchmark::Counter(static_cast<double>(kSimulatedSeconds) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+  state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["sales"] = static_cast<double>(served);
+  state.counters["customers_at_end"] = static_cast<double>(live);
+  fs::remove_all(DataDir());
+}
+BENCHMARK(BM_Town)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
