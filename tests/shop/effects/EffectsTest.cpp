@@ -18,6 +18,10 @@
 #include "game/shop/camera/CameraExcursion.h"
 #include "game/shop/effects/LookAt_Update.h"
 #include "game/shop/storage/Warehouse.h"
+#include "game/shop/bot/AIWaiter_Clerk.h"
+#include "game/shop/bot/AIWaiter_Forger.h"
+#include "game/shop/rooms/Area_Store_Mgr.h"
+#include "game/shop/rooms/Area_Store_Path.h"
 #include "game/battle/SuperSoiderUI.h"
 #include "tests/shop/support/ShopTest.h"
 
@@ -141,8 +145,11 @@ class UpgradeTest : public EffectsTest {
                   std::to_string(r) + "," + std::to_string(g) + R"(,1]}]})";
       rooms += std::string(r ? "," : "") + R"({"name":"room)" + std::to_string(r) + R"(","children":[)" + groups + "]}";
     }
+    // Clerk spots: two in room 0, one in room 1.
     Loadable("SceneModelEffertPos_1", R"({"name":"Anchors","position":[7,7,7],"components":[{"type":"SceneEffertAnchor",
-      "ShopRoomList":["room0","room1"],"LookDoorPos":"door"}],"children":[)" + rooms + R"(,{"name":"door"}]})");
+      "ShopRoomList":["room0","room1"],"ShopWaiter":["waiters0","waiters1"],"LookDoorPos":"door"}],"children":[)" +
+                                          rooms + R"(,{"name":"door"},
+      {"name":"waiters0","children":[{"name":"w"},{"name":"w"}]},{"name":"waiters1","children":[{"name":"w"}]}]})");
   }
   size_t Decor() {
     size_t n = 0;
@@ -211,6 +218,132 @@ TEST_F(UpgradeTest, WithoutAnAnchorSetOnlyTheSoundPlays) {
   WriteSheet("StoreBasicInfo", "[]");
   EffectSystemMgr::Ins()->UpShopRoomEff(5, AtLevel(10));
   EXPECT_EQ(Decor(), 0u);
+}
+
+// Rooms 0 and 1 of the room set, each with three forge benches at (r, 0, j),
+// its special-prop spot at (r, 9, 9), two forgers at (r, 1, k) and two
+// clerks at (r, 2, k).
+class RoomEffectsTest : public UpgradeTest {
+ protected:
+  RoomEffectsTest() {
+    for (const char* name : {"UpForge", "UpGoods", "GoodsUp_Ui", "Hero_up"})
+      Pooled(name, std::string(R"({"name":")") + name + R"("})");
+    for (int r = 0; r < 2; ++r) {
+      auto* room = engine::GameObject::Create("room", Area_Store_Mgr::Ins()->transform())->AddComponent<Area_Store>();
+      auto* path = engine::GameObject::Create("path", room->transform())->AddComponent<Area_Store_Path>();
+      room->_roomPath = path;
+      for (int j = 0; j < 3; ++j) path->forge_Pos.push_back(At("bench", {float(r), 0, float(j)}));
+      path->spectProbPos = At("prop", {float(r), 9, 9});
+      for (int k = 0; k < 2; ++k) {
+        room->ForgeList.emplace_back(At("forger", {float(r), 1, float(k)})->gameObject()->AddComponent<AIWaiter_Forger>());
+        room->waiterList.emplace_back(At("clerk", {float(r), 2, float(k)})->gameObject()->AddComponent<AIWaiter_Clerk>());
+      }
+      Area_Store_Mgr::Ins()->room.emplace_back(room);
+    }
+  }
+  static engine::Transform* At(const std::string& name, Vector3 p) {
+    engine::Transform* t = engine::GameObject::Create(name)->transform();
+    t->setPosition(p);
+    return t;
+  }
+  static std::vector<Vector3> Places(const std::string& name) {
+    std::vector<Vector3> at;
+    for (auto& t : PoolMgr::Ins()->poolItemDic[name].spwanedList) at.push_back(t->position());
+    return at;
+  }
+  static ShopRoomSave Staffed(int forgeLv, int waiterNum) {
+    ShopRoomSave save(1);
+    save.forgeLv = forgeLv;
+    save.waiterNum = waiterNum;
+    return save;
+  }
+};
+
+TEST_F(RoomEffectsTest, AShelfLevelCelebratesAtEachWorkingForge) {
+  struct Case {
+    const char* what;
+    int room, level, forgeLv;
+    std::vector<Vector3> forges;
+  };
+  const Case cases[] = {
+      {"a shelf level with two forgers", 0, 20, 2, {{0, 0, 0}, {0, 0, 1}}},
+      {"no forger yet: the sound alone", 0, 20, 0, {}},
+      {"more forgers than benches: every bench once", 0, 20, 5, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}},
+      {"a decor level that is no shelf level", 0, 10, 2, {}},
+      {"room 1 at its own shelf level", 1, 30, 1, {{1, 0, 0}}},
+      {"a level that is no tenth", 0, 25, 2, {}},
+  };
+  EffectSystemMgr::Ins()->OnInit();
+  int sounds = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PoolMgr::Ins()->DespawnAll();
+    ShopRoomSave save = Staffed(c.forgeLv, 1);
+    save.roomLevel = c.level;
+    EffectSystemMgr::Ins()->UpShopRoomEff(c.room, save);
+    sounds += c.level % 10 == 0;
+    EXPECT_EQ(Places("UpForge"), c.forges);
+    EXPECT_EQ(Logged("sound13"), sounds);
+  }
+}
+
+TEST_F(RoomEffectsTest, ANewSpecialPropSparklesAtItsSpotWithoutASound) {
+  EffectSystemMgr::Ins()->UnlockSpectProb(1);
+  EXPECT_EQ(Places("UpGoods"), (std::vector<Vector3>{{1, 9, 9}}));
+  EffectSystemMgr::Ins()->UnlockSpectProb(5);  // no such room
+  EXPECT_EQ(Places("UpGoods").size(), 1u);
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(Logged("sound" + std::to_string(k)), 0);
+}
+
+TEST_F(RoomEffectsTest, ANewForgerCelebratesAtTheNewestForger) {
+  struct Case {
+    int forgeLv;
+    std::vector<Vector3> shown;
+  };
+  const Case cases[] = {{2, {{0, 1, 1}}}, {1, {{0, 1, 0}}}, {3, {}}, {0, {}}};
+  int sounds = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.forgeLv);
+    PoolMgr::Ins()->DespawnAll();
+    EffectSystemMgr::Ins()->UnlockRoomForge(0, Staffed(c.forgeLv, 1));
+    EXPECT_EQ(Places("GoodsUp_Ui"), c.shown);
+    EXPECT_EQ(Logged("sound16"), ++sounds);
+  }
+}
+
+TEST_F(RoomEffectsTest, ClerkEffectsNeedASpotForEachClerk) {
+  EffectSystemMgr* mgr = EffectSystemMgr::Ins();
+  // Without the anchor set there are no clerk spots: the sound alone.
+  mgr->UnlockStoreRoomWaiter(0, Staffed(0, 1));
+  mgr->UpStoreRoomWaiter(0, Staffed(0, 1), 0);
+  EXPECT_EQ(Logged("sound17"), 2);
+  EXPECT_TRUE(Places("GoodsUp_Ui").empty());
+  EXPECT_TRUE(Places("Hero_up").empty());
+  mgr->OnInit();
+  struct Case {
+    const char* what;
+    bool hire;
+    int room, waiterNum, clerk;
+    const char* shows;
+    std::vector<Vector3> at;
+  };
+  const Case cases[] = {
+      {"a hire with a spot for each clerk: at the newest", true, 0, 2, 0, "GoodsUp_Ui", {{0, 2, 1}}},
+      {"a hire with fewer spots than clerks", true, 1, 2, 0, "GoodsUp_Ui", {}},
+      {"an upgrade: at that clerk", false, 0, 2, 0, "Hero_up", {{0, 2, 0}}},
+      {"an upgrade of a clerk the room does not have", false, 0, 2, 2, "Hero_up", {}},
+      {"an upgrade in room 1 with one clerk counted", false, 1, 1, 1, "Hero_up", {{1, 2, 1}}},
+      {"an upgrade with fewer spots than clerks", false, 1, 2, 1, "Hero_up", {}},
+  };
+  int sounds = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PoolMgr::Ins()->DespawnAll();
+    if (c.hire) mgr->UnlockStoreRoomWaiter(c.room, Staffed(0, c.waiterNum));
+    else mgr->UpStoreRoomWaiter(c.room, Staffed(0, c.waiterNum), c.clerk);
+    EXPECT_EQ(Places(c.shows), c.at);
+    EXPECT_EQ(Logged("sound17"), ++sounds);
+  }
 }
 
 TEST_F(EffectsTest, AHiredTimberjackCelebratesAtTheLastOfItsHouse) {
