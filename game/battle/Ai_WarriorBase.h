@@ -1,8 +1,8 @@
 #pragma once
 // The fighting side of a customer: Ai_Soldier for a melee customer,
 // AIWaiter_Sagittary for a ranged one. Here: its set-up, its numbers and the
-// wait for goods at the desk; attacks, hits and death come with the
-// room-combat work.
+// wait for goods at the desk with its time-out; attacks, hits and death come
+// with the room-combat work.
 #include <cstdint>
 
 #include "engine/math/Vector.h"
@@ -42,7 +42,8 @@ class Ai_WarriorBase : public AiMove_Base {
   // Goods were chosen: the wait stops.
   virtual void ShowWeaps();
 
-  // The fighting side walks and plays its own animations.
+  // The wait for goods at the desk: after the constants' time-out without
+  // goods the customer complains and leaves its seat.
   void Update() override;
 };
 

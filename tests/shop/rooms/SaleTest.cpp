@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "game/battle/BodyPartsCol.h"
+#include "engine/time/Time.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/shop/TechSkillManage.h"
+#include "game/shop/bubbles/AiUISet.h"
 #include "game/shop/rooms/Area_Store_LvCol.h"
 #include "game/shop/rooms/Area_Store_Path.h"
 #include "tests/shop/rooms/RoomTest.h"
@@ -153,6 +155,55 @@ TEST_F(SaleTest, TheGoodsChoiceReservesTheNearerSlotOfTheDrawnLevel) {
   ai->curChoseGoods.reset();
   room->CheckChooseGoods(ai);
   EXPECT_EQ(ai->curChoseGoods, room->curGoodsData[0]) << "the only free goods";
+}
+
+TEST_F(SaleTest, ACustomerLeftWithoutGoodsComplainsAfterTheTimeOutAndLeaves) {
+  struct Case {
+    const char* what;
+    bool goodsLeft, dialogue, leaves;
+    BubbleType said;
+  } const cases[] = {
+      {"nothing on the shelves: it speaks of the slow trade and leaves", false, true, true,
+       BubbleType::low_transaction_speed},
+      {"goods it was not given: it complains of the wait and leaves", true, true, true, BubbleType::QueueTimeout_Room},
+      {"goods it was not given and no bubble can show: it stays", true, false, false, BubbleType::QueueTimeout_Room},
+      {"nothing on the shelves and no bubble can show: it leaves all the same", false, false, true,
+       BubbleType::low_transaction_speed},
+  };
+  constexpr float kTimeout = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshTown();
+    PatchSheet("AppConst", R"({"shoppingWaitTimeout": 4})");
+    NewGame(1);
+    PlayerDataMgr::Ins()->data->DialogueDisplay = c.dialogue;
+    BuildTown();
+    ASSERT_TRUE(Room(0)->waiterList.empty()) << "no clerk serves here";
+    AiMove_Warrior* ai = Seat(0);
+    ASSERT_TRUE(ai);
+    ASSERT_FALSE(ai->curChoseGoods);
+    const float seated = engine::Time::time();
+    if (c.goodsLeft) {
+      Room(0)->curGoodsData[3] = std::make_shared<ShelfGoodsData>();
+      Room(0)->curGoodsData[3]->level = 1;
+    }
+    const bool left = RunUntil([ai] { return ai->shoppingState == ShoppingState::toExit; }, kTimeout + 2);
+    EXPECT_EQ(left, c.leaves);
+    const auto* reviews = PlayerDataMgr::Ins()->GetAppraiseSaveList(-1);
+    if (!c.leaves) {
+      EXPECT_EQ(ai->shoppingState, ShoppingState::onDesk);
+      EXPECT_EQ(reviews->Count(), 0);
+      continue;
+    }
+    EXPECT_NEAR(engine::Time::time() - seated, kTimeout, 0.05f);
+    EXPECT_FALSE(ai->inRoom) << "on its way out of the room";
+    EXPECT_EQ(Path(0)->GetVacancyCount(), Room(0)->curMaxSit) << "its seat is free again";
+    EXPECT_TRUE(PoolMgr::Ins()->poolItemDic["Ai_Weap"].spwanedList.empty()) << "the sign is back in its pool";
+    if (c.dialogue) {
+      ASSERT_GT(reviews->Count(), 0);
+      EXPECT_EQ((*reviews)[reviews->Count() - 1]->id, static_cast<int>(c.said));
+    }
+  }
 }
 
 TEST_F(SaleTest, ADeliveryAddsWhatFitsAndReturnsTheRest) {

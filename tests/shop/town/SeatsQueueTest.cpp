@@ -17,6 +17,8 @@ namespace {
 class SeatsQueueTest : public korvel::test::TownTest {
  protected:
   SeatsQueueTest() {
+    // Seated customers without goods outwait every queue clock here.
+    PatchSheet("AppConst", R"({"shoppingWaitTimeout": 600})");
     NewGame(4);
     BuildTown();
   }
