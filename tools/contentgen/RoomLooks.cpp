@@ -197,6 +197,20 @@ std::vector<Json> CustomerSigns() {
   return {bar, weap, bubble};
 }
 
+// The timed return to the pool of a template that no code returns.
+void ReturnsAfter(Json& t, double seconds) {
+  if (!t.contains("components")) t["components"] = Json::array();
+  t["components"].push_back(Json{{"type", "AutoDespawn"}, {"DespawnTime", seconds}});
+}
+
+// A one-off sparkle of the town, back in its pool once played.
+Json Sparkle(const std::string& name) {
+  Json fx = Obj(name);
+  fx["components"] = Json::array({Json{{"type", "ParticleSystem"}}});
+  ReturnsAfter(fx, 2);
+  return fx;
+}
+
 Json Emoticon(const std::string& name) {
   Json emo = Obj(name);
   emo["layer"] = 5;
@@ -249,9 +263,20 @@ void WriteRoomLooks(const std::filesystem::path& content) {
   manager["children"] = Json::array({Obj("uiPos", {0, 2.2, 0})});
   Write(content, "pooled", manager);
   Write(content, "pooled", BuyMarker());
-  Write(content, "pooled", Emoticon("Ai_Emo"));
+  // A customer's emoticon and speech bubble are shown once and go; the
+  // workers' emoticons are kept and shown again by their owners.
+  Json customerEmo = Emoticon("Ai_Emo");
+  ReturnsAfter(customerEmo, 3);
+  Write(content, "pooled", customerEmo);
   Write(content, "pooled", Emoticon("Ai_Emo2"));
-  for (const Json& sign : CustomerSigns()) Write(content, "pooled", sign);
+  Write(content, "pooled", Emoticon("Ai_Emo3"));
+  for (Json sign : CustomerSigns()) {
+    if (sign["name"] == "Ai_bubble1") ReturnsAfter(sign, 3);
+    Write(content, "pooled", sign);
+  }
+  // The room and worker celebrations.
+  for (const char* effect : {"UpGoods", "jianzhao", "UpForge", "GoodsUp_Ui", "Hero_up"})
+    Write(content, "pooled", Sparkle(effect));
   Write(content, "scene", WoodCounter());
   Json smoke = Obj("Forge_fumo");
   smoke["components"] = Json::array({Json{{"type", "ParticleSystem"}}});

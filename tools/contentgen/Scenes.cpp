@@ -199,23 +199,64 @@ P RoomView(const Plan& plan, int k) {
   return {c.x + 4 * Plan::Side(k), 0, c.z};
 }
 
+// Points of room k given in the room's own frame, as a group in the world.
+Json RoomGroup(const Plan& plan, int k, const std::string& name, const std::vector<P>& local) {
+  const P c = plan.RoomCenter(k);
+  std::vector<P> world;
+  for (const P& p : local) world.push_back({c.x + p.x, p.y, c.z + p.z});
+  return Group(name, world);
+}
+
 // The anchors the camera glides and the room effects use: a view point and a
-// work-area point per room, the door and the enrollment statue.
+// work-area point per room, the door and the enrollment statue; and per room
+// its effect spots: one decor group per decor level after an unused group 0,
+// the seats, the forge benches, the clerks' desks and an upgrade look point.
 Json Anchors(const Plan& plan, int chapter) {
+  constexpr int kDecorGroups = 7;  // group 0, then one per decor level of a room
   Json root = Node("SceneModelEffertPos_" + std::to_string(chapter), {0, 0, 0});
   root["children"] = Json::array();
   Json views = Json::array(), areas = Json::array();
+  Json decor = Json::array(), sits = Json::array(), forges = Json::array(), waiters = Json::array(),
+       upLooks = Json::array();
   for (int k = 0; k < plan.rooms; ++k) {
     const std::string n = std::to_string(k + 1);
+    const double s = Plan::Side(k);
     const P c = plan.RoomCenter(k);
     AddChild(root, Node("LookShopRoom_" + n, RoomView(plan, k)));
     AddChild(root, Node("LookWorkingArea_" + n, {c.x - 4 * Plan::Side(k), 0, c.z}));
     views.push_back("LookShopRoom_" + n);
     areas.push_back("LookWorkingArea_" + n);
+
+    Json room = Node("ShopRoom_" + n, {0, 0, 0});
+    room["children"] = Json::array();
+    for (int g = 0; g < kDecorGroups; ++g)
+      AddChild(room, RoomGroup(plan, k, "Decor_" + std::to_string(g), {{-2 * s, 1, -4.0 + 1.3 * g}, {1 * s, 1, -4.0 + 1.3 * g}}));
+    AddChild(root, room);
+    decor.push_back("ShopRoom_" + n);
+    std::vector<P> seats, benches;
+    for (int i = 0; i < 3; ++i) seats.push_back({2 * s, 0, -3.0 + 3 * i});
+    for (int i = 0; i < 6; ++i) benches.push_back({-4 * s, 0, -4.0 + 1.6 * i});
+    const struct {
+      const char* stem;
+      std::vector<P> points;
+      Json* list;
+    } groups[] = {{"ShopRoomSit_", seats, &sits},
+                  {"ShopRoomForge_", benches, &forges},
+                  {"ShopWaiter_", {{0, 0, -3}, {0, 0, 0}, {0, 0, 3}}, &waiters},
+                  {"upShopRoomLook_", {{4 * s, 0, 0}}, &upLooks}};
+    for (const auto& g : groups) {
+      AddChild(root, RoomGroup(plan, k, g.stem + n, g.points));
+      g.list->push_back(g.stem + n);
+    }
   }
   AddChild(root, Node("LookDoor", {0, 0, -66}));
   AddChild(root, Node("LookEnrollment", {22, 0, 71}));
   root["components"] = Json::array({Json{{"type", "SceneEffertAnchor"},
+                                         {"ShopRoomList", decor},
+                                         {"ShopRoomSit", sits},
+                                         {"ShopRoomForge", forges},
+                                         {"ShopWaiter", waiters},
+                                         {"upShopRoomLookList", upLooks},
                                          {"LookShopRoomPos", views},
                                          {"LookShopRoomworkingArea", areas},
                                          {"LookDoorPos", "LookDoor"},
