@@ -14,6 +14,10 @@ void RegisterRenderComponents() {
     io("sortingOrder", r.sortingOrder);
   });
   R::Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, FieldIO& io) { io("sortingOrder", r.sortingOrder); });
+  R::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", [](SkinnedMeshRenderer& r, FieldIO& io) {
+    io("bones", r.bones);
+    io("rootBone", r.rootBone);
+  });
 }
 
 }  // namespace engine::detail

@@ -3,9 +3,11 @@
 // (MeshRenderer), with its material. Headless nothing is drawn; the game
 // reads and sets these as it would on the phone.
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Material.h"
 
@@ -34,6 +36,16 @@ class SpriteRenderer : public Renderer {
 class MeshRenderer : public Renderer {
  public:
   std::string TypeName() const override { return "MeshRenderer"; }
+};
+
+// A mesh deformed by a skeleton: the bones it follows, in the mesh's own
+// order, and the root of them. Each one has a material of its own.
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  SkinnedMeshRenderer() { material = std::make_shared<Material>(nullptr); }
+  std::string TypeName() const override { return "SkinnedMeshRenderer"; }
+  std::vector<Ref<Transform>> bones;
+  Ref<Transform> rootBone;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/battle/BattleSystem.h"
 
 #include "engine/core/Transform.h"
+#include "game/battle/Ai_Enemy.h"
 #include "game/battle/MapCombat.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/save/PlayerDataMgr.h"
@@ -31,6 +32,12 @@ void BattleSystem::SetCurBattlePos() {
   if (level > maxGameLevel || level < 1) return;
   RoomMgrController::Ins()->SetFlagPos();
   if (MapCombat* point = RoomCombats[static_cast<size_t>(level - 1)].get()) point->OnInit();
+}
+
+void BattleSystem::MonsterDeath(Ai_Enemy* monster) {
+  // The boss button and the progress bar follow the count with the director's own work.
+  if (beginAtkBoss || !monster || monster->m_monsterType() != MonsterType::M_Mobs) return;
+  PlayerDataMgr::Ins()->SetGameSceneLevelProgress(1);
 }
 
 void BattleSystem::SceneBossOver() {

@@ -13,6 +13,7 @@ namespace Korvel {
 
 class AiMove_Base;
 class MapCombat;
+class Ai_Enemy;
 
 class BattleSystem : public Singleton<BattleSystem> {
  public:
@@ -30,6 +31,8 @@ class BattleSystem : public Singleton<BattleSystem> {
   void OnInit();
   void SetCurBattlePos();
   void SceneBossOver();
+  // Counts a killed mob towards the current point's boss.
+  void MonsterDeath(Ai_Enemy* monster);
   // Walks a warrior into the teleport, where it leaves the town.
   void TransferAiToNextScene(AiMove_Base* ai);
 };

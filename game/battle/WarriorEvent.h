@@ -1,15 +1,16 @@
 #pragma once
 // The animation-event relay on a body model: it hands each event of the
-// model's clips to its receiver. Here: its binding to the mover on the
-// model's parent and the shop events of a customer's victory clip, which end
-// its purchase in the room it shops in; the fighting events and the workers'
-// events come with the room-combat and workers' work.
+// model's clips to its receiver: the fighting events (hits, attack ends, the
+// death's end, "Sad") to the mover's fighting component, and the shop events
+// of a customer's victory clip to the room it shops in, which end its
+// purchase. The workers' events come with the workers' work.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 
 namespace Korvel {
 
 class AiMove_Base;
+class Ai_WarriorBase;
 
 class WarriorEvent : public engine::Component, public engine::IAnimationEventReceiver {
  public:
@@ -26,6 +27,9 @@ class WarriorEvent : public engine::Component, public engine::IAnimationEventRec
   void victory();
 
   void OnAnimationEvent(const engine::AnimationEvent& e) override;
+
+ private:
+  Ai_WarriorBase* Fighter() const;
 };
 
 }  // namespace Korvel

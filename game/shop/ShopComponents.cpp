@@ -34,8 +34,15 @@ void RegisterShop() {
     io("hitEffPos", w.hitEffPos);
     io("atkEffPos", w.atkEffPos);
   });
-  ComponentRegistry::Register<BodyPartsCol>("BodyPartsCol",
-                                            [](BodyPartsCol& b, FieldIO& io) { io("clothesInit_obj", b.clothesInit_obj); });
+  ComponentRegistry::Register<BodyPartsCol>("BodyPartsCol", [](BodyPartsCol& b, FieldIO& io) {
+    io("BodyInit", b.BodyInit);
+    io("BodyInit2", b.BodyInit2);
+    io("head_obj", b.head_obj);
+    io("barde_obj", b.barde_obj);
+    io("shield_obj", b.shield_obj);
+    io("sword_obj", b.sword_obj);
+    io("clothesInit_obj", b.clothesInit_obj);
+  });
   ComponentRegistry::Register<WarriorEvent>("WarriorEvent");
   ComponentRegistry::Register<AiBubble>("AiBubble", [](AiBubble& b, FieldIO& io) {
     io("CDFilled", b.CDFilled);

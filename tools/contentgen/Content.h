@@ -76,6 +76,12 @@ void BuildConstants(Content& c);  // AppConst and the unread sheets
 void WriteWorkerScenes(const std::filesystem::path& content);
 // The chapter scenes' warehouse set, a child of the scene root.
 Json WarehouseSet();
+// The fights' effect and projectile templates.
+void WriteFightEffects(const std::filesystem::path& content);
+// The customers' bodies, the reference bodies, the gear pieces and the arrow models.
+void WriteWarriorBodies(const std::filesystem::path& content);
+// The room monsters' body models named among the templates, as pooled templates.
+void WriteMonsterModels(const std::filesystem::path& content, const std::set<std::string>& templates);
 // The routes, rooms and fight sites of the chapter scenes, as templates.
 void WriteTownScenes(const std::filesystem::path& content);
 

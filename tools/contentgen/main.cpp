@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
     WriteWorkerScenes(content);
     WriteTownScenes(content);
     WriteRoomLooks(content);
+    WriteMonsterModels(content, c.assets.templates);
+    WriteWarriorBodies(content);
+    WriteFightEffects(content);
     for (const auto& e : fs::directory_iterator(content / "sheets")) {
       std::string stem = e.path().stem().string();
       if (e.path().extension() == ".json" && !written.count(stem))
