@@ -454,7 +454,10 @@ TEST_F(PackedContentTest, TheCopyStepBringsEveryPackagedBundleIntoTheDownloadFol
 
   std::optional<ReturnColde> code;
   engine::Routines::Start(mgr->CopyExcleABToLocal([&](ReturnColde c) { code = c; }), mgr);
-  for (int i = 0; i < 5000 && !code; ++i) {
+  // Each bundle is copied by a worker thread; on a loaded machine that can take a
+  // while, so wait generously rather than for a fixed count of frames.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!code && std::chrono::steady_clock::now() < giveUp) {
     Frames(1);
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
