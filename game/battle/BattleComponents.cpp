@@ -8,6 +8,7 @@
 #include "game/battle/EnemyDialog.h"
 #include "game/battle/CombatFloatText.h"
 #include "game/battle/MapCombat.h"
+#include "game/battle/WarriorUI_Atk.h"
 #include "game/battle/Scene5v5Mgr.h"
 #include "game/core/templates/GameComponents.h"
 
@@ -40,6 +41,8 @@ void RegisterBattle() {
     io("HpFill_img_mobs", d.HpFill_img_mobs);
     io("HpFillBg_img_mobs", d.HpFillBg_img_mobs);
   });
+  engine::ComponentRegistry::Register<WarriorUI_Atk>("WarriorUI_Atk",
+                                                    [](WarriorUI_Atk& w, engine::FieldIO& io) { io("text", w.text); });
   engine::ComponentRegistry::Register<BattleSystem>("BattleSystem");
   engine::ComponentRegistry::Register<MapCombat>("MapCombat");
   engine::ComponentRegistry::Register<Scene5v5Mgr>("Scene5v5Mgr");
