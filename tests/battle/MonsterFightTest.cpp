@@ -229,3 +229,38 @@ TEST_F(MonsterFightTest, TheRelayForwardsEventsByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonsterFightTest, ACloakedTargetIsDroppedBeforeTheNextAttack) {
+  Ai_Enemy* monster = MakeMonster(1);
+  Ai_WarriorBase* first = MakeWarrior(true, 1000);
+  Ai_WarriorBase* second = MakeWarrior(true, 1000);
+  monster->StartAtk1();
+  EXPECT_EQ(monster->curTager.get(), first);
+  monster->Atk1_Over();
+  first->cloaking = true;
+  monster->StartAtk1();
+  EXPECT_EQ(monster->curTager.get(), second);
+  monster->Atk1_hit();
+  EXPECT_EQ(first->battleInfo.curHp, 1000);
+  EXPECT_EQ(second->battleInfo.curHp, 900);
+}
+
+TEST_F(MonsterFightTest, AKilledMobComesBackAsTheNextMobAfterItsDeathAnimation) {
+  Pooled("Monster_1000", R"({"name":"Monster_1000","components":[{"type":"Animator"}]})");
+  Ai_Enemy* monster = MakeMonster(1);
+  Ai_WarriorBase* w = MakeWarrior(true, 100);
+  engine::Ref<engine::Transform> old = monster->model_trans;
+  monster->BeInjuried(500, w);
+  ASSERT_TRUE(monster->m_die);
+  monster->DieOver();
+  EXPECT_NE(old->parent(), monster->transform());  // the old model went back to the pool
+  ASSERT_NE(monster->model_trans.get(), nullptr);
+  EXPECT_EQ(monster->model_trans->parent(), monster->transform());
+  EXPECT_FALSE(monster->m_die);
+  EXPECT_EQ(monster->monsterInfo->curHp, 500);
+  EXPECT_TRUE(monster->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -181,3 +181,65 @@ TEST_F(WarriorFightTest, ArrowModelAndHitRadius) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WarriorFightTest, ArchersDrawAct1ThreeTimesInFour) {
+  MakeMonster(1);
+  auto* archer = dynamic_cast<AIWaiter_Sagittary*>(MakeWarrior(false, 100, 30));
+  ASSERT_NE(archer, nullptr);
+  archer->animat->setRuntimeAnimatorController(States({"Idle2", "Act1", "Act2"}, 1));
+  int act2 = 0;
+  constexpr int kDraws = 400;
+  for (int i = 0; i < kDraws; ++i) {
+    archer->BeginAttack();
+    if (archer->animat->GetCurrentAnimatorStateInfo(0).name == "Act2") ++act2;
+    archer->Act1_Over();
+    EXPECT_FALSE(archer->beginAtk);
+    EXPECT_GE(archer->atkCD, 0.5f);  // AttackCD 1 with a spread of at most half a second
+    EXPECT_LE(archer->atkCD, 1.5f);
+  }
+  EXPECT_NEAR(act2, kDraws / 4, kDraws / 10);
+}
+
+TEST_F(WarriorFightTest, TheSwingEffectFollowsTheSword) {
+  for (int k : {2, 3}) Pooled("NormalAtk_" + std::to_string(k), R"({"name":"swing"})");
+  MakeMonster(1);
+  auto* soldier = dynamic_cast<Ai_Soldier*>(MakeWarrior(true, 100, 30));
+  ASSERT_NE(soldier, nullptr);
+  BodyPartsCol* body = soldier->ai()->bodyPartsCol.get();
+  soldier->ai()->atkEffPos = engine::GameObject::Create("atkEffPos", soldier->transform())->transform();
+  struct Case {
+    int32_t sword;
+    const char* effect;  // nullptr: none
+  };
+  for (const Case& c : {Case{-1, nullptr}, Case{0, nullptr}, Case{2, "NormalAtk_3"}, Case{1, "NormalAtk_2"}}) {
+    SCOPED_TRACE(c.sword);
+    body->bodyItemIndex[3] = c.sword;
+    soldier->PlayAct1Eff();
+    engine::Transform* eff = soldier->_normalAtkEff.get();
+    if (!c.effect) {
+      EXPECT_EQ(eff, nullptr);
+      continue;
+    }
+    ASSERT_NE(eff, nullptr);
+    EXPECT_EQ(eff->gameObject()->name(), c.effect);
+    EXPECT_EQ(eff->parent(), soldier->ai()->atkEffPos.get());
+    EXPECT_EQ(eff->localPosition(), soldier->normalAtk1_pos);
+  }
+}
+
+TEST_F(WarriorFightTest, AHitFlashesTheBodyForAFewFrames) {
+  Ai_WarriorBase* w = MakeWarrior(true, 1000);
+  BodyPartsCol* body = w->ai()->bodyPartsCol.get();
+  auto* mesh = w->animat->gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+  body->curBodyAllMater.push_back(mesh);
+  w->BeInjuried(100);
+  EXPECT_EQ(mesh->material->GetFloat("_HurtIntensity"), 0.4f);
+  Frames(17);  // 0.28 s
+  EXPECT_EQ(mesh->material->GetFloat("_HurtIntensity"), 0.4f);
+  Frames(2);
+  EXPECT_EQ(mesh->material->GetFloat("_HurtIntensity"), 0);
+}
+
+}  // namespace
