@@ -7,6 +7,7 @@
 #include "game/battle/EnemyDialog.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/save/records/HeroicRoleSave.h"
 #include "game/shop/TechSkillManage.h"
 #include "tests/battle/RoomFightFixture.h"
 
@@ -261,6 +262,34 @@ TEST_F(MonsterFightTest, AKilledMobComesBackAsTheNextMobAfterItsDeathAnimation) 
   EXPECT_FALSE(monster->m_die);
   EXPECT_EQ(monster->monsterInfo->curHp, 500);
   EXPECT_TRUE(monster->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonsterFightTest, AKilledMobPaysHeroExperienceOnlyPastTheFirstPointAndWithAHero) {
+  struct Case {
+    int32_t groupId;
+    bool hero;
+    int32_t exp;
+  };
+  for (const Case& c : {Case{2, true, 7}, Case{1, true, 0}, Case{2, false, 0}}) {
+    SCOPED_TRACE(c.groupId * 10 + c.hero);
+    Save();
+    auto& heroes = PlayerDataMgr::Ins()->GetAllHeroicRoleSave();
+    heroes.Clear();
+    if (c.hero) heroes.Add(1, Box<HeroicRoleSave>::Make());
+    const int32_t expBefore = PlayerDataMgr::Ins()->GetHeroExpGold();
+    const int32_t killsBefore = PlayerDataMgr::Ins()->GetGameSceneLevelProgress(-1);
+    Ai_Enemy* monster = MakeMonster(1);
+    monster->monsterGroup_proper.id = c.groupId;
+    Ai_WarriorBase* w = MakeWarrior(true, 100);
+    monster->BeInjuried(500, w);
+    EXPECT_EQ(PlayerDataMgr::Ins()->GetHeroExpGold() - expBefore, c.exp);
+    EXPECT_EQ(PlayerDataMgr::Ins()->GetGameSceneLevelProgress(-1), killsBefore + 1);
+    point_->WarriorDie(w->aiBase_Move.get());
+  }
 }
 
 }  // namespace
