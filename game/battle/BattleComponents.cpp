@@ -2,23 +2,43 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/battle/Ai_Enemy.h"
 #include "game/battle/ArrowParent.h"
+#include "game/battle/BattlePanel_Scene_Over.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/BossBox.h"
+#include "game/battle/BossProgre_UI.h"
+#include "game/battle/BoxRewaedPanel.h"
+#include "game/battle/CombatFloatText.h"
 #include "game/battle/EnemyAnimaEvent.h"
 #include "game/battle/EnemyBullet.h"
 #include "game/battle/EnemyDialog.h"
-#include "game/battle/CombatFloatText.h"
 #include "game/battle/MapCombat.h"
+#include "game/battle/MonsterDefeatedPanel.h"
 #include "game/battle/WarriorUI_Atk.h"
 #include "game/battle/Scene5v5Mgr.h"
 #include "game/core/templates/GameComponents.h"
+#include "game/core/ui/ScreenRegistry.h"
 
 namespace Korvel::GameComponents {
 
+using engine::FieldIO;
+
 void RegisterBattle() {
-  engine::ComponentRegistry::Register<CombatFloatText>("CombatFloatText", [](CombatFloatText& c, engine::FieldIO& io) {
+  engine::ComponentRegistry::Register<CombatFloatText>("CombatFloatText", [](CombatFloatText& c, FieldIO& io) {
+    io("_warrColor", c._warrColor);
+    io("_MissColor", c._MissColor);
+    io("_addHPColor", c._addHPColor);
+    io("_addShieldColor", c._addShieldColor);
     io("monster_text", c.monster_text);
+    io("monsterText_obj", c.monsterText_obj);
     io("warrior_text", c.warrior_text);
+    io("warriorText_obj", c.warriorText_obj);
+    io("goldText_text", c.goldText_text);
+    io("goldText_obj", c.goldText_obj);
+    io("CritImg_Nbtn", c.CritImg_Nbtn);
+    io("MissImg_Nbtn", c.MissImg_Nbtn);
   });
+  engine::ComponentRegistry::Register<BattleSystem>("BattleSystem",
+                                                    [](BattleSystem& b, FieldIO& io) { io("modelParent", b.modelParent); });
   engine::ComponentRegistry::Register<Ai_Enemy>("Ai_Enemy", [](Ai_Enemy& m, engine::FieldIO& io) {
     io("effPos", m.effPos);
     io("hitPos", m.hitPos);
@@ -43,9 +63,56 @@ void RegisterBattle() {
   });
   engine::ComponentRegistry::Register<WarriorUI_Atk>("WarriorUI_Atk",
                                                     [](WarriorUI_Atk& w, engine::FieldIO& io) { io("text", w.text); });
-  engine::ComponentRegistry::Register<BattleSystem>("BattleSystem");
   engine::ComponentRegistry::Register<MapCombat>("MapCombat");
   engine::ComponentRegistry::Register<Scene5v5Mgr>("Scene5v5Mgr");
+  engine::ComponentRegistry::Register<BossBox>("BossBox", [](BossBox& b, FieldIO& io) { io("box_spine", b.box_spine); });
+  engine::ComponentRegistry::Register<BossProgre_UI>("BossProgre_UI", [](BossProgre_UI& p, FieldIO& io) {
+    io("atkBossButton", p.atkBossButton);
+    io("showAward_btn", p.showAward_btn);
+    io("lvBg", p.lvBg);
+    io("MonsterProgess_text", p.MonsterProgess_text);
+    io("MonsterLevel_text", p.MonsterLevel_text);
+    io("Progress_text", p.Progress_text);
+    io("MonsterProgess_fill", p.MonsterProgess_fill);
+    io("CanAtkBossUI", p.CanAtkBossUI);
+    io("AwardBG_obj", p.AwardBG_obj);
+    io("Award1_obj", p.Award1_obj);
+    io("award1Num_Text", p.award1Num_Text);
+    io("Award2_obj", p.Award2_obj);
+    io("award2Num_Text", p.award2Num_Text);
+    io("Award3_obj", p.Award3_obj);
+    io("award3Num_Text", p.award3Num_Text);
+  });
+  RegisterScreen<BoxRewaedPanel>([](BoxRewaedPanel& p, FieldIO& io) {
+    io("bg_btn", p.bg_btn);
+    io("BG_obj", p.BG_obj);
+    io("goods1Bg_Nimg", p.goods1Bg_Nimg);
+    io("goods1Num_Text", p.goods1Num_Text);
+    io("goods2Bg_Nimg", p.goods2Bg_Nimg);
+    io("goods2Num_Text", p.goods2Num_Text);
+    io("goods3Bg_Nimg", p.goods3Bg_Nimg);
+    io("goods3Num_Text", p.goods3Num_Text);
+    io("GetGoods_Text", p.GetGoods_Text);
+    io("double_btn", p.double_btn);
+    io("doubleAds_Text", p.doubleAds_Text);
+    io("receive_Text", p.receive_Text);
+    io("receive_btn", p.receive_btn);
+  });
+  RegisterScreen<BattlePanel_Scene_Over>([](BattlePanel_Scene_Over& p, FieldIO& io) {
+    io("WinPanel_obj", p.WinPanel_obj);
+    io("Award1Num_text", p.Award1Num_text);
+    io("Award2Num_text", p.Award2Num_text);
+    io("levelNum_Text", p.levelNum_Text);
+    io("FallPanel_obj", p.FallPanel_obj);
+    io("levelFallNum_Text", p.levelFallNum_Text);
+  });
+  RegisterScreen<MonsterDefeatedPanel>([](MonsterDefeatedPanel& p, FieldIO& io) {
+    io("closeBG_btn", p.closeBG_btn);
+    io("dec_Text", p.dec_Text);
+    io("Head_text", p.Head_text);
+    io("confirm_btn", p.confirm_btn);
+    io("confirm_Text", p.confirm_Text);
+  });
 }
 
 }  // namespace Korvel::GameComponents

@@ -1,10 +1,10 @@
 #pragma once
 // The room combat director: the nine combat points on its children, the
-// current point from the saved scene level, and the teleport of a completed
-// scene. Here: what the routes of the customers need; kills, the boss
-// challenge and the boxes come with room combat.
+// current point from the saved scene level, the kill progress, the boss
+// challenge, the boss boxes and the teleport of a completed scene.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/core/singleton/Singleton.h"
@@ -12,8 +12,11 @@
 namespace Korvel {
 
 class AiMove_Base;
-class MapCombat;
 class Ai_Enemy;
+class BossBox;
+class BossProgre_UI;
+class HomeScreenPanel;
+class MapCombat;
 
 class BattleSystem : public Singleton<BattleSystem> {
  public:
@@ -22,19 +25,33 @@ class BattleSystem : public Singleton<BattleSystem> {
   BattleSystem() { DisableFrameCalls(); }
   std::string TypeName() const override { return "BattleSystem"; }
 
+  engine::Ref<engine::Transform> modelParent;  // where the point's monster object stands
   std::array<engine::Ref<MapCombat>, maxGameLevel> RoomCombats{};
   engine::Ref<MapCombat> battleTab;  // the current point
-  bool stopAtk = false;
+  engine::Ref<BossProgre_UI> monsterProgress;
+  bool stopAtk = false;  // while set no side deals damage; nothing sets it
   bool beginAtkBoss = false;
-  engine::Ref<engine::GameObject> overEff;  // the teleport of a completed scene
+  std::vector<engine::Ref<BossBox>> bossBox;  // standing on the map, in order of placing
+  engine::Ref<engine::GameObject> overEff;     // the teleport of a completed scene
+
+  HomeScreenPanel* homeScreenPanel();
 
   void OnInit();
   void SetCurBattlePos();
-  void SceneBossOver();
-  // Counts a killed mob towards the current point's boss.
+  BossBox* SetBossBox(int32_t roomIndex);
+  // A claimed box leaves the map.
+  void ReceiveAward(BossBox* box);
+  void ChallengeBoss();
+  // Counts a killed mob.
   void MonsterDeath(Ai_Enemy* monster);
+  void BattleOver(bool win);
+  void SceneBossOver();
   // Walks a warrior into the teleport, where it leaves the town.
   void TransferAiToNextScene(AiMove_Base* ai);
+  void SetExpEff(int32_t exp, engine::Transform* pos);
+
+ private:
+  engine::Ref<HomeScreenPanel> _homeScreenPanel;
 };
 
 }  // namespace Korvel

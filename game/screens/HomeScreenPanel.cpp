@@ -197,4 +197,36 @@ void HomeScreenPanel::CheckTechSkillUp() {
   }
 }
 
+void HomeScreenPanel::SetBossBtn(bool active) {
+  if (!bossEff1 || !Boss_btn) return;  // not opened yet
+  const bool was = bossBtnShown;
+  bossBtnShown = active;
+  Boss_btn->gameObject()->SetActive(active);
+  if (active && !was) bossEff1->Play();
+}
+
+void HomeScreenPanel::SetBossComSprite(int index) {
+  if (ComSprite* icon = bossIcon_Nimg.get()) icon->SetSprite(index);
+}
+
+void HomeScreenPanel::PlayBossIconEff2() {
+  if (!bossEff2) return;
+  bossEff2->Play();
+  if (engine::Image* image = Boss_btn.get()) image->color = engine::Color(1, 1, 1, 0);
+  StartCoroutine([](HomeScreenPanel* self) -> engine::Routine {
+    co_await engine::WaitForSeconds{1};
+    self->ShowBossIcon();
+  }(this));
+}
+
+void HomeScreenPanel::ShowBossIcon() {
+  SetBossComSprite(1);
+  if (engine::Image* image = Boss_btn.get()) image->color = engine::Color::white();
+}
+
+void HomeScreenPanel::AtkBossDowntim_SetActive(bool active) {
+  if (Boss_btn && active)
+    if (AutoHide* hint = CombatBegin_autoHide.get()) hint->OnShow();
+}
+
 }  // namespace Korvel

@@ -1,15 +1,20 @@
 #pragma once
 // The home screen. Here: the main-task strip's choice of the slot it shows,
 // its claimable or open look and the task's sentence, the pointing hand the
-// main tasks put over a place in the town, and the technology button's
-// locked shade and marker. The rest of the screen comes with its own work.
+// main tasks put over a place in the town, the technology button's locked
+// shade and marker, and the boss button's hooks that room combat calls. The
+// rest of the screen comes with its own work.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/effects/AutoHide.h"
 #include "game/core/ui/UIBase.h"
 #include "game/shop/TaskType.h"
+#include "game/screens/widgets/ComSprite.h"
 
 namespace Korvel {
 
@@ -30,6 +35,13 @@ class HomeScreenPanel : public UIBase {
   // Technology button.
   engine::Ref<engine::GameObject> TechtreeUpIcon_obj;  // some technology can be raised now
   engine::Ref<engine::GameObject> TechtreeShadow_obj;  // the tree's room is not built yet
+  // Boss button: sprite 0 boss ready, 1 a boss box waits.
+  engine::Ref<engine::Image> Boss_btn;
+  engine::Ref<ComSprite> bossIcon_Nimg;
+  engine::Ref<engine::ParticleSystem> bossEff1;  // plays when the button appears
+  engine::Ref<engine::ParticleSystem> bossEff2;  // plays when a boss is beaten
+  engine::Ref<AutoHide> CombatBegin_autoHide;    // the challenge's countdown hint
+  bool bossBtnShown = false;
 
   // The main tasks call this when a task becomes complete.
   void ShowTaskTips() { CheckTaskTips(); }
@@ -42,6 +54,14 @@ class HomeScreenPanel : public UIBase {
   // Shades the technology button while the tree's room is not built, else
   // marks it when the next step of some technology is affordable.
   void CheckTechSkillUp();
+
+  // Shows or hides the boss button; its effect plays when it appears.
+  void SetBossBtn(bool active);
+  void SetBossComSprite(int index);
+  // The beaten boss's effect; the button turns to the box 1 s later.
+  void PlayBossIconEff2();
+  void ShowBossIcon();
+  void AtkBossDowntim_SetActive(bool active);
 };
 
 }  // namespace Korvel

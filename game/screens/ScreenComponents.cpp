@@ -22,6 +22,11 @@ void RegisterScreens() {
     io("DivinationTips_btn", p.DivinationTips_btn);
     io("TechtreeUpIcon_obj", p.TechtreeUpIcon_obj);
     io("TechtreeShadow_obj", p.TechtreeShadow_obj);
+    io("Boss_btn", p.Boss_btn);
+    io("bossIcon_Nimg", p.bossIcon_Nimg);
+    io("bossEff1", p.bossEff1);
+    io("bossEff2", p.bossEff2);
+    io("CombatBegin_autoHide", p.CombatBegin_autoHide);
   });
   RegisterScreen<GeneralTipsPanel>([](GeneralTipsPanel& p, FieldIO& io) {
     io("tipsParent_trans", p.tipsParent_trans);

@@ -22,7 +22,7 @@ RoomFightFixture::RoomFightFixture() {
     {"id":2,"monsterId":1,"monsterPower":900,"monsterHit":100,"SkillAtkCob":2,"skillTargetNum":1,
      "AtFrontCoe":1,"AtFrontBack":0.5,"mobssize":1.5,"monsterNum":10,"atkBossTime":100}])");
   Pooled("CombatFloatText", R"({"name":"CombatFloatText","components":[{"type":"CombatFloatText",
-    "monster_text":"monster","warrior_text":"warrior"}],
+    "monster_text":"monster","warrior_text":"warrior","monsterText_obj":"monster","warriorText_obj":"warrior"}],
     "children":[{"name":"monster","components":[{"type":"Text"}]},{"name":"warrior","components":[{"type":"Text"}]}]})");
 }
 

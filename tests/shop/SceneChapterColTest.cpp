@@ -355,6 +355,7 @@ TEST_F(SceneChapterColTest, TheArenaLadderIsBuiltAtStartWhenAbsent) {
 
 TEST_F(SceneChapterColTest, TheSpeedUpAndDoubleIncomeCountDownEachFrame) {
   RoomSheets();
+  WriteSheet("AppConst", R"({"NoOperation": 600})");  // no idle mode while the countdowns run
   NewGame();
   AddRoom(1, 1);
   CustomerFlowSave& flow = *PlayerDataMgr::Ins()->GetCustomerFlowSave(-1);

@@ -157,21 +157,7 @@ void AIEngine::SetSoldierInfo(BattleInfo& info, const ShopRoomSave& save, const 
     const int32_t t = static_cast<int32_t>(CombatToAtk[k]);
     if (t < 1 || t > save.combatAddinfo.Length()) continue;
     const int32_t v = static_cast<int32_t>(std::trunc(save.combatAddinfo[static_cast<size_t>(t - 1)] * coe));
-    switch (t) {
-      case 1:
-        info.curHp += v;
-        info.maxHp = info.curHp;
-        break;
-      case 2: info.hit += v; break;
-      case 3: info.defensive += v; break;
-      case 4: info.HitRate += static_cast<float>(v); break;
-      case 5: info.Evasion += static_cast<float>(v); break;
-      case 6: info.criticalRate += static_cast<float>(v); break;
-      case 7: info.CriticalHit += static_cast<float>(v); break;
-      case 8: info.parry += static_cast<float>(v); break;
-      case 9: info.defDrop_parry += v; break;
-      default: break;
-    }
+    info.AddByAttribute(t, v);
   }
 }
 

@@ -155,7 +155,7 @@ TEST_F(GeneratorTest, RoomBonusesGoToTheirBattleNumbers) {
   EXPECT_FLOAT_EQ(info.criticalRate, 32);
   EXPECT_FLOAT_EQ(info.CriticalHit, 38);
   EXPECT_FLOAT_EQ(info.parry, 43);
-  EXPECT_EQ(info.defDrop_parry, 49);
+  EXPECT_EQ(info.defDrop_parry, 20 + 49);  // on top of the record's default 20
 }
 
 }  // namespace

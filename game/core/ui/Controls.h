@@ -1,0 +1,20 @@
+#pragma once
+// Writes to controls a template may lack: a missing control is left alone.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace Korvel::Controls {
+
+inline void Show(engine::GameObject* g, bool shown) {
+  if (g) g->SetActive(shown);
+}
+inline void Show(engine::Component* c, bool shown) {
+  if (c) c->gameObject()->SetActive(shown);
+}
+inline void Say(engine::Text* text, const std::string& s) {
+  if (text) text->text = s;
+}
+
+}  // namespace Korvel::Controls
