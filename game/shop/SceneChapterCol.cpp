@@ -14,6 +14,7 @@
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/music/MusicMgr.h"
 #include "game/core/time/TimeHelp.h"
+#include "game/guide/GuideMgr.h"
 #include "game/platform/AdsEventMgr_Left.h"
 #include "game/platform/AdsEventMgr_Right.h"
 #include "game/save/PlayerDataMgr.h"
@@ -197,6 +198,8 @@ void SceneChapterCol::InitMgr() {
   GameBegin = true;
   Step("CameraExcursion.OnInit");
   CameraExcursion::Ins()->OnInit();
+  Step("GuideMgr.OnInit");
+  GuideMgr::OnInit();
   Step("SceneManager_sceneLoaded");
   SceneManager_sceneLoaded();
   Step("Init");

@@ -9,6 +9,7 @@
 #include "engine/util/WallClock.h"
 #include "game/core/assets/AssetMgr.h"
 #include "game/core/ui/UIMgr.h"
+#include "game/guide/GuideMgr.h"
 #include "game/save/records/RecordClock.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/shop/MapUnlockMgr.h"
@@ -250,7 +251,7 @@ TEST_F(SceneChapterColTest, TheStartUpRunsInsideTheWildResourceLoadInItsOrder) {
                                       "RoomMgrController.OnInit", "BattleSystem.OnInit", "AIEngine.OnInit",
                                       "TopDataPanel", "HomeScreenPanel", "AdsEventMgr_Left.Init",
                                       "AdsEventMgr_Right.Init", "PlayMusicBG", "QuestManage.OnInit",
-                                      "WitchToggle.OnInit", "CameraExcursion.OnInit", "SceneManager_sceneLoaded",
+                                      "WitchToggle.OnInit", "CameraExcursion.OnInit", "GuideMgr.OnInit", "SceneManager_sceneLoaded",
                                       "Init", "WindmillUI.OnInit", "GoddessUI.OnInit", "MoveCamera",
                                       "ArenaRankData.Init", "RecruitmentSpeedSceneUI.OnInit"}));
   EXPECT_EQ(scene.WordCanvas->transform()->childCount(), 1) << "OtherBtn under the canvas";
@@ -322,6 +323,29 @@ TEST_F(SceneChapterColTest, AMonthlyCardBought31DaysAgoIsSwitchedOffElseItsDaily
     EXPECT_EQ(std::count(scene.startupSteps.begin(), scene.startupSteps.end(), "DailyRewardMonthlyCardPanel"),
               c.giftOpens ? 1 : 0);
   }
+}
+
+TEST_F(SceneChapterColTest, TheGuideStartKeepsAFinishedChaptersQueueAndMovesAFirstStartToTheChaptersGuide) {
+  RoomSheets();
+  struct Case {
+    int chapter, rate;
+    int rateAfter;
+    bool queueKept;
+  } cases[] = {{1, 6, 6, true}, {2, 11, 11, true}, {2, 6, 10, false}, {1, 7, 7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "chapter " << c.chapter << " rate " << c.rate);
+    NextWorld();
+    NewGame();
+    PlayerData& save = *PlayerDataMgr::Ins()->data;
+    if (c.chapter == 2) save.AddChapter(2);
+    save.curChapter = c.chapter;
+    save.CurGameGuide = c.rate;
+    GuideMgr::triggerGuideQue() = {{GuideStep::BuildSecondRoom, nullptr}};
+    GuideMgr::OnInit();
+    EXPECT_EQ(save.CurGameGuide, c.rateAfter);
+    EXPECT_EQ(GuideMgr::triggerGuideQue().size(), c.queueKept ? 1u : 0u);
+  }
+  GuideMgr::triggerGuideQue().clear();
 }
 
 TEST_F(SceneChapterColTest, TheArenaLadderIsBuiltAtStartWhenAbsent) {

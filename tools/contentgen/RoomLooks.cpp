@@ -151,9 +151,20 @@ Json BuyMarker() {
                                            {"eff", "Glow"},
                                            {"greenColor", "#51F126FF"},
                                            {"redColor", "#FF2E2EFF"}}});
+  // A world-space canvas, so that a tap on the sign reaches its buttons: the
+  // buy button across the sign, the building-value icon above it.
   Json sign = Obj("Sign", {0, 4, 0});
   sign["layer"] = 5;
-  sign["children"] = Json::array({TextNode("Name"), TextNode("Price"), ButtonNode("OpenBtn"), ButtonNode("GoldIcon")});
+  sign["rect"] = Json{{"sizeDelta", Json::array({6, 4})}, {"anchoredPosition", Json::array({0, 0})}};
+  sign["components"] = Json::array({Json{{"type", "Canvas"}, {"renderMode", "WorldSpace"}}});
+  auto sized = [](Json n, double w, double h, double y) {
+    n.erase("position");
+    n["layer"] = 5;
+    n["rect"] = Json{{"sizeDelta", Json::array({w, h})}, {"anchoredPosition", Json::array({0, y})}};
+    return n;
+  };
+  sign["children"] = Json::array({sized(TextNode("Name"), 6, 1, 1.5), sized(TextNode("Price"), 6, 1, -1.5),
+                                  sized(ButtonNode("OpenBtn"), 4, 2, 0), sized(ButtonNode("GoldIcon"), 1, 1, 2.5)});
   Json glow = Obj("Glow");
   glow["active"] = false;
   marker["children"] = Json::array({sign, glow});

@@ -1,0 +1,159 @@
+// The town played by korvel-headless on simulated time: from saved games
+// made here through the save code (tutorial finished, scene level and boss
+// boxes set), it serves customers, writes a save that loads, and continues
+// from it in the next run; a script buys rooms as they become affordable.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+#include "game/core/serialize/BinarySerializ.h"
+#include "game/save/graph/PlayerDataStream.h"
+#include "game/shop/TechSkillManage.h"
+#include "game/tables/sheets/StoreBasicInfo.h"
+#include "tests/shop/town/TownTest.h"
+#include "tests/support/TempDir.h"
+
+using namespace Korvel;
+
+namespace {
+
+// One status line of the runner.
+struct Minute {
+  int minute = 0;
+  BigInt gold;
+  int64_t served = 0, turnedAway = 0;
+  int rooms = 0;
+};
+
+class HeadlessTownTest : public korvel::test::TownTest {
+ protected:
+  // A game past the first-run tutorial (which hires the first room's forger
+  // and clerk) owning rooms 1 to n at a scene level, each room's shelves full
+  // of level-1 goods.
+  PlayerDataMgr& TutorialDone(int rooms, int sceneLevel) {
+    PlayerDataMgr& mgr = NewGame(rooms, sceneLevel);
+    ShopRoomSave& first = *mgr.GetShopRoom_ID(1, -1);
+    first.forgeLv = 1;
+    first.waiterNum = 1;
+    first.waiterLv[0] = 1;
+    for (auto& room : *mgr.GetAllShopRoomData(-1))
+      for (int slot = 0; slot < room->goodsShelf_lv.Length(); ++slot) {
+        room->goodsShelfState[static_cast<size_t>(slot)] = true;
+        room->goodsShelf_lv[static_cast<size_t>(slot)] = 1;
+      }
+    return mgr;
+  }
+  // The current saved game, written as the game writes it, into the data folder.
+  void WriteSave() {
+    ASSERT_TRUE(BinarySerializ::SerializeObj((data_ / "PlayerData.data").string(), *PlayerDataMgr::Ins()->data));
+  }
+  // A script file of the given lines; a tap on an empty spot of the ground
+  // every minute keeps the game out of its idle mode, as a player would.
+  std::string Script(const std::string& lines) {
+    const std::string path = (data_ / "script.txt").string();
+    std::ofstream(path) << "at 0 every 60 tap point 2 2\n" << lines;
+    return path;
+  }
+
+  struct Run {
+    int exitCode = -1;
+    std::string output;
+    std::vector<Minute> minutes;
+  };
+  Run Headless(const std::string& args) {
+    const bool saveCommand = args.rfind("save ", 0) == 0;
+    const std::string cmd = "KORVEL_LOG_ECHO=1 " + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " +
+                            (saveCommand ? "" : "--data-dir " + data_.path().string() + " ") + args + " 2>&1";
+    Run r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    static const std::regex line(
+        R"(\[minute (\d+)\].* gold=(\d+) .*served=(\d+) turned_away=(\d+) rooms=(\d+) scene=Chapter_1)");
+    for (std::sregex_iterator it(r.output.begin(), r.output.end(), line), end; it != end; ++it) {
+      const std::smatch& m = *it;
+      r.minutes.push_back({std::stoi(m[1]), BigInt(m[2].str()), std::stoll(m[3]), std::stoll(m[4]), std::stoi(m[5])});
+    }
+    return r;
+  }
+
+  korvel::test::TempDir data_;
+};
+
+TEST_F(HeadlessTownTest, ThirtyMinutesServeCustomersRaiseGoldByThePricesAndLeaveASaveTheNextRunContinues) {
+  TutorialDone(2, 3);
+  const BigInt startGold = PlayerDataMgr::Ins()->GetGold();
+  // What one sale of level-1 goods pays in each room, with every bonus; a
+  // customer of the boosted kind pays it twice.
+  const BigInt price1 = TechSkillManage::GetShopRoomRevenue_AllBuff(1);
+  const BigInt price2 = TechSkillManage::GetShopRoomRevenue_AllBuff(2);
+  ASSERT_GT(price1, 0);
+  ASSERT_GT(price2, 0);
+  WriteSave();
+
+  const Run first = Headless("--minutes 30 --script " + Script(""));
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(first.minutes.size(), 30u) << first.output;
+  const Minute& end = first.minutes.back();
+  EXPECT_GT(end.served, 0) << first.output;
+  EXPECT_EQ(end.rooms, 2);
+  // The gain is a sum of sale prices: a of room 1 and b of room 2, each
+  // sale counted once or, for a boosted customer, twice.
+  const BigInt gain = end.gold - startGold;
+  bool priced = false;
+  for (int64_t a = 0; a <= 2 * end.served && !priced; ++a) {
+    const BigInt rest = gain - price1 * a;
+    if (rest < 0) break;
+    if (rest % price2 == 0 && rest / price2 + a <= 2 * end.served && rest / price2 + a >= end.served) priced = true;
+  }
+  EXPECT_TRUE(priced) << "gain " << gain << " from " << end.served << " sales at " << price1 << " or " << price2;
+  for (size_t i = 1; i < first.minutes.size(); ++i) {
+    const Minute& a = first.minutes[i - 1];
+    const Minute& b = first.minutes[i];
+    EXPECT_GE(b.gold, a.gold) << b.minute;
+    if (b.served > a.served) EXPECT_GT(b.gold, a.gold) << b.minute;
+  }
+
+  const Run check = Headless("save check " + (data_ / "PlayerData.data").string());
+  EXPECT_EQ(check.exitCode, 0) << check.output;
+  EXPECT_NE(check.output.find("loads:"), std::string::npos) << check.output;
+
+  const Run second = Headless("--minutes 2 --script " + Script(""));
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  ASSERT_EQ(second.minutes.size(), 2u) << second.output;
+  EXPECT_GE(second.minutes.front().gold, end.gold) << "the second run starts from the first run's gold";
+  EXPECT_EQ(second.minutes.front().rooms, 2);
+}
+
+TEST_F(HeadlessTownTest, AScriptBuysRoomsTwoAndThreeAsTheyBecomeAffordable) {
+  // Scene level 4 lets rooms 2 and 3 be bought once their boss boxes are
+  // taken. The gold pays room 2 at once and falls 45 short of room 3, which
+  // room 1's sales (6 a sale) make up only after some minutes.
+  PlayerDataMgr& mgr = TutorialDone(1, 4);
+  GameSceneLevel& level = *mgr.GetGameSceneLevelSave();
+  level.bossBox[1] = level.bossBox[2] = true;
+  const BigInt price2 = StoreBasicInfo_DataGetter::GetDataByID(2).BuildGoldCost;
+  const BigInt price3 = StoreBasicInfo_DataGetter::GetDataByID(3).BuildGoldCost;
+  mgr.SetGold(price2 + price3 - 45 - mgr.GetGold(), false, -1);
+  WriteSave();
+
+  const Run run = Headless("--minutes 10 --script " + Script("at 1 every 5 tap object OpenBtn\n"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.minutes.size(), 10u) << run.output;
+  EXPECT_EQ(run.minutes.front().rooms, 2) << "room 2 bought within the first minute\n" << run.output;
+  EXPECT_EQ(run.minutes.back().rooms, 3) << run.output;
+  // Room 3 comes only once the sales have made up its price: until then the
+  // taps on its marker pay nothing.
+  for (const Minute& m : run.minutes) {
+    SCOPED_TRACE(m.minute);
+    if (m.rooms == 2) EXPECT_LT(m.gold, price3);
+    if (m.rooms == 3) EXPECT_GE(m.served, 8 - 1) << "45 gold is eight sales of 6";
+  }
+}
+
+}  // namespace
