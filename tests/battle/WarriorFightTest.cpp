@@ -243,3 +243,28 @@ TEST_F(WarriorFightTest, AHitFlashesTheBodyForAFewFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WarriorFightTest, AHomingFlightTurnsTowardsItsPointAndCallsBackOnArrival) {
+  auto* g = engine::GameObject::Create("ArrowParent");
+  auto* arrow = g->AddComponent<ArrowParent>();
+  // Turned to face +x with the point straight along the world forward axis: no turn this frame.
+  g->transform()->setEulerAngles({0, 90, 0});
+  int arrived = 0;
+  engine::Vector3 at;
+  arrow->OnInit_1005Skill({0, 0, 5}, [&](engine::Vector3 p) {
+    ++arrived;
+    at = p;
+  });
+  Frames(1);
+  EXPECT_LT(engine::Vector3::Distance(g->transform()->forward(), {1, 0, 0}), 1e-4f);
+  EXPECT_GT(g->transform()->position().x, 0.2f);
+  // From there it bends towards the point and reaches it once.
+  for (int i = 0; i < 600 && arrived == 0; ++i) Frames(1);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(at, (engine::Vector3{0, 0, 5}));
+  EXPECT_FALSE(arrow->Skill_1005);
+}
+
+}  // namespace
