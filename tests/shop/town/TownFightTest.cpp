@@ -5,7 +5,6 @@
 #include "game/battle/Ai_WarriorBase.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/MapCombat.h"
-#include "game/core/facade/FunctionMerge.h"
 #include "game/shop/ctrl/RoomMgrController.h"
 #include "tests/shop/town/TownTest.h"
 
@@ -20,29 +19,12 @@ class TownFightTest : public korvel::test::TownTest {
     BuildTown();
   }
   MapCombat* Site() { return BattleSystem::Ins()->battleTab.get(); }
-  // The site's monster made from the packed templates, as the site puts one up.
-  Ai_Enemy* PutUpMonster() {
-    MapCombat* site = Site();
-    Ai_Enemy* monster = site->monsterPosPath.monster.get();
-    if (!monster) {
-      engine::GameObject* g = FunctionMerge::Spawn("AI_Basic_Monster");
-      monster = g ? g->GetComponent<Ai_Enemy>() : nullptr;
-      if (!monster) return nullptr;
-      site->monsterPosPath.monster = monster;
-    }
-    const MonsterGroup_PropertyBase& row = site->CurMonsterRoomProper();
-    engine::GameObject* model = FunctionMerge::Spawn(Monster_DataGetter::GetDataByID(row.monsterId).prefab);
-    if (!model) return nullptr;
-    model->transform()->SetParent(monster->transform(), false);
-    monster->Init(MonsterType::M_Mobs, model->transform(), row.monsterId, row);
-    monster->BeginBattle(row);
-    return monster;
-  }
 };
 
 TEST_F(TownFightTest, AWarriorFromTheLastRoomFightsTheSitesMonsterThroughTheClips) {
   ASSERT_NE(Site(), nullptr);
-  Ai_Enemy* monster = PutUpMonster();
+  // The site put up its first mob from the packed templates.
+  Ai_Enemy* monster = Site()->monsterPosPath.monster.get();
   ASSERT_NE(monster, nullptr);
   ASSERT_TRUE(monster->monsterInfo);
   AiMove_Warrior* ai = Spawned();
