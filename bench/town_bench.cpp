@@ -1,18 +1,20 @@
 // The running town as the headless game plays it: booted from the first
 // scene through the loading screen into chapter 1, from a saved game with
 // every room open, the customer flow at its top level, six forgers per room
-// and every timberjack crew hired. Timed: 5 simulated minutes at 60 frames a
-// second. Reported: simulated seconds per wall second and the process's peak
+// and every timberjack crew hired, a tap every minute keeping it awake.
+// Timed: 5 simulated minutes at 60 frames a second. Reported: simulated seconds per wall second and the process's peak
 // resident memory.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/platform/Input.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/boot/GameConfig.h"
 #include "game/core/paths/PlayerDataPath.h"
@@ -57,7 +59,11 @@ bool WriteSave() {
   save.data->Init();
   save.data->CurGameGuide = 6;
   for (int id = 1; id <= 8; ++id) save.UnlockRoom(id);
-  for (auto& room : *save.GetAllShopRoomData(-1)) room->forgeLv = 6;
+  for (auto& room : *save.GetAllShopRoomData(-1)) {
+    room->forgeLv = 6;
+    room->waiterNum = std::max(room->waiterNum, 1);  // the first room's clerk comes with the tutorial
+    if (room->waiterLv.Length() > 0) room->waiterLv[0] = std::max(room->waiterLv[0], 1);
+  }
   GameSceneLevel* level = save.GetGameSceneLevelSave();
   level->Level = BattleSystem::maxGameLevel;
   for (int i = 0; i < level->bossBox.Length(); ++i) level->bossBox[static_cast<size_t>(i)] = true;
@@ -103,7 +109,11 @@ void BM_Town(benchmark::State& state) {
     }
     const int64_t before = TownCounts::Get().served;
     state.ResumeTiming();
-    engine::Runtime::Get().RunFrames(kSimulatedSeconds * 60, kFrame);
+    // A tap on the ground every minute keeps the game out of its idle mode.
+    for (int minute = 0; minute < kSimulatedSeconds / 60; ++minute) {
+      engine::Input::Tap({2, 2});
+      engine::Runtime::Get().RunFrames(60 * 60, kFrame);
+    }
     state.PauseTiming();
     served = TownCounts::Get().served - before;
     live = AIEngine::Ins()->allAi.size();

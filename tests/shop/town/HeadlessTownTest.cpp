@@ -31,8 +31,8 @@ class HeadlessTownTest : public korvel::test::TownTest {
   // A game past the first-run tutorial (which hires the first room's forger
   // and clerk) owning rooms 1 to n at a scene level, each room's shelves full
   // of level-1 goods.
-  PlayerDataMgr& TutorialDone(int rooms, int sceneLevel) {
-    PlayerDataMgr& mgr = NewGame(rooms, sceneLevel);
+  PlayerDataMgr& TutorialDone(int rooms, int sceneLevel, int chapter = 1) {
+    PlayerDataMgr& mgr = NewGame(rooms, sceneLevel, chapter);
     ShopRoomSave& first = *mgr.GetShopRoom_ID(1, -1);
     first.forgeLv = 1;
     first.waiterNum = 1;
@@ -74,7 +74,7 @@ class HeadlessTownTest : public korvel::test::TownTest {
     const int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     static const std::regex line(
-        R"(\[minute (\d+)\].* gold=(\d+) .*served=(\d+) turned_away=(\d+) rooms=(\d+) scene=Chapter_1)");
+        R"(\[minute (\d+)\].* gold=(\d+) .*served=(\d+) turned_away=(\d+) rooms=(\d+) scene=Chapter_\d)");
     for (std::sregex_iterator it(r.output.begin(), r.output.end(), line), end; it != end; ++it) {
       const std::smatch& m = *it;
       r.minutes.push_back({std::stoi(m[1]), BigInt(m[2].str()), std::stoll(m[3]), std::stoll(m[4]), std::stoi(m[5])});
@@ -154,6 +154,17 @@ TEST_F(HeadlessTownTest, AScriptBuysRoomsTwoAndThreeAsTheyBecomeAffordable) {
     if (m.rooms == 2) EXPECT_LT(m.gold, price3);
     if (m.rooms == 3) EXPECT_GE(m.served, 8 - 1) << "45 gold is eight sales of 6";
   }
+}
+
+// Chapter 2 sets up no room models; its rooms sell from their goods records all the same.
+TEST_F(HeadlessTownTest, ChapterTwosRoomsSellToo) {
+  TutorialDone(2, 3, 2);
+  WriteSave();
+  const Run run = Headless("--minutes 3 --script " + Script(""));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.minutes.size(), 3u) << run.output;
+  EXPECT_NE(run.output.find("scene=Chapter_2"), std::string::npos) << run.output;
+  EXPECT_GT(run.minutes.back().served, 0) << run.output;
 }
 
 }  // namespace
