@@ -1,9 +1,16 @@
-// The packed chapter scenes hold every point the routes, rooms and fights walk.
+// The packed chapter scenes hold every point the routes, rooms and fights
+// walk, the city wall, the camera rig and the anchors of the camera's glides.
 #include "game/battle/BattleSystem.h"
 #include "game/battle/MapCombat.h"
+#include "game/shop/MapUnlockMgr.h"
+#include "game/shop/camera/CameraExcursion.h"
+#include "game/shop/camera/RaycastMgr.h"
 #include "game/shop/ctrl/RoomMgrController.h"
 #include "game/shop/ctrl/RouteController.h"
+#include "game/shop/effects/EffectSystemMgr.h"
+#include "game/shop/effects/SceneEffertAnchor.h"
 #include "game/shop/rooms/Area_Store_Mgr.h"
+#include "game/tables/sheets/AppConst.h"
 #include "tests/shop/town/TownTest.h"
 
 using namespace Korvel;
@@ -55,6 +62,34 @@ TEST_F(TownContentTest, EveryRouteRoomAndFightSiteHasItsPoints) {
     const auto& flags = RoomMgrController::Ins()->flag_Pos;
     ASSERT_EQ(flags.size(), 9u);
     for (const auto& f : flags) EXPECT_TRUE(f);
+  }
+}
+
+TEST_F(TownContentTest, TheChapterScenesCarryTheCityWallTheCameraRigAndTheAnchors) {
+  for (int chapter : {1, 2}) {
+    for (auto [rooms, stage] : {std::pair{1, 0}, {4, 2}, {8, 4}}) {
+      SCOPED_TRACE(testing::Message() << "chapter " << chapter << ", " << rooms << " rooms");
+      FreshTown();
+      NewGame(rooms, 2, chapter);
+      BuildTown(chapter);
+      const MapUnlockMgr& wall = *MapUnlockMgr::Ins();
+      ASSERT_EQ(wall.cityWall.size(), Const_DataGetter::Data().Wall_Evolution.size() + 1);
+      for (size_t i = 0; i < wall.cityWall.size(); ++i) {
+        ASSERT_TRUE(wall.cityWall[i]);
+        EXPECT_EQ(wall.cityWall[i]->activeSelf(), static_cast<int>(i) == stage) << i;
+      }
+      engine::Camera* cam = engine::Camera::main();
+      ASSERT_TRUE(cam);
+      EXPECT_EQ(wall.camera_Set.get(), cam->GetComponentInParent<engine::TouchCameraController>());
+      EXPECT_TRUE(cam->GetComponent<CameraExcursion>());
+      EXPECT_TRUE(cam->GetComponent<RaycastMgr>());
+      EffectSystemMgr::Ins()->OnInit();
+      const SceneEffertAnchor* anchors = EffectSystemMgr::Ins()->ModelEffPos();
+      ASSERT_TRUE(anchors);
+      EXPECT_EQ(anchors->LookShopRoomPos.size(), 8u);
+      EXPECT_EQ(anchors->LookShopRoomworkingArea.size(), 8u);
+      EXPECT_TRUE(anchors->LookDoorPos && anchors->LookEnrollment);
+    }
   }
 }
 
