@@ -293,3 +293,61 @@ TEST_F(MonsterFightTest, AKilledMobPaysHeroExperienceOnlyPastTheFirstPointAndWit
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonsterFightTest, TheSkillEffectOfEachModelByNameAttachPointAndScale) {
+  struct Case {
+    const char* prefab;
+    const char* effect;
+    const char* parent;  // the node it is placed under
+    float scale;
+  };
+  const Case cases[] = {
+      {"Monster_1000", "Monster_1000_skill", "effPos", 1},   {"Monster_1204", "Monster_1204_skill", "effPos", 2},
+      {"Monster_1304", "Monster_1304_skill", "effPos", 4},   {"Monster_1503", "Monster_1503_skill", "effPos", 2.5f},
+      {"Monster_1400", "Monster_1400_skill", "effPos", 3},   {"Monster_1302", "Monster_1302_skill", "Bone001", 1.8f},
+      {"Monster_1006", "Monster_1006_skill", "Customer", 2.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefab);
+    Pooled(c.effect, R"({"name":"effect"})");
+    Ai_Enemy* monster = MakeMonster(1);
+    monster->monster_proper.prefab = c.prefab;
+    engine::GameObject::Create("Bone001", monster->model_trans.get());
+    Ai_WarriorBase* w = MakeWarrior(true, 100);
+    monster->curTager = w;
+    monster->Atk2_Eff();
+    const auto& shown = PoolMgr::Ins()->poolItemDic[c.effect].spwanedList;
+    ASSERT_EQ(shown.size(), 1u);
+    engine::Transform* eff = shown[0].get();
+    EXPECT_EQ(eff->parent()->gameObject()->name(), c.parent);
+    EXPECT_EQ(eff->localScale(), (engine::Vector3{c.scale, c.scale, c.scale}));
+    point_->WarriorDie(w->aiBase_Move.get());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonsterFightTest, Model1101ThrowsItsNormalAttackAndItHitsOnArrival) {
+  Pooled("Monster_1101_skill1", R"({"name":"shot","components":[{"type":"EnemyBullet"}]})");
+  Ai_Enemy* monster = MakeMonster(1);
+  monster->monster_proper.prefab = "Monster_1101";
+  Ai_WarriorBase* w = MakeWarrior(true, 1000);
+  monster->StartAtk1();
+  ASSERT_EQ(monster->curTager.get(), w);
+  monster->Atk1_hit();
+  EXPECT_EQ(w->battleInfo.curHp, 1000) << "the hit travels with the projectile";
+  const auto& shots = PoolMgr::Ins()->poolItemDic["Monster_1101_skill1"].spwanedList;
+  ASSERT_EQ(shots.size(), 1u);
+  auto* shot = shots[0]->GetComponent<EnemyBullet>();
+  EXPECT_EQ(shot->id, 1101);
+  EXPECT_FALSE(shot->skill);
+  Frames(30);  // 50 units a second over about two units
+  EXPECT_EQ(w->battleInfo.curHp, 900);  // the plain attack, not the special's share
+  EXPECT_FALSE(shot->begin);
+}
+
+}  // namespace
