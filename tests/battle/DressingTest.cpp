@@ -115,3 +115,40 @@ TEST_F(DressingTest, AMissingBoneKeepsThePiecesOwnBinding) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DressingTest, ARangedBodyShowsItsDefaultsAndSwitchesArmourLooksAndDropsLeftovers) {
+  AiMove_Warrior* ai = MakeCustomer(false);
+  engine::Transform* model = ai->m_modelTrans.get();
+  engine::GameObject::Create("Bip001", model);
+  auto* holder = engine::GameObject::Create("body", model);
+  auto* body = model->GetComponent<BodyPartsCol>();
+  body->clothesInit_obj = engine::GameObject::Create("clothes", holder->transform());
+  for (int i = 0; i < 5; ++i)
+    body->BodyInit2.push_back(engine::GameObject::Create("default" + std::to_string(i), holder->transform()));
+  // Two pieces of an earlier wearer beyond the six children of the holder.
+  engine::GameObject::Create("left1", holder->transform());
+  engine::GameObject::Create("left2", holder->transform());
+  body->Init(ai);
+  EXPECT_EQ(holder->transform()->childCount(), 6);
+  auto shown = [body] {
+    std::vector<bool> on;
+    for (const auto& g : body->BodyInit2) on.push_back(g->activeSelf());
+    return on;
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, true, true}));
+  struct Case {
+    int32_t index;
+    std::vector<bool> shown;
+  };
+  // Armour hides entries 1 to 3, then shows entry 1 for index 0 or 1 and entry 2 for 2 or 3.
+  for (const Case& c : {Case{1, {true, true, false, false, true}}, Case{3, {true, false, true, false, true}},
+                        Case{4, {true, false, false, false, true}}}) {
+    SCOPED_TRACE(c.index);
+    body->SetBodyItem(bodyItem::barde, c.index);
+    EXPECT_EQ(shown(), c.shown);
+  }
+}
+
+}  // namespace
