@@ -1,9 +1,10 @@
 // The running town as the headless game plays it: booted from the first
 // scene through the loading screen into chapter 1, from a saved game with
-// every room open, the customer flow at its top level, six forgers per room
-// and every timberjack crew hired, a tap every minute keeping it awake.
-// Timed: 5 simulated minutes at 60 frames a second. Reported: simulated seconds per wall second and the process's peak
-// resident memory.
+// every room open and its shelves full, the customer flow at its top level,
+// six forgers per room and every timberjack crew hired, a tap every minute
+// keeping it awake. Timed: 5 simulated minutes at 60 frames a second.
+// Reported: simulated seconds per wall second, the process's peak resident
+// memory, and the sales and turn-aways of the last run.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -63,6 +64,11 @@ bool WriteSave() {
     room->forgeLv = 6;
     room->waiterNum = std::max(room->waiterNum, 1);  // the first room's clerk comes with the tutorial
     if (room->waiterLv.Length() > 0) room->waiterLv[0] = std::max(room->waiterLv[0], 1);
+    // Full shelves to start with, so that sales run before the forgers' first goods.
+    for (int slot = 0; slot < room->goodsShelf_lv.Length(); ++slot) {
+      room->goodsShelfState[static_cast<size_t>(slot)] = true;
+      room->goodsShelf_lv[static_cast<size_t>(slot)] = 1;
+    }
   }
   GameSceneLevel* level = save.GetGameSceneLevelSave();
   level->Level = BattleSystem::maxGameLevel;
@@ -99,7 +105,7 @@ void BM_Town(benchmark::State& state) {
     state.SkipWithError("the saved game cannot be written");
     return;
   }
-  int64_t served = 0;
+  int64_t served = 0, turnedAway = 0;
   size_t live = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -107,7 +113,7 @@ void BM_Town(benchmark::State& state) {
       state.SkipWithError("the town does not start");
       return;
     }
-    const int64_t before = TownCounts::Get().served;
+    const TownCounts before = TownCounts::Get();
     state.ResumeTiming();
     // A tap on the ground every minute keeps the game out of its idle mode.
     for (int minute = 0; minute < kSimulatedSeconds / 60; ++minute) {
@@ -115,7 +121,8 @@ void BM_Town(benchmark::State& state) {
       engine::Runtime::Get().RunFrames(60 * 60, kFrame);
     }
     state.PauseTiming();
-    served = TownCounts::Get().served - before;
+    served = TownCounts::Get().served - before.served;
+    turnedAway = TownCounts::Get().turnedAway - before.turnedAway;
     live = AIEngine::Ins()->allAi.size();
     engine::Runtime::Reset();
     state.ResumeTiming();
@@ -127,6 +134,7 @@ void BM_Town(benchmark::State& state) {
                          benchmark::Counter::kIsRate);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   state.counters["sales"] = static_cast<double>(served);
+  state.counters["turned_away"] = static_cast<double>(turnedAway);
   state.counters["customers_at_end"] = static_cast<double>(live);
   fs::remove_all(DataDir());
 }
