@@ -4,7 +4,10 @@
 // six forgers per room and every timberjack crew hired, a tap every minute
 // keeping it awake. Timed: 5 simulated minutes at 60 frames a second.
 // Reported: simulated seconds per wall second, the process's peak resident
-// memory, and the sales and turn-aways of the last run.
+// memory, and the sales and turn-aways of the last run. The combat run first
+// plays untimed until the final arena's rings have filled, then times the
+// town with the fight going on and reports the rings' occupancy and the
+// arrows and combat numbers out of their pools at the end.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -13,10 +16,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/MapCombat.h"
+#include "game/core/pool/PoolMgr.h"
 #include "game/core/boot/GameConfig.h"
 #include "game/core/paths/PlayerDataPath.h"
 #include "game/core/scene/GameScenes.h"
@@ -100,6 +106,14 @@ bool Boot() {
   return false;
 }
 
+// A tap on the ground every minute keeps the game out of its idle mode.
+void PlayMinutes(int minutes) {
+  for (int minute = 0; minute < minutes; ++minute) {
+    engine::Input::Tap({2, 2});
+    engine::Runtime::Get().RunFrames(60 * 60, kFrame);
+  }
+}
+
 void BM_Town(benchmark::State& state) {
   if (!WriteSave()) {
     state.SkipWithError("the saved game cannot be written");
@@ -115,11 +129,7 @@ void BM_Town(benchmark::State& state) {
     }
     const TownCounts before = TownCounts::Get();
     state.ResumeTiming();
-    // A tap on the ground every minute keeps the game out of its idle mode.
-    for (int minute = 0; minute < kSimulatedSeconds / 60; ++minute) {
-      engine::Input::Tap({2, 2});
-      engine::Runtime::Get().RunFrames(60 * 60, kFrame);
-    }
+    PlayMinutes(kSimulatedSeconds / 60);
     state.PauseTiming();
     served = TownCounts::Get().served - before.served;
     turnedAway = TownCounts::Get().turnedAway - before.turnedAway;
@@ -139,5 +149,60 @@ void BM_Town(benchmark::State& state) {
   fs::remove_all(DataDir());
 }
 BENCHMARK(BM_Town)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
+
+constexpr int kFillSeconds = 600;
+
+size_t HandedOut(const char* pool) {
+  auto& pools = PoolMgr::Ins()->poolItemDic;
+  auto it = pools.find(pool);
+  return it == pools.end() ? 0 : it->second.spwanedList.size();
+}
+
+// Positions held at the current point, of both rings, and their number.
+std::pair<int, int> Rings() {
+  const MapCombat* point = BattleSystem::Ins()->battleTab.get();
+  if (!point) return {0, 0};
+  const MonsterPos& p = point->monsterPosPath;
+  return {p.AtkPos_near.Occupancy() + p.AtkPos_far.Occupancy(), p.AtkPos_near.Capacity() + p.AtkPos_far.Capacity()};
+}
+
+void BM_TownCombat(benchmark::State& state) {
+  if (!WriteSave()) {
+    state.SkipWithError("the saved game cannot be written");
+    return;
+  }
+  std::pair<int, int> ringsAtStart, ringsAtEnd;
+  size_t arrows = 0, numbers = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!Boot()) {
+      state.SkipWithError("the town does not start");
+      return;
+    }
+    for (int f = 0; f < kFillSeconds * 60 && Rings().first < Rings().second; ++f) {
+      if (f % 3600 == 0) engine::Input::Tap({2, 2});
+      engine::Runtime::Get().RunFrame(kFrame);
+    }
+    ringsAtStart = Rings();
+    state.ResumeTiming();
+    PlayMinutes(kSimulatedSeconds / 60);
+    state.PauseTiming();
+    ringsAtEnd = Rings();
+    arrows = HandedOut("ArrowParent");
+    numbers = HandedOut("CombatFloatText");
+    engine::Runtime::Reset();
+    state.ResumeTiming();
+  }
+  state.counters["sim_s_per_wall_s"] =
+      benchmark::Counter(static_cast<double>(kSimulatedSeconds) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+  state.counters["ring_positions"] = ringsAtStart.second;
+  state.counters["held_at_start"] = ringsAtStart.first;
+  state.counters["held_at_end"] = ringsAtEnd.first;
+  state.counters["arrows_out_at_end"] = static_cast<double>(arrows);
+  state.counters["numbers_out_at_end"] = static_cast<double>(numbers);
+  fs::remove_all(DataDir());
+}
+BENCHMARK(BM_TownCombat)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -28,7 +28,7 @@ void Boot() {
 }
 
 // The town's numbers of the current chapter: gold, gems, building value,
-// customers served and turned away, and rooms owned.
+// customers served and turned away, rooms owned, the scene level and its kills.
 std::string TownStatus() {
   Korvel::PlayerDataMgr* mgr = Korvel::PlayerDataMgr::Ins();
   if (!mgr->data) return "";
@@ -36,6 +36,8 @@ std::string TownStatus() {
   const Korvel::TownCounts& counts = Korvel::TownCounts::Get();
   return " gold=" + Korvel::BigIntToString(mgr->GetGold()) + " gems=" + std::to_string(mgr->GetJewel()) +
          " building=" + std::to_string(mgr->GetBuildingVlue()) +
+         " level=" + std::to_string(mgr->GetGameSceneLevel(-1)) +
+         " kills=" + std::to_string(mgr->GetGameSceneLevelProgress(-1)) +
          " served=" + std::to_string(counts.served) + " turned_away=" + std::to_string(counts.turnedAway) +
          " rooms=" + std::to_string(rooms && !rooms->IsNull() ? rooms->Count() : 0);
 }

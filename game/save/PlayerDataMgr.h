@@ -137,6 +137,8 @@ class PlayerDataMgr : public Singleton<PlayerDataMgr> {
   SoldierCardDataMsg* GetCardDataMsg();
 
   int32_t GetTotalFightPower();
+  // The shop's total power (SoldierPrower), the fight power the home screen shows.
+  int32_t GetShopTotalPower();
   BigInt GetTop5FightPower();
   BigInt GetHeroFightPower(int32_t id);
   BigInt GetCombatVlue(int32_t id);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/battle/SoldierPrower.h"
 #include "engine/core/Runtime.h"
 #include "engine/util/Random.h"
 #include "game/battle/arena/ArenaLadder.h"
@@ -158,6 +159,8 @@ int32_t PlayerDataMgr::GetTotalFightPower() {
   GetAllHeroicRoleSave().ForEach([&](int32_t, const Box<HeroicRoleSave>& hero) { sum += GetHeroicRoleData::GetPrower(hero.get()); });
   return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
+
+int32_t PlayerDataMgr::GetShopTotalPower() { return SoldierPrower::GetSoldierPrower(); }
 
 BigInt PlayerDataMgr::GetTop5FightPower() {
   if (!data) return 0;

@@ -328,3 +328,32 @@ TEST_F(BossBarTest, AfterTheLastLevelTheBarStaysHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+using ShopPowerTest = RoomCombatTest;
+
+TEST_F(ShopPowerTest, TheRoomsCombatTimesTheLeastRateTheShopServesAt) {
+  Town(0, 2);
+  EXPECT_EQ(PlayerDataMgr::Ins()->GetShopTotalPower(), 0) << "no opened room";
+  struct Case {
+    float forgeTime;
+    int forgeLv;
+    int expected;
+  };
+  // 1000 combat; the forges' rate 60 / t / 5 limits unless the time is 0.
+  for (const Case c : {Case{30, 2, 400}, Case{60, 9, 200}}) {
+    SCOPED_TRACE(c.forgeTime);
+    Town(1, 2);
+    ShopRoomSave& room = *PlayerDataMgr::Ins()->GetShopRoom_ID(1, -1);
+    room.curCombatNum = 1000.7f;
+    room.curforgeTime = c.forgeTime;
+    room.forgeLv = c.forgeLv;
+    room.waiterNum = 50;  // the clerks carry more than the forges make
+    if (Room(0)->waiterList.empty()) Room(0)->CreateWorker_Waiter(0, false);
+    ASSERT_FALSE(Room(0)->waiterList.empty());
+    EXPECT_EQ(PlayerDataMgr::Ins()->GetShopTotalPower(), c.expected);
+  }
+}
+
+}  // namespace
