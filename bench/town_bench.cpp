@@ -4,10 +4,11 @@
 // six forgers per room and every timberjack crew hired, a tap every minute
 // keeping it awake. Timed: 5 simulated minutes at 60 frames a second.
 // Reported: simulated seconds per wall second, the process's peak resident
-// memory, and the sales and turn-aways of the last run. The combat run first
-// plays untimed until the final arena's rings have filled, then times the
-// town with the fight going on and reports the rings' occupancy and the
-// arrows and combat numbers out of their pools at the end.
+// memory, and the sales and turn-aways of the last run. The combat run sends
+// sturdy warriors from the last room to the final arena, plays untimed until
+// they hold both rings, then times the town with the fight going on and
+// reports the rings' occupancy and the arrows and combat numbers out of their
+// pools at the end.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -21,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/Ai_WarriorBase.h"
 #include "game/battle/MapCombat.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/core/boot/GameConfig.h"
@@ -31,6 +33,7 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/shop/SceneChapterCol.h"
 #include "game/shop/ctrl/AIEngine.h"
+#include "game/shop/ctrl/RoomMgrController.h"
 #include "game/shop/ctrl/TownCounts.h"
 #include "game/tables/sheets/CustomerCome.h"
 
@@ -158,6 +161,26 @@ size_t HandedOut(const char* pool) {
   return it == pools.end() ? 0 : it->second.spwanedList.size();
 }
 
+// Warriors from the last room sent to the fight until both rings of the
+// current point are taken, with numbers that last through the run.
+void FillRings() {
+  MapCombat* point = BattleSystem::Ins()->battleTab.get();
+  if (!point) return;
+  const MonsterPos& p = point->monsterPosPath;
+  for (bool melee : {true, false}) {
+    const MonsterPos_AtkPos& ring = melee ? p.AtkPos_near : p.AtkPos_far;
+    for (int i = ring.Occupancy(); i < ring.Capacity(); ++i) {
+      AiMove_Base* ai = melee ? AIEngine::Ins()->CreateAiModel() : AIEngine::Ins()->CreateSagittary();
+      if (!ai || !ai->ai_Battle) return;
+      BattleInfo& numbers = ai->ai_Battle->battleInfo;
+      numbers.hit = 50;
+      numbers.curHp = numbers.maxHp = 1000000000;
+      ai->SetRoomIndex(7);
+      RoomMgrController::Ins()->ExitDoorOverEvent(ai);
+    }
+  }
+}
+
 // Positions held at the current point, of both rings, and their number.
 std::pair<int, int> Rings() {
   const MapCombat* point = BattleSystem::Ins()->battleTab.get();
@@ -179,6 +202,7 @@ void BM_TownCombat(benchmark::State& state) {
       state.SkipWithError("the town does not start");
       return;
     }
+    FillRings();
     for (int f = 0; f < kFillSeconds * 60 && Rings().first < Rings().second; ++f) {
       if (f % 3600 == 0) engine::Input::Tap({2, 2});
       engine::Runtime::Get().RunFrame(kFrame);
