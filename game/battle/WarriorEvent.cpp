@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/Ai_WarriorBase.h"
+#include "game/shop/bot/AIWaiter_Forger.h"
+#include "game/shop/bot/AIWaiter_Timberjack.h"
 #include "game/shop/bot/AiMove_Base.h"
 #include "game/shop/rooms/Area_Store_Mgr.h"
 
@@ -35,6 +37,18 @@ Ai_WarriorBase* WarriorEvent::Fighter() const {
   return mover ? mover->ai_Battle.get() : nullptr;
 }
 
+void WarriorEvent::SetFuMoEff() {
+  if (auto* forger = dynamic_cast<AiMove_Forger*>(ai.get())) forger->SetFuMoEff();
+}
+
+void WarriorEvent::AtkAnimatEnd() {
+  if (!timberjack) {
+    engine::Transform* parent = transform()->parent();
+    timberjack = parent ? parent->GetComponent<AIWaiter_Timberjack>() : nullptr;
+  }
+  if (AIWaiter_Timberjack* worker = timberjack.get()) worker->AtkAnimatEnd();
+}
+
 void WarriorEvent::OnAnimationEvent(const engine::AnimationEvent& e) {
   using Op = void (Ai_WarriorBase::*)();
   static constexpr std::pair<std::string_view, Op> kFighting[] = {
@@ -52,6 +66,8 @@ void WarriorEvent::OnAnimationEvent(const engine::AnimationEvent& e) {
   };
   if (e.functionName == "ChangeBody") return ChangeBody();
   if (e.functionName == "victory") return victory();
+  if (e.functionName == "SetFuMoEff") return SetFuMoEff();
+  if (e.functionName == "AtkAnimatEnd") return AtkAnimatEnd();
   for (const auto& [name, op] : kFighting)
     if (e.functionName == name) {
       if (Ai_WarriorBase* fighter = Fighter()) (fighter->*op)();

@@ -10,6 +10,7 @@
 namespace Korvel {
 
 class AiMove_Base;
+class AIWaiter_Timberjack;
 class Ai_WarriorBase;
 
 class WarriorEvent : public engine::Component, public engine::IAnimationEventReceiver {
@@ -18,6 +19,7 @@ class WarriorEvent : public engine::Component, public engine::IAnimationEventRec
   std::string TypeName() const override { return "WarriorEvent"; }
 
   engine::Ref<AiMove_Base> ai;
+  engine::Ref<AIWaiter_Timberjack> timberjack;  // found at the first swing
 
   // Binds the relay to the mover on the model's parent.
   void Onint();
@@ -25,6 +27,10 @@ class WarriorEvent : public engine::Component, public engine::IAnimationEventRec
   void ChangeBody();
   // The victory clip's end: the room ends the purchase.
   void victory();
+  // A strike of a forger's forging clip.
+  void SetFuMoEff();
+  // The end of a timberjack's swing.
+  void AtkAnimatEnd();
 
   void OnAnimationEvent(const engine::AnimationEvent& e) override;
 

@@ -135,6 +135,8 @@ Json RoomPath(const Plan& plan, int k) {
     AddChild(forge, bench);
   }
   AddChild(path, forge);
+  // Where timberjacks unload, outside the back wall behind the benches.
+  AddChild(path, Group("WarehousePos", {{-7 * s, 0, 0}}));
   // From the street north of the room to the fight site beyond its outer
   // wall, and back to the street south of it.
   const P site = plan.Site(k);
@@ -172,6 +174,7 @@ Json ChapterScene(const Plan& plan, int chapter) {
   std::vector<std::array<double, 3>> centres;
   for (int k = 0; k < plan.rooms; ++k) centres.push_back({plan.RoomCenter(k).x, 0, plan.RoomCenter(k).z});
   AddChild(root, RoomLevelSet(centres));
+  AddChild(root, WarehouseSet());
   // One flag place per scene level, at the fight site of that level.
   Json ctrl = Node("RoomMgrController", {0, 0, 0});
   ctrl["children"] = Json::array();

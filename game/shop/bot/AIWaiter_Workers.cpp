@@ -1,7 +1,6 @@
 #include "engine/math/Quaternion.h"
 #include "game/save/records/ShopRoomSave.h"
 #include "game/shop/bot/AIWaiter_Clerk.h"
-#include "game/shop/bot/AIWaiter_Forger.h"
 #include "game/shop/rooms/Area_Store.h"
 
 namespace Korvel {
@@ -29,21 +28,6 @@ void AIWaiter_Clerk::BeginWoker(bool wait) {
   beginWoke_wait = wait;
   beginWoke = !wait;
   waitDownTime = 0;
-}
-
-void AIWaiter_Forger::OnInit(Area_Store* r, engine::Transform* model, int32_t idx) {
-  startCD = true;
-  aiBase_Move = GetComponent<AiMove_Base>();
-  room = r;
-  index = idx;
-  curCarryNum = 0;
-  curMakeNum = 0;
-  if (AiMove_Base* mover = aiBase_Move.get()) {
-    mover->Init(model);
-    mover->aiType = AiType::blacksmith;
-  }
-  forgeSword_pos = model;
-  CurSwordLv = r && r->shopRoomSave ? r->shopRoomSave->weap_lv : 0;
 }
 
 }  // namespace Korvel

@@ -34,7 +34,8 @@ void RegisterTownRoutes() {
   });
   ComponentRegistry::Register<AIWaiter_Clerk>("AIWaiter_Clerk");
   ComponentRegistry::Register<AiMove_Waiter>("AiMove_Waiter");
-  ComponentRegistry::Register<AIWaiter_Forger>("AIWaiter_Forger");
+  ComponentRegistry::Register<AIWaiter_Forger>("AIWaiter_Forger",
+                                               [](AIWaiter_Forger& f, FieldIO& io) { io("uiPos", f.uiPos); });
   ComponentRegistry::Register<AiMove_Forger>("AiMove_Forger");
 }
 

@@ -22,6 +22,7 @@ void Area_Store::Init(RoomState state, int32_t idx) {
   roomType = RoomType::_shopRoom;
   waiterList.clear();
   ForgeList.clear();
+  volumeWood_Delivery.clear();
   index = idx;
   id = idx + 1;
   engine::Transform* t = transform();

@@ -23,6 +23,7 @@ namespace Korvel {
 class AiMove_Base;
 class AIWaiter_Clerk;
 class AIWaiter_Forger;
+class AIWaiter_Timberjack;
 class AiMove_ShopManager;
 class Area_Store_LvCol;
 class Area_Store_Path;
@@ -61,6 +62,8 @@ class Area_Store : public engine::Component {
   int32_t curPopulationLoss = 0;
   int32_t populationLoss = 0;
   engine::Ref<AiMove_ShopManager> aiBase_Role;  // the manager figure
+  // Timberjacks on their way here with wood; kept by the timberjacks.
+  std::vector<engine::Ref<AIWaiter_Timberjack>> volumeWood_Delivery;
   const WarehouseConst_PropertyBase* WarehouseConst_Proper = nullptr;
   std::array<GoodsShelfState, goodsShelfMaxNum> goodsShelfState{};
   // The goods on each shelf slot; empty entries for empty slots.

@@ -1,61 +1,72 @@
 #pragma once
-// The craftsman houses of a chapter town, which supply the rooms with wood.
-// Here: the houses in order and their timberjacks, which the hiring
-// celebration reaches, and a house's opening with its shop rooms, which
-// loads its building once; the states from the save, timberjacks and hiring
-// come with the warehouses' own work.
+// The town's warehouses (craftsman houses), one per child of the manager's
+// object. Warehouse w supplies the rooms at positions 2w - (w mod 2) and that
+// position + 2 with wood, through up to six timberjacks; its state comes from
+// its save record, it opens with shop room 0, 1, 4 or 5 and loads its
+// building once.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/shop/bot/AIWaiter_Timberjack.h"
 #include "game/shop/rooms/Area_Store.h"
 #include "game/shop/storage/WarehousePath.h"
 
 namespace Korvel {
 
-class Warehouse;
-
-// A timberjack of a warehouse. Here: which house and slot it belongs to.
-class AIWaiter_Timberjack : public engine::Component {
- public:
-  AIWaiter_Timberjack() { DisableFrameCalls(); }
-  std::string TypeName() const override { return "AIWaiter_Timberjack"; }
-  engine::Ref<Warehouse> room;
-  int32_t index = 0;  // worker slot, 0 to 5
-};
+class WaitOpen;
+struct WarehouseSave;
 
 class Warehouse : public engine::Component {
  public:
+  static constexpr int kWorkerSlots = 6;
+  static constexpr int kBuildingYaw = 90;
+
   Warehouse() { DisableFrameCalls(); }
   std::string TypeName() const override { return "Warehouse"; }
-  engine::Ref<WarehousePath> warehousePath;  // its layout of spots (set in the scene)
-  int32_t index = 0;  // 0 to 3
-  std::vector<engine::Ref<AIWaiter_Timberjack>> ai_lumberjack_List;  // position = worker slot
-  RoomState roomState = RoomState::_lock;
-  engine::Ref<engine::GameObject> model;  // the building, loaded when it opens
 
-  void OnInit(int32_t _index) {
-    index = _index;
-    if (WarehousePath* path = warehousePath.get()) path->OnInit();
-  }
+  engine::Ref<WarehousePath> warehousePath;
+  RoomState roomState = RoomState::_lock;
+  int32_t index = 0;
+  std::vector<engine::Ref<AIWaiter_Timberjack>> ai_lumberjack_List;  // position = worker slot
+  engine::Ref<WaitOpen> waitOpen;
+  WarehouseSave* warehouseSave = nullptr;
+  engine::Ref<Area_Store> shopRoom1;
+  engine::Ref<Area_Store> shopRoom2;  // may not be built
+  engine::Ref<engine::GameObject> model;  // the building, loaded when it opens
+  std::array<engine::Ref<engine::GameObject>, kWorkerSlots> sitModel;
+
+  void OnInit(int32_t index);
   void SetState(RoomState state);
-  // Shown, level 1 in its save, open.
+  // The timberjack of a worker slot, unless the list already has that many.
+  void CreaterWoreker(int32_t slot);
+  // Shown, level 1 in the save, open, with the timberjack of slot 0.
   void UnlockWarehouse();
+  // The first room position a warehouse supplies (the second is 2 further).
+  static int32_t FirstRoom(int32_t index) { return 2 * index - index % 2; }
+};
+
+// The building's level looks: nothing to set up.
+class WarehouseLvModel : public engine::Component {
+ public:
+  WarehouseLvModel() { DisableFrameCalls(); }
+  std::string TypeName() const override { return "WarehouseLvModel"; }
+  void OnInit() {}
 };
 
 class WarehouseMgr : public Singleton<WarehouseMgr> {
  public:
   WarehouseMgr() { DisableFrameCalls(); }
   std::string TypeName() const override { return "WarehouseMgr"; }
-  std::vector<engine::Ref<Warehouse>> warehouseList;  // in child order; position = index
 
-  // The warehouses of the child nodes, in order.
+  std::vector<engine::Ref<Warehouse>> warehouseList;  // in child order
+
   void OnInit();
-  void UnlockWarehouse(int32_t index) {
-    if (Warehouse* house = At(index)) house->UnlockWarehouse();
-  }
+  void UnlockWarehouse(int32_t index);
+  // The warehouse at a position, or none.
   Warehouse* At(int32_t index) const {
     return index >= 0 && index < static_cast<int32_t>(warehouseList.size())
                ? warehouseList[static_cast<size_t>(index)].get()

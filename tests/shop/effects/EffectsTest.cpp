@@ -349,16 +349,16 @@ TEST_F(RoomEffectsTest, ClerkEffectsNeedASpotForEachClerk) {
 TEST_F(EffectsTest, AHiredTimberjackCelebratesAtTheLastOfItsHouse) {
   Pooled("Hero_up", R"({"name":"Hero_up"})");
   auto* houses = WarehouseMgr::Ins();
-  for (int w = 0; w < 2; ++w) {
-    auto* house = engine::GameObject::Create("house", houses->transform())->AddComponent<Warehouse>();
+  for (int w = 0; w < 2; ++w) engine::GameObject::Create("house", houses->transform())->AddComponent<Warehouse>();
+  houses->OnInit();
+  ASSERT_EQ(houses->warehouseList.size(), 2u);
+  // The crews as hiring left them: one timberjack in house 0, two in house 1.
+  for (int w = 0; w < 2; ++w)
     for (int k = 0; k < w + 1; ++k) {
       auto* jack = engine::GameObject::Create("jack")->AddComponent<AIWaiter_Timberjack>();
       jack->transform()->setPosition({float(w), 0, float(k)});
-      house->ai_lumberjack_List.emplace_back(jack);
+      houses->warehouseList[static_cast<size_t>(w)]->ai_lumberjack_List.emplace_back(jack);
     }
-  }
-  houses->OnInit();
-  ASSERT_EQ(houses->warehouseList.size(), 2u);
   EXPECT_EQ(houses->warehouseList[1]->index, 1);
   EffectSystemMgr::Ins()->UnlockWareHouseWoreker(1);
   auto& shown = PoolMgr::Ins()->poolItemDic["Hero_up"].spwanedList;

@@ -132,14 +132,16 @@ TEST_F(HeadlessTownTest, ThirtyMinutesServeCustomersRaiseGoldByThePricesAndLeave
 
 TEST_F(HeadlessTownTest, AScriptBuysRoomsTwoAndThreeAsTheyBecomeAffordable) {
   // Scene level 4 lets rooms 2 and 3 be bought once their boss boxes are
-  // taken. The gold pays room 2 at once and falls 45 short of room 3, which
-  // room 1's sales (6 a sale) make up only after some minutes.
+  // taken. The gold pays room 2 at once and falls kShort short of room 3,
+  // which the sales (6 a sale in room 1, 84 in room 2 once its forger has
+  // made goods) make up only after some minutes.
+  constexpr int kShort = 1000;
   PlayerDataMgr& mgr = TutorialDone(1, 4);
   GameSceneLevel& level = *mgr.GetGameSceneLevelSave();
   level.bossBox[1] = level.bossBox[2] = true;
   const BigInt price2 = StoreBasicInfo_DataGetter::GetDataByID(2).BuildGoldCost;
   const BigInt price3 = StoreBasicInfo_DataGetter::GetDataByID(3).BuildGoldCost;
-  mgr.SetGold(price2 + price3 - 45 - mgr.GetGold(), false, -1);
+  mgr.SetGold(price2 + price3 - kShort - mgr.GetGold(), false, -1);
   WriteSave();
 
   const Run run = Headless("--minutes 10 --script " + Script("at 1 every 5 tap object OpenBtn\n"));
@@ -152,7 +154,7 @@ TEST_F(HeadlessTownTest, AScriptBuysRoomsTwoAndThreeAsTheyBecomeAffordable) {
   for (const Minute& m : run.minutes) {
     SCOPED_TRACE(m.minute);
     if (m.rooms == 2) EXPECT_LT(m.gold, price3);
-    if (m.rooms == 3) EXPECT_GE(m.served, 8 - 1) << "45 gold is eight sales of 6";
+    if (m.rooms == 3) EXPECT_GE(m.served, kShort / 84) << "kShort gold takes at least kShort / 84 sales";
   }
 }
 

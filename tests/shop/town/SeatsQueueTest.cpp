@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/time/Time.h"
+#include "game/save/records/ShopRoomSave.h"
 #include "game/shop/bubbles/BubbleType.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/battle/Ai_WarriorBase.h"
@@ -20,6 +21,8 @@ class SeatsQueueTest : public korvel::test::TownTest {
     // Seated customers without goods outwait every queue clock here.
     PatchSheet("AppConst", R"({"shoppingWaitTimeout": 600})");
     NewGame(4);
+    // No wood: the forgers make no goods, so nobody is served out of a seat.
+    for (int id = 1; id <= 4; ++id) PlayerDataMgr::Ins()->GetShopRoom_ID(id)->volume_wood = 0;
     BuildTown();
   }
   // A customer let into room k through its door, walked to its seat.
