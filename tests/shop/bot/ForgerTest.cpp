@@ -1,6 +1,6 @@
 // Forgers on the packed chapter-1 town: paying wood, the success roll and the
-// retry after a failure, a forging paid before a restart, and the shelf
-// slots two forgers carry to.
+// retry after a failure, a forging paid before a restart, the shelf slots
+// two forgers carry to, and a forge-time upgrade during a forging.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -216,6 +216,19 @@ TEST_F(ForgerTest, TwoForgersFinishingTogetherNeverCarryToTheSameSlot) {
       EXPECT_EQ(Record(1).goodsShelf_lv[static_cast<size_t>(k)], 1);
     }
   }
+}
+
+TEST_F(ForgerTest, AForgeTimeUpgradeMovesTheBarOnOnlyWhileForging) {
+  Stages(100);
+  Town(kCost, 2);
+  AIWaiter_Forger* forging = Forger(0);
+  AIWaiter_Forger* idle = Forger(1);
+  ASSERT_EQ(forging->workerState, WorkerState::Forging);
+  ASSERT_EQ(idle->workerState, WorkerState::idle) << "the stock paid for one forging";
+  const float before = forging->forgingCD, idleBefore = idle->forgingCD;
+  for (AIWaiter_Forger* f : {forging, idle}) f->UpForgeTime(0.25f);
+  EXPECT_FLOAT_EQ(forging->forgingCD, before + 0.25f);
+  EXPECT_FLOAT_EQ(idle->forgingCD, idleBefore);
 }
 
 }  // namespace
