@@ -1,13 +1,14 @@
 // contentgen: writes content/sheets, content/languages, the sheet settings
 // (content/resources/ExcleSettingData.json), the list of assets the sheets name
 // and the town's scene templates: the tree groups, the routes, rooms, warehouses
-// and fight sites. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
+// and fight sites, and a placeholder clip per sound. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
 #include <filesystem>
 #include <iostream>
 #include <set>
 
 #include "tools/contentgen/Content.h"
 #include "tools/contentgen/RoomLooks.h"
+#include "tools/contentgen/Sounds.h"
 
 namespace fs = std::filesystem;
 using namespace korvel::contentgen;
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     WriteMonsterModels(content, c.assets.templates);
     WriteWarriorBodies(content);
     WriteFightEffects(content);
+    WriteSounds(content, c.assets.sounds);
     for (const auto& e : fs::directory_iterator(content / "sheets")) {
       std::string stem = e.path().stem().string();
       if (e.path().extension() == ".json" && !written.count(stem))
