@@ -118,14 +118,17 @@ void PlayMinutes(int minutes) {
 }
 
 void BM_Town(benchmark::State& state) {
-  if (!WriteSave()) {
-    state.SkipWithError("the saved game cannot be written");
-    return;
-  }
   int64_t served = 0, turnedAway = 0;
   size_t live = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // Each run starts from the same saved game: the game writes its save as
+    // it plays, and a run booted from the last one's would find its shelves
+    // sold out and its gold made.
+    if (!WriteSave()) {
+      state.SkipWithError("the saved game cannot be written");
+      return;
+    }
     if (!Boot()) {
       state.SkipWithError("the town does not start");
       return;
@@ -190,14 +193,17 @@ std::pair<int, int> Rings() {
 }
 
 void BM_TownCombat(benchmark::State& state) {
-  if (!WriteSave()) {
-    state.SkipWithError("the saved game cannot be written");
-    return;
-  }
   std::pair<int, int> ringsAtStart, ringsAtEnd;
   size_t arrows = 0, numbers = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // Each run starts from the same saved game: the game writes its save as
+    // it plays, and a run booted from the last one's would find its shelves
+    // sold out and its gold made.
+    if (!WriteSave()) {
+      state.SkipWithError("the saved game cannot be written");
+      return;
+    }
     if (!Boot()) {
       state.SkipWithError("the town does not start");
       return;

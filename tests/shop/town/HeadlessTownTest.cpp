@@ -10,6 +10,7 @@
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/shop/TechSkillManage.h"
+#include "game/tables/sheets/CustomerCome.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
 #include "tests/shop/town/TownTest.h"
 #include "tests/support/TempDir.h"
@@ -156,6 +157,22 @@ TEST_F(HeadlessTownTest, AScriptBuysRoomsTwoAndThreeAsTheyBecomeAffordable) {
     if (m.rooms == 2) EXPECT_LT(m.gold, price3);
     if (m.rooms == 3) EXPECT_GE(m.served, kShort / 84) << "kShort gold takes at least kShort / 84 sales";
   }
+}
+
+// At the top customer flow the queues overflow and turn customers away, but
+// the seated ones are still served and pay for what they take off the shelves.
+TEST_F(HeadlessTownTest, TheTopCustomerFlowStillSells) {
+  PlayerDataMgr& mgr = TutorialDone(2, 3);
+  mgr.GetCustomerFlowSave()->lv = CustomerCome_DataGetter::GetArrayLenth();
+  const BigInt startGold = mgr.GetGold();
+  WriteSave();
+  const Run run = Headless("--minutes 3 --script " + Script(""));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.minutes.size(), 3u) << run.output;
+  const Minute& end = run.minutes.back();
+  EXPECT_GT(end.turnedAway, 0) << run.output;
+  EXPECT_GT(end.served, 0) << run.output;
+  EXPECT_GT(end.gold, startGold) << run.output;
 }
 
 // Chapter 2 sets up no room models; its rooms sell from their goods records all the same.
