@@ -12,6 +12,10 @@
 
 namespace korvel::contentgen {
 
+// The decoration parts the game takes from every room model, one per room
+// level threshold of the room table.
+constexpr int kDecorParts = 5;
+
 // Writes the room templates and the goods pictures.
 void WriteRoomLooks(const std::filesystem::path& content);
 // Adds a room's shelf spots, shelf and desk anchors and walking points to its

@@ -4,6 +4,7 @@
 
 #include "tools/contentgen/Content.h"
 #include "tools/contentgen/Design.h"
+#include "tools/contentgen/RoomLooks.h"
 
 namespace korvel::contentgen {
 
@@ -39,7 +40,8 @@ const RoomSkillDesign kRoomSkills[4] = {
 
 const int kPassiveSkillLevels[4] = {10, 30, 50, 80};
 const std::vector<int> kShelfModelLevels{1, 11, 26, 41, 61, 81};
-const std::vector<int> kDecorModelLevels{10, 20, 30, 50, 70, 90};
+// One threshold per decoration part of the room models (kDecorParts).
+const std::vector<int> kDecorModelLevels{10, 30, 50, 70, 90};
 
 
 void AddRoomRow(Content& c, Sheet& rooms, int room) {

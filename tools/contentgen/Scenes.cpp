@@ -215,7 +215,7 @@ Json RoomGroup(const Plan& plan, int k, const std::string& name, const std::vect
 // its effect spots: one decor group per decor level after an unused group 0,
 // the seats, the forge benches, the clerks' desks and an upgrade look point.
 Json Anchors(const Plan& plan, int chapter) {
-  constexpr int kDecorGroups = 7;  // group 0, then one per decor level of a room
+  constexpr int kDecorGroups = 1 + kDecorParts;  // group 0, then one per decor level of a room
   Json root = Node("SceneModelEffertPos_" + std::to_string(chapter), {0, 0, 0});
   root["children"] = Json::array();
   Json views = Json::array(), areas = Json::array();

@@ -6,6 +6,7 @@
 #include "game/core/pool/PoolMgr.h"
 #include "game/shop/rooms/Area_Store_LvCol.h"
 #include "game/shop/rooms/Area_Store_Path.h"
+#include "game/tables/sheets/StoreBasicInfo.h"
 #include "tests/shop/rooms/RoomTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -106,14 +107,29 @@ TEST_F(RoomModelTest, TheStockShowsOnTwoPilesFiveLogsAtATime) {
   EXPECT_EQ(model->warehouse_Wood[10]->transform()->parent(), first) << "logs 11 and 12 lie on the first pile";
 }
 
+TEST_F(RoomModelTest, EachRoomsDecorationThresholdsMatchItsModelsParts) {
+  LogCapture log;
+  NewGame(8);
+  for (int id = 1; id <= 8; ++id) Record(id).roomLevel = 100;
+  BuildTown();
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(Model(k));
+    EXPECT_EQ(Model(k)->roomLvModel.size(), StoreBasicInfo_DataGetter::GetDataByIndex(k).DecorModelLv.size());
+    for (const auto& part : Model(k)->roomLvModel) EXPECT_TRUE(part->activeSelf());
+  }
+  EXPECT_FALSE(log.Contains("装饰模型有误"));
+}
+
 TEST_F(RoomModelTest, IndicesPastTheSaveOrTheModelLogAndAreSkipped) {
   LogCapture log;
+  PatchSheet("StoreBasicInfo", R"([{"DecorModelLv": [10, 20, 30, 50, 70, 90]}])");
   NewGame(7);
   Record(1).goodsShelfState[0] = true;
   Record(1).goodsShelf_lv[0] = 9;  // past the eight recorded prices
   Record(7).forgeLv = 1;
   Record(7).forgeBedModelLv = 6;  // one level more than the smoke colours
-  Record(1).roomLevel = 95;       // reaches the sixth decoration threshold; the model has five parts
+  Record(1).roomLevel = 95;       // reaches a sixth decoration threshold; the model has five parts
   BuildTown();
   EXPECT_TRUE(log.Contains("货架商品等级有误"));
   EXPECT_FALSE(Room(0)->curGoodsData[0]);
