@@ -174,6 +174,11 @@ void Ai_Enemy::BindModel(engine::Transform* model) {
   EnemyAnimaEvent* relay = model->GetComponent<EnemyAnimaEvent>();
   amteEvent = relay ? relay : model->gameObject()->AddComponent<EnemyAnimaEvent>();
   curAnimat = model->GetComponent<engine::Animator>();
+  // A model back from the pool would go on with the clip it died in (and its
+  // death event): it starts again at its controller's first state.
+  if (engine::Animator* animator = curAnimat.get())
+    if (auto controller = animator->runtimeAnimatorController(); controller && !controller->defaultState.empty())
+      animator->Play(controller->defaultState, -1, 0);
   amteEvent->Onint();
 }
 

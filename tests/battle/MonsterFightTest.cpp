@@ -264,6 +264,23 @@ TEST_F(MonsterFightTest, AKilledMobComesBackAsTheNextMobAfterItsDeathAnimation) 
   EXPECT_TRUE(monster->gameObject()->activeSelf());
 }
 
+TEST_F(MonsterFightTest, AModelBackFromThePoolStartsAtItsFirstStateNotInItsDeath) {
+  Pooled("Monster_1000", R"({"name":"Monster_1000","components":[{"type":"Animator"}]})");
+  Ai_Enemy* monster = MakeMonster(1);
+  Ai_WarriorBase* w = MakeWarrior(true, 100);
+  monster->BeInjuried(500, w);
+  monster->DieOver();  // the next mob on a pooled model
+  ASSERT_TRUE(monster->curAnimat);
+  monster->curAnimat->setRuntimeAnimatorController(States({"Idle", "Act1", "Act2", "Act3", "Die"}, 1));
+  engine::Ref<engine::Transform> pooled = monster->model_trans;
+  monster->BeInjuried(500, w);
+  ASSERT_TRUE(monster->curAnimat->GetCurrentAnimatorStateInfo().IsName("Die"));
+  monster->DieOver();  // the same model comes back from the pool
+  ASSERT_EQ(monster->model_trans.get(), pooled.get());
+  EXPECT_TRUE(monster->curAnimat->GetCurrentAnimatorStateInfo().IsName("Idle"));
+  EXPECT_FALSE(monster->m_die);
+}
+
 }  // namespace
 
 namespace {

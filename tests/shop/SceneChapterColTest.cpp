@@ -254,7 +254,9 @@ TEST_F(SceneChapterColTest, TheStartUpRunsInsideTheWildResourceLoadInItsOrder) {
                                       "WitchToggle.OnInit", "CameraExcursion.OnInit", "GuideMgr.OnInit", "SceneManager_sceneLoaded",
                                       "Init", "WindmillUI.OnInit", "GoddessUI.OnInit", "MoveCamera",
                                       "ArenaRankData.Init", "RecruitmentSpeedSceneUI.OnInit"}));
-  EXPECT_EQ(scene.WordCanvas->transform()->childCount(), 1) << "OtherBtn under the canvas";
+  // The bar places first (the world UI reads them from child 0), then OtherBtn.
+  ASSERT_EQ(scene.WordCanvas->transform()->childCount(), 2);
+  EXPECT_EQ(scene.WordCanvas->transform()->GetChild(1)->name(), "OtherBtn(Clone)") << "OtherBtn under the canvas";
   EXPECT_EQ(scene.Fog_1->transform()->parent(), MapUnlockMgr::Ins()->transform());
 }
 

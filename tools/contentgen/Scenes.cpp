@@ -340,6 +340,21 @@ Json Sites(const Plan& plan, int chapter) {
   return root;
 }
 
+// The world canvas of a chapter: the boss progress bar's place at each scene
+// level, above the fight site of that level.
+Json WorldCanvas(const Plan& plan, int chapter) {
+  Json root = Node("WordCanvas_" + std::to_string(chapter), {0, 0, 0});
+  root["components"] = Json::array({Json{{"type", "WordUIMgr"}}});
+  std::vector<P> spots;
+  for (int i = 0; i < 9; ++i) {
+    const P site = i < 8 ? plan.Site(i) : plan.FinalSite();
+    spots.push_back({site.x, 7, site.z});
+  }
+  root["children"] = Json::array();
+  AddChild(root, Group("MonsterProgress", spots));
+  return root;
+}
+
 }  // namespace
 
 void WriteTownScenes(const std::filesystem::path& content) {
@@ -353,6 +368,8 @@ void WriteTownScenes(const std::filesystem::path& content) {
               TemplateText(ChapterScene(plan, chapter)));
     WriteFile(content / "templates" / "scene" / ("SceneModelEffertPos_" + n + ".prefab.json"),
               TemplateText(Anchors(plan, chapter)));
+    WriteFile(content / "templates" / "scene" / ("WordCanvas_" + n + ".prefab.json"),
+              TemplateText(WorldCanvas(plan, chapter)));
   }
 }
 
