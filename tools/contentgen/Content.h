@@ -76,6 +76,8 @@ void BuildConstants(Content& c);  // AppConst and the unread sheets
 void WriteWorkerScenes(const std::filesystem::path& content);
 // The chapter scenes' warehouse set, a child of the scene root.
 Json WarehouseSet();
+// The forgers' models and their clips.
+void WriteForgerModels(const std::filesystem::path& content);
 // The fights' effect and projectile templates.
 void WriteFightEffects(const std::filesystem::path& content);
 // The customers' bodies, the reference bodies, the gear pieces and the arrow models.

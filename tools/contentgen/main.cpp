@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
       WriteFile(content / "languages" / (ShippedLanguages()[i].loadName + ".json"), c.texts.LanguageFile(i));
     WriteFile(content / "manifest" / "sheet-assets.json", c.assets.Text());
     WriteWorkerScenes(content);
+    WriteForgerModels(content);
     WriteTownScenes(content);
     WriteRoomLooks(content);
     WriteMonsterModels(content, c.assets.templates);
