@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/util/Log.h"
 
 namespace korvel::headless {
@@ -68,8 +69,12 @@ void ScriptRunner::Advance(double now) {
         engine::Log::Warning("script line " + std::to_string(t.line) + ": nothing to tap named " + t.object);
         continue;
       }
-      const engine::Vector3 screen = cam->WorldToScreenPoint(target->transform()->position());
-      at = {screen.x, screen.y};
+      // A control on a canvas is tapped through that canvas's camera (none for
+      // an overlay, whose positions are screen points); a scene object
+      // through the main camera.
+      engine::Canvas* canvas = target->GetComponentInParent<engine::Canvas>();
+      const engine::Camera* through = canvas ? canvas->rootCanvas()->eventCamera() : cam;
+      at = engine::RectTransformUtility::WorldToScreenPoint(through, target->transform()->position());
     }
     engine::Input::Tap(at);
   }

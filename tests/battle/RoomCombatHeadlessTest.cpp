@@ -1,0 +1,68 @@
+// Room combat in the headless game, every step through the game's own taps:
+// the bar's challenge button, the boss box, the box screen's claim and the
+// next room's buy sign.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+#include "game/core/serialize/BinarySerializ.h"
+#include "game/save/graph/PlayerDataStream.h"
+#include "tests/shop/town/TownTest.h"
+#include "tests/support/TempDir.h"
+
+using namespace Korvel;
+
+namespace {
+
+class RoomCombatHeadlessTest : public korvel::test::TownTest {
+ protected:
+  // Past the tutorial at scene level 2 with room 1 raised to level 9 (its
+  // warriors' numbers come from its levels), a forger, a clerk and full shelves.
+  void WriteSave() {
+    PlayerDataMgr& mgr = NewGame(1, 2);
+    for (int i = 0; i < 8; ++i) mgr.UpdateShopRoomLv(1);
+    ShopRoomSave& first = *mgr.GetShopRoom_ID(1, -1);
+    first.forgeLv = 1;
+    first.waiterNum = 1;
+    first.waiterLv[0] = 1;
+    for (int slot = 0; slot < first.goodsShelf_lv.Length(); ++slot) {
+      first.goodsShelfState[static_cast<size_t>(slot)] = true;
+      first.goodsShelf_lv[static_cast<size_t>(slot)] = 1;
+    }
+    ASSERT_TRUE(BinarySerializ::SerializeObj((data_.path() / "PlayerData.data").string(), *mgr.data));
+  }
+  std::string Run(const std::string& args) {
+    const std::string cmd = std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless --data-dir " + data_.path().string() +
+                            " " + args + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    EXPECT_EQ(pclose(p), 0);
+    return out;
+  }
+  korvel::test::TempDir data_;
+};
+
+TEST_F(RoomCombatHeadlessTest, TapsChallengeTheBossClaimItsBoxAndBuyTheNextRoom) {
+  WriteSave();
+  const std::string script = (data_.path() / "script.txt").string();
+  std::ofstream(script) << "at 0 every 20 tap point 2 2\n"
+                           "at 3 every 4 tap object atkBossButton\n"
+                           "at 4 every 4 tap object BossBoxModel_odd\n"
+                           "at 4.5 every 4 tap object BossBoxModel_even\n"
+                           "at 5 every 4 tap object receive_btn\n"
+                           "at 6 every 4 tap object OpenBtn\n";
+  const std::string out = Run("--minutes 10 --script " + script);
+  std::smatch m;
+  const std::regex last(R"(\[minute 10\].* gems=(\d+) .*level=(\d+) kills=(\d+) .*rooms=(\d+) scene=Chapter_1)");
+  ASSERT_TRUE(std::regex_search(out, m, last)) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  EXPECT_GE(std::stoi(m[2]), 3) << "the first boss is beaten";
+  EXPECT_GT(std::stoi(m[1]), 0) << "its box is claimed";
+  EXPECT_GE(std::stoi(m[4]), 2) << "and the next room bought";
+}
+
+}  // namespace
