@@ -106,7 +106,9 @@ Json RoomModel(int roomIndex) {
   room["children"] = Json::array();
   Json parts = Obj("Parts");
   Json forge = Obj("AnimatedForge", {-4 * s, 0, 0});
-  if (roomIndex == 6) forge["components"] = Json::array({Json{{"type", "SkeletonAnimation"}}});
+  if (roomIndex == 6)
+    forge["components"] = Json::array({Json{
+        {"type", "SkeletonAnimation"}, {"skeletonData", Json{{"bundle", "forgeAnim"}, {"name", "Room7Forge_SkeletonData"}}}}});
   parts["children"] = Json::array({Obj("Floor"), Obj("Shelves"), Obj("Benches"), Obj("Counter", {s, 0, 0}), forge});
   Add(room, parts);
   // The wood pile: a base, then the logs four across.
@@ -269,6 +271,12 @@ void WriteRoomLooks(const std::filesystem::path& content) {
   for (int i = 1; i <= 5; ++i) WriteFile(content / "sprites" / "Emoticon" / ("Emo_" + std::to_string(i) + ".png"), Picture());
   for (int hero = 1001; hero <= 1008; ++hero) Write(content, "pooled", ManagerModel(hero));
   WriteFile(content / "animations" / "heroAnim" / "ShopManager.anim.json", Clips({"Idle2", "Idle", "walk", "walk2"}));
+  // Room 7's forge: its idle and its working animation while the forger forges.
+  WriteFile(content / "animations" / "forgeAnim" / "Room7Forge_SkeletonData.skel.json",
+            Json{{"animations", Json::array({Json{{"name", "Idle"}, {"duration", 1.0}}, Json{{"name", "animation"}, {"duration", 1.0}}})},
+                 {"skins", Json::array({"default"})}}
+                    .dump(1) +
+                "\n");
   Json manager = Obj("AIManager_Basic");
   manager["components"] = Json::array({Json{{"type", "AiMove_ShopManager"}}});
   manager["children"] = Json::array({Obj("uiPos", {0, 2.2, 0})});

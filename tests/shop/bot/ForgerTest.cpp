@@ -1,15 +1,22 @@
 // Forgers on the packed chapter-1 town: paying wood, the success roll and the
 // retry after a failure, a forging paid before a restart, the shelf slots
-// two forgers carry to, and a forge-time upgrade during a forging.
+// two forgers carry to, a forge-time upgrade during a forging, the strikes
+// of the forging clips with each room's sound, and events added to a clip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
 
 #include "game/save/records/ShopRoomSave.h"
 #include "game/shop/bot/AIWaiter_Forger.h"
 #include "game/shop/bot/ForgeUI.h"
+#include "game/shop/effects/WordUIMgr.h"
 #include "tests/shop/rooms/RoomTest.h"
+#include "tests/support/EffectSounds.h"
 
 namespace korvel::test {
 namespace {
@@ -29,14 +36,18 @@ class ForgerTest : public RoomTest {
   void Town(int wood, int forgers = 1, int lv = 1) {
     NewGame(1);
     ShopRoomSave& r = Record(1);
-    r.weap_lv = lv;
-    r.forgeLv = forgers;
-    r.curforgeTime = 2;
-    r.maxVolume_wood = 100000;
-    r.volume_wood = wood;
+    Ready(r, wood, forgers, lv);
     Prepare(r);
     BuildTown();
     ASSERT_EQ(static_cast<int>(Room(0)->ForgeList.size()), forgers);
+  }
+  // A room at goods level lv with n forgers, a forge time and `wood` logs.
+  static void Ready(ShopRoomSave& r, int wood, int forgers = 1, int lv = 1, float forgeTime = 2) {
+    r.weap_lv = lv;
+    r.forgeLv = forgers;
+    r.curforgeTime = forgeTime;
+    r.maxVolume_wood = 100000;
+    r.volume_wood = wood;
   }
   std::function<void(ShopRoomSave&)> Prepare = [](ShopRoomSave&) {};
   AIWaiter_Forger* Forger(int n = 0) { return Room(0)->ForgeList[static_cast<size_t>(n)].get(); }
@@ -229,6 +240,167 @@ TEST_F(ForgerTest, AForgeTimeUpgradeMovesTheBarOnOnlyWhileForging) {
   for (AIWaiter_Forger* f : {forging, idle}) f->UpForgeTime(0.25f);
   EXPECT_FLOAT_EQ(forging->forgingCD, before + 0.25f);
   EXPECT_FLOAT_EQ(idle->forgingCD, idleBefore);
+}
+
+TEST_F(ForgerTest, TheForgingClipsStrikeWithEachRoomsSoundOnlyWhileTheForgerIsSeen) {
+  // All eight rooms forge (the first forgers of rooms 1, 2 and 7 add the
+  // strikes to the shared clips); only one room's forger is seen at a time.
+  struct Case {
+    int id;
+    int sound;  // the MusicEffType heard, -1 for none
+    int strikes;
+  } const cases[] = {
+      {1, static_cast<int>(MusicEffType::M_strike), 2},       {2, static_cast<int>(MusicEffType::M_make_bow), 2},
+      {3, static_cast<int>(MusicEffType::M_strike), 2},       {4, static_cast<int>(MusicEffType::M_make_leather), 2},
+      {5, static_cast<int>(MusicEffType::M_strike), 2},       {6, static_cast<int>(MusicEffType::M_make_leather), 2},
+      {7, -1, 0},                                             {8, static_cast<int>(MusicEffType::M_make_bow), 2},
+  };
+  const MusicEffType kinds[] = {MusicEffType::M_strike, MusicEffType::M_make_bow, MusicEffType::M_make_leather};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    FreshTown();
+    Stages(100);
+    NewGame(8);
+    for (int id = 1; id <= 8; ++id) Ready(Record(id), 100, 1, 1, 1000);  // one forging outlasts the test
+    log_.Clear();
+    BuildTown();
+    EXPECT_EQ(log_.Count("未指定动画片段"), 0);
+    AIWaiter_Forger* seen = nullptr;
+    for (int k = 0; k < 8; ++k) {
+      ASSERT_EQ(Room(k)->ForgeList.size(), 1u) << k;
+      AIWaiter_Forger* f = Room(k)->ForgeList[0].get();
+      ASSERT_EQ(f->workerState, WorkerState::Forging) << k;
+      engine::Renderer* shown = f->aiBase_Move->m_modelTrans->GetComponentInChildren<engine::Renderer>();
+      ASSERT_NE(shown, nullptr) << k;
+      shown->setEnabled(Room(k)->id == c.id);
+      if (Room(k)->id == c.id) seen = f;
+    }
+    ASSERT_NE(seen, nullptr);
+    engine::ParticleSystem* smoke = seen->roomEff();
+    if (c.id == 7) {
+      ASSERT_NE(smoke, nullptr);
+      smoke->Stop();
+    }
+    HearEffectSounds();
+    Frames(180);  // strikes at 0.8 s and 2.0 s of the 1.2 s clips, at 1.4 s of room 7's 1.8 s clip
+    for (MusicEffType kind : kinds)
+      EXPECT_EQ(TimesHeard(kind), static_cast<int>(kind) == c.sound ? c.strikes : 0) << static_cast<int>(kind);
+    if (c.id == 7) EXPECT_TRUE(smoke->isPlaying()) << "room 7's strike plays the bed's smoke";
+  }
+}
+
+TEST_F(ForgerTest, AnAddedEventLiesWithinItsClipOnceAndAMissingClipIsLogged) {
+  Stages(100);
+  Town(0);
+  auto* mover = dynamic_cast<AiMove_Forger*>(Forger()->aiBase_Move.get());
+  ASSERT_NE(mover, nullptr);
+  auto* player = mover->m_modelTrans->GetComponent<engine::Animation>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(player->clips);
+  engine::AnimationClip* lift = nullptr;
+  for (engine::AnimationClip& clip : player->clips->clips)
+    if (clip.name == "lift_up") lift = &clip;
+  ASSERT_NE(lift, nullptr);
+  // The clips are shared with every later test: put the clip back as it was.
+  const std::vector<engine::AnimationEvent> kept = lift->events;
+  struct Case {
+    const char* clip;
+    float time;
+    float at;  // where the event lands
+    size_t added;
+    int missingLogs;
+  } const cases[] = {
+      {"lift_up", 0.2f, 0.2f, 1, 0},  {"lift_up", 0.2f, 0.2f, 0, 0},  // the same event again is not added twice
+      {"lift_up", 9.0f, lift->length, 1, 0}, {"lift_up", -1.0f, 0.0f, 1, 0},
+      {"NoSuchClip", 0.2f, 0.0f, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clip) + " " + std::to_string(c.time));
+    player->clip = "Idle";
+    const size_t before = lift->events.size();
+    log_.Clear();
+    mover->AddAnimationEvent(c.clip, "TestMark", c.time);
+    EXPECT_EQ(log_.Count("未指定动画片段"), c.missingLogs);
+    EXPECT_EQ(log_.Count("成功添加事件到"), 1 - c.missingLogs);
+    EXPECT_EQ(lift->events.size(), before + c.added);
+    EXPECT_EQ(player->clip, c.missingLogs ? "Idle" : c.clip) << "the clip becomes the default one";
+    if (c.missingLogs) continue;
+    const auto marks = std::count_if(lift->events.begin(), lift->events.end(), [&c](const engine::AnimationEvent& e) {
+      return e.functionName == "TestMark" && e.time == c.at;
+    });
+    EXPECT_EQ(marks, 1);
+    EXPECT_TRUE(std::is_sorted(lift->events.begin(), lift->events.end(),
+                               [](const engine::AnimationEvent& a, const engine::AnimationEvent& b) { return a.time < b.time; }));
+  }
+  lift->events = kept;
+}
+
+TEST_F(ForgerTest, RoomSevensForgeWorksWhileItsForgerForgesAndIdlesOnceTheItemIsDone) {
+  struct Case {
+    int freeSlots;
+    WorkerState after;  // waiting at the bed, or carrying to a shelf
+  } const cases[] = {{0, WorkerState::idle}, {8, WorkerState::carry}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.freeSlots);
+    FreshTown();
+    Stages(100);
+    NewGame(7);
+    Ready(Record(7), 100);
+    log_.Clear();
+    BuildTown();
+    Area_Store* room = Room(6);
+    ASSERT_EQ(room->id, 7);
+    ASSERT_EQ(room->ForgeList.size(), 1u);
+    AIWaiter_Forger* f = room->ForgeList[0].get();
+    engine::SkeletonAnimation* forge = f->room7ForgeSpine();
+    ASSERT_NE(forge, nullptr);
+    auto playing = [forge] {
+      auto e = forge->AnimationState().GetCurrent(0);
+      return e ? e->animationName + (e->loop ? " looped" : "") : std::string("none");
+    };
+    ASSERT_EQ(f->workerState, WorkerState::Forging);
+    EXPECT_EQ(playing(), "animation looped");
+    for (int k = c.freeSlots; k < Area_Store::goodsShelfMaxNum; ++k)
+      room->goodsShelfState[static_cast<size_t>(k)] = GoodsShelfState::idle;
+    FinishNow(f);
+    if (c.after == WorkerState::carry) Frames(31);  // the room's poll starts the carry
+    EXPECT_EQ(f->workerState, c.after);
+    EXPECT_EQ(playing(), "Idle looped");
+    EXPECT_EQ(log_.Count("has no animation"), 0);
+  }
+}
+
+TEST_F(ForgerTest, TheCounterStandsAtTheForgerAndTheCarriedItemHangsFromItsModelByRoom) {
+  struct Case {
+    int id;
+    engine::Vector3 at;  // the carried item's place under the model
+    float scale;
+  } const cases[] = {{1, {0.79f, 1.29f, 0.94f}, 1}, {3, {0.02f, 0.426f, 1.08f}, 1.5f}, {7, {0.441f, 1.181f, 1.034f}, 1.3f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    FreshTown();
+    Stages(100);
+    NewGame(c.id);
+    Ready(Record(c.id), 100);
+    BuildTown();
+    Area_Store* room = Room(c.id - 1);
+    ASSERT_EQ(room->ForgeList.size(), 1u);
+    AIWaiter_Forger* f = room->ForgeList[0].get();
+    ASSERT_TRUE(f->forgeUI);
+    engine::Transform* counter = f->forgeUI->transform();
+    EXPECT_EQ(counter->parent(), WordUIMgr::Ins()->transform()) << "on the world-space canvas";
+    EXPECT_LT(engine::Vector3::Distance(counter->position(), f->uiPos->position()), 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(counter->localScale(), engine::Vector3::one()), 1e-6f);
+    FinishNow(f);
+    Frames(31);  // the room's poll starts the carry
+    ASSERT_EQ(f->workerState, WorkerState::carry);
+    ASSERT_TRUE(f->sword);
+    engine::Transform* item = f->sword.get();
+    EXPECT_EQ(item->parent(), f->aiBase_Move->m_modelTrans.get());
+    EXPECT_LT(engine::Vector3::Distance(item->localPosition(), c.at), 1e-5f);
+    EXPECT_LT(engine::Vector3::Distance(item->localScale(), engine::Vector3::one() * c.scale), 1e-5f);
+    EXPECT_TRUE(item->gameObject()->activeSelf()) << "shown while carried";
+  }
 }
 
 }  // namespace
