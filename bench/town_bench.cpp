@@ -61,7 +61,8 @@ void UseGame() {
 // The saved game of a town at full work, written as the game writes it.
 bool WriteSave() {
   engine::Runtime::Reset();
-  fs::remove_all(DataDir());
+  std::error_code ignored;  // a save still being written may race the clean-up
+  fs::remove_all(DataDir(), ignored);
   fs::create_directories(DataDir());
   UseGame();
   PlayerDataMgr& save = *PlayerDataMgr::Ins();
@@ -152,7 +153,8 @@ void BM_Town(benchmark::State& state) {
   state.counters["sales"] = static_cast<double>(served);
   state.counters["turned_away"] = static_cast<double>(turnedAway);
   state.counters["customers_at_end"] = static_cast<double>(live);
-  fs::remove_all(DataDir());
+  std::error_code ignored;  // a save still being written may race the clean-up
+  fs::remove_all(DataDir(), ignored);
 }
 BENCHMARK(BM_Town)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
 
@@ -231,7 +233,8 @@ void BM_TownCombat(benchmark::State& state) {
   state.counters["held_at_end"] = ringsAtEnd.first;
   state.counters["arrows_out_at_end"] = static_cast<double>(arrows);
   state.counters["numbers_out_at_end"] = static_cast<double>(numbers);
-  fs::remove_all(DataDir());
+  std::error_code ignored;  // a save still being written may race the clean-up
+  fs::remove_all(DataDir(), ignored);
 }
 BENCHMARK(BM_TownCombat)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
 
