@@ -122,6 +122,66 @@ Json RoomModel(int roomIndex) {
   return room;
 }
 
+// Room k's model as the chapter-2 scene carries it under its level
+// controller (path lvCol from the scene root), laid out as the game lays out
+// a starting room: both shelves at goods level 1 on the room's shelf places,
+// one forge bench of model level 1 on the first bench place, the wood pile and
+// its copy empty. Its lists, the references the room code reads, are filled
+// here, since no set-up runs for it.
+Json PlacedRoomModel(int roomIndex, const std::string& lvCol) {
+  const double s = Side(roomIndex);
+  const int id = roomIndex + 1;
+  Json room = RoomModel(roomIndex);
+  const std::string self = lvCol + "/" + room["name"].get<std::string>();
+  Json& parts = room["children"][0];
+  Json& shelves = parts["children"][1];
+  Json& benches = parts["children"][2];
+  Json goodsPos = Json::array(), brackets = Json::array(), shelfList = Json::array();
+  shelves["children"] = Json::array();
+  for (int i = 0; i < 2; ++i) {
+    Json shelf = Shelf(roomIndex, 1);
+    shelf["name"] = "Shelf_" + std::to_string(i);
+    shelf["position"] = Arr({-s, 0, i == 0 ? -kShelfZ : kShelfZ});
+    const std::string at = self + "/Parts/Shelves/" + shelf["name"].get<std::string>();
+    shelfList.push_back(at);
+    // The first shelf's goods run forward, the second's backward (see SlotAt).
+    for (int n = 0; n < 4; ++n) {
+      const std::string j = std::to_string(i == 0 ? n : 3 - n);
+      goodsPos.push_back(at + "/GoodsPos_" + j);
+      if (roomIndex == 2 || roomIndex == 3) brackets.push_back(at + "/Bracket_" + j);
+    }
+    Add(shelves, shelf);
+  }
+  Json bench = Bench(id, 1);
+  const auto place = ForgePlace(0, s);
+  bench["position"] = Json::array({place[0], place[1], place[2]});
+  const std::string benchAt = self + "/Parts/Benches/" + bench["name"].get<std::string>();
+  benches["children"] = Json::array({bench});
+  // The pile's copy stands beside it, as the set-up puts it; the logs
+  // alternate between the two five at a time.
+  Json& pile = room["children"][1];
+  Json copy = pile;
+  copy["name"] = "WoodPile_2";
+  copy["position"] = Arr({-3 * s, 0, 9 - kShelfZ});
+  for (Json* p : {&pile, &copy})
+    for (Json& log : (*p)["children"])
+      if (log["name"] != "Base") log["active"] = false;
+  Json logs = Json::array();
+  for (int k = 0; k < kLogs; k += 5)
+    for (const std::string at : {self + "/WoodPile", self + "/Parts/Shelves/WoodPile_2"})
+      for (int i = k; i < k + 5; ++i) logs.push_back(at + "/Log_" + std::to_string(i));
+  Add(shelves, copy);
+  Json& lists = room["components"][0];
+  lists["shopRoomLvCol"] = lvCol;
+  lists["shelf_Lv"] = shelfList;
+  lists["Shelf_goods_Pos"] = goodsPos;
+  lists["Shelf_goods_bracket"] = brackets;
+  lists["ForgeBed"] = Json::array({benchAt});
+  lists["ForgeBedWeapon"] = Json::array({benchAt + "/WeaponSlot"});
+  lists["warehouse_Wood"] = logs;
+  return room;
+}
+
 // ---- Figures, markers and effects ----
 
 Json ManagerModel(int hero) {
@@ -321,7 +381,9 @@ void AddRoomWorkPoints(Json& layout, double s) {
   Add(layout, Group("RolePath", {{-2 * s, 0, -3}, {-2 * s, 0, -1}, {-2 * s, 0, 1}, {-2 * s, 0, 3}}));
 }
 
-Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres) {
+std::array<double, 3> ForgePlace(int n, double s) { return {-4 * s, 0, -4.0 + 1.6 * n}; }
+
+Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres, bool placedModels) {
   Json set = Obj("ShopRoomLvMgr");
   Json town = Obj("Town");
   town["children"] = Json::array();
@@ -334,8 +396,13 @@ Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres) {
     Json lvCol = Obj(name, c);
     lvCol["components"] = Json::array({Json{{"type", "Area_Store_LvCol"}}});
     lvCol["children"] = Json::array({Obj("R_land")});
+    const std::string at = "ShopRoomLvMgr/Town/" + name;
+    if (placedModels) {
+      lvCol["components"][0]["_roomModelLvCol"] = at + "/Room_" + std::to_string(k + 1);
+      Add(lvCol, PlacedRoomModel(static_cast<int>(k), at));
+    }
     Add(town, lvCol);
-    rooms.push_back("ShopRoomLvMgr/Town/" + name);
+    rooms.push_back(at);
     const std::string mark = "RoomPos_" + std::to_string(k + 1);
     Add(anchors, Obj(mark, {c.x, 3, c.z}));
     marks.push_back("ShopRoomLvMgr/RoomPos/" + mark);

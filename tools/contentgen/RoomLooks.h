@@ -21,8 +21,12 @@ void WriteRoomLooks(const std::filesystem::path& content);
 // Adds a room's shelf spots, shelf and desk anchors and walking points to its
 // seat-and-door layout; s is +1 for the melee column, -1 for the ranged one.
 void AddRoomWorkPoints(Json& layout, double s);
+// Forge bench place n of a room in its own frame; s as above.
+std::array<double, 3> ForgePlace(int n, double s);
 // The room-level set of a chapter scene, with one level controller at each
-// room centre (world positions).
-Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres);
+// room centre (world positions). With placedModels, each controller carries
+// its room's model ready-made, as the scene's designer placed it (see
+// RoomLooks.cpp); otherwise the game builds the models when it sets up.
+Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres, bool placedModels);
 
 }  // namespace korvel::contentgen

@@ -130,7 +130,8 @@ Json RoomPath(const Plan& plan, int k) {
   Json forge = Node("forgePos", {0, 0, 0});
   forge["children"] = Json::array();
   for (int n = 0; n < 6; ++n) {
-    Json bench = Node("forgePos_" + std::to_string(n), {-4 * s, 0, -4.0 + 1.6 * n});
+    const auto at = ForgePlace(n, s);
+    Json bench = Node("forgePos_" + std::to_string(n), {at[0], at[1], at[2]});
     AddChild(bench, Node("forging", {0, 0, 0}));
     AddChild(forge, bench);
   }
@@ -173,7 +174,8 @@ Json ChapterScene(const Plan& plan, int chapter) {
   AddChild(root, rooms);
   std::vector<std::array<double, 3>> centres;
   for (int k = 0; k < plan.rooms; ++k) centres.push_back({plan.RoomCenter(k).x, 0, plan.RoomCenter(k).z});
-  AddChild(root, RoomLevelSet(centres));
+  // Chapter 2's rooms are not set up by the game: its scene carries them built.
+  AddChild(root, RoomLevelSet(centres, chapter == 2));
   AddChild(root, WarehouseSet());
   // One flag place per scene level, at the fight site of that level.
   Json ctrl = Node("RoomMgrController", {0, 0, 0});

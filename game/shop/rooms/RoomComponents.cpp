@@ -20,8 +20,19 @@ void RegisterTownRooms() {
     io("room_pos", m.room_pos);
     io("otherHouse", m.otherHouse);
   });
-  ComponentRegistry::Register<Area_Store_LvCol>("Area_Store_LvCol");
-  ComponentRegistry::Register<RoomModelLvCol>("RoomModelLvCol");
+  // A scene may carry a room's model built, its lists filled (chapter 2, whose
+  // level controllers set up nothing); otherwise the set-up fills them.
+  ComponentRegistry::Register<Area_Store_LvCol>(
+      "Area_Store_LvCol", [](Area_Store_LvCol& c, FieldIO& io) { io("_roomModelLvCol", c._roomModelLvCol); });
+  ComponentRegistry::Register<RoomModelLvCol>("RoomModelLvCol", [](RoomModelLvCol& m, FieldIO& io) {
+    io("shopRoomLvCol", m.shopRoomLvCol);
+    io("shelf_Lv", m.shelf_Lv);
+    io("Shelf_goods_Pos", m.Shelf_goods_Pos);
+    io("Shelf_goods_bracket", m.Shelf_goods_bracket);
+    io("ForgeBed", m.ForgeBed);
+    io("ForgeBedWeapon", m.ForgeBedWeapon);
+    io("warehouse_Wood", m.warehouse_Wood);
+  });
   ComponentRegistry::Register<AiMove_ShopManager>("AiMove_ShopManager");
   ComponentRegistry::Register<WaitOpen>("WaitOpen", [](WaitOpen& w, FieldIO& io) {
     io("gold_Text", w.gold_Text);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "game/battle/BodyPartsCol.h"
 #include "engine/time/Time.h"
@@ -226,6 +227,73 @@ TEST_F(SaleTest, ADeliveryAddsWhatFitsAndReturnsTheRest) {
   }
   room->UseWarehouseRes(3);
   EXPECT_EQ(room->volume_wood(), 17);
+}
+
+// Chapter 2 sets up no room models: its scene carries each room's model
+// built, its lists pointing into its own shelves, bench and piles, and a
+// delivery there shows its goods on a slot that a sale then reserves.
+TEST_F(SaleTest, ChapterTwosSceneCarriesTheRoomModelsAndASaleTakesGoodsFromTheirSlots) {
+  NewGame(8, 3, 2);
+  Stock(1, 0, 1);
+  BuildTown(2);
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    RoomModelLvCol* model = Model(k);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->shopRoomLvCol.get(), Room(k)->shopLevelCol());
+    EXPECT_EQ(model->RoomIndex(), k);
+    const Area_Store_Path* path = Path(k);
+    ASSERT_EQ(model->shelf_Lv.size(), 2u);
+    ASSERT_GE(path->Shelf_Pos.size(), 2u);
+    int goodsSpots = 0;
+    for (size_t i = 0; i < 2; ++i) {
+      ASSERT_TRUE(model->shelf_Lv[i]);
+      const engine::Transform* shelf = model->shelf_Lv[i]->transform();
+      EXPECT_LT(engine::Vector3::Distance(shelf->position(), path->Shelf_Pos[i]->position()), 1e-4f);
+      for (int c = 0; c < shelf->childCount(); ++c) goodsSpots += shelf->GetChild(c)->name().starts_with("GoodsPos");
+    }
+    ASSERT_EQ(static_cast<int>(model->Shelf_goods_Pos.size()), goodsSpots);
+    EXPECT_EQ(goodsSpots, RoomModelLvCol::kGoodsSlots);
+    std::set<const engine::Transform*> spots;
+    for (size_t slot = 0; slot < model->Shelf_goods_Pos.size(); ++slot) {
+      const engine::Transform* at = model->Shelf_goods_Pos[slot].get();
+      ASSERT_TRUE(at) << slot;
+      EXPECT_EQ(at->parent(), model->shelf_Lv[slot / 4]->transform()) << slot;
+      spots.insert(at);
+    }
+    EXPECT_EQ(spots.size(), model->Shelf_goods_Pos.size());
+    EXPECT_EQ(model->Shelf_goods_bracket.size(), k == 2 || k == 3 ? model->Shelf_goods_Pos.size() : 0u);
+    for (const auto& bracket : model->Shelf_goods_bracket) EXPECT_TRUE(bracket);
+    ASSERT_EQ(model->ForgeBed.size(), 1u);
+    ASSERT_EQ(model->ForgeBedWeapon.size(), 1u);
+    ASSERT_TRUE(model->ForgeBed[0] && model->ForgeBedWeapon[0]);
+    EXPECT_EQ(model->ForgeBedWeapon[0]->transform()->parent(), model->ForgeBed[0]->transform());
+    EXPECT_LT(engine::Vector3::Distance(model->ForgeBed[0]->transform()->position(), path->forge_Pos[0]->position()),
+              1e-4f);
+    std::set<const engine::GameObject*> logs;
+    for (const auto& log : model->warehouse_Wood) logs.insert(log.get());
+    EXPECT_FALSE(logs.contains(nullptr));
+    EXPECT_EQ(logs.size(), model->warehouse_Wood.size());
+    EXPECT_FALSE(logs.empty());
+  }
+  // Slot 0 holds saved goods that no set-up showed; slot 4 gets a delivery.
+  Area_Store* room = Room(0);
+  RoomModelLvCol* model = Model(0);
+  auto goods = std::make_shared<ShelfGoodsData>();
+  goods->level = 1;
+  room->CarryOver(4, goods);
+  ASSERT_TRUE(goods->model);
+  EXPECT_EQ(goods->model->transform()->parent(), model->Shelf_goods_Pos[4].get());
+  AiMove_Warrior* ai = Spawned();
+  ai->transform()->setPosition(model->Shelf_goods_Pos[4]->position());
+  for (int draw = 0; draw < 8; ++draw) {
+    for (const auto& g : room->curGoodsData)
+      if (g) g->ai.reset();
+    ai->curChoseGoods.reset();
+    room->CheckChooseGoods(ai);
+    EXPECT_EQ(ai->curChoseGoods, goods) << "the shown goods beside the customer, whichever slot is drawn";
+  }
+  EXPECT_EQ(goods->ai.get(), ai);
 }
 
 }  // namespace

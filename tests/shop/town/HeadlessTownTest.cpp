@@ -175,7 +175,7 @@ TEST_F(HeadlessTownTest, TheTopCustomerFlowStillSells) {
   EXPECT_GT(end.gold, startGold) << run.output;
 }
 
-// Chapter 2 sets up no room models; its rooms sell from their goods records all the same.
+// Chapter 2 sets up no room models (its scene carries them built); its rooms sell all the same.
 TEST_F(HeadlessTownTest, ChapterTwosRoomsSellToo) {
   TutorialDone(2, 3, 2);
   WriteSave();
