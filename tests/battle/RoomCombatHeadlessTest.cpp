@@ -17,11 +17,11 @@ namespace {
 
 class RoomCombatHeadlessTest : public korvel::test::TownTest {
  protected:
-  // Past the tutorial at scene level 2 with room 1 raised to level 9 (its
+  // Past the tutorial at scene level 2 with room 1 raised to `roomLevel` (its
   // warriors' numbers come from its levels), a forger, a clerk and full shelves.
-  void WriteSave() {
+  void WriteSave(int roomLevel) {
     PlayerDataMgr& mgr = NewGame(1, 2);
-    for (int i = 0; i < 8; ++i) mgr.UpdateShopRoomLv(1);
+    for (int level = 1; level < roomLevel; ++level) mgr.UpdateShopRoomLv(1);
     ShopRoomSave& first = *mgr.GetShopRoom_ID(1, -1);
     first.forgeLv = 1;
     first.waiterNum = 1;
@@ -44,25 +44,46 @@ class RoomCombatHeadlessTest : public korvel::test::TownTest {
     EXPECT_EQ(pclose(p), 0);
     return out;
   }
+  // Every few seconds: the bar's challenge button, the boss box of either
+  // side, the box screen's claim and the next room's buy sign; early taps only
+  // show a tip or a sound. The ground tap keeps the game out of idle mode.
+  std::string WriteScript() {
+    const std::string script = (data_.path() / "script.txt").string();
+    std::ofstream(script) << "at 0 every 20 tap point 2 2\n"
+                             "at 3 every 4 tap object atkBossButton\n"
+                             "at 4 every 4 tap object BossBoxModel_odd\n"
+                             "at 4.5 every 4 tap object BossBoxModel_even\n"
+                             "at 5 every 4 tap object receive_btn\n"
+                             "at 6 every 4 tap object OpenBtn\n";
+    return script;
+  }
+  static std::regex LastLine(int minute) {
+    return std::regex(R"(\[minute )" + std::to_string(minute) +
+                      R"(\].* gems=(\d+) .*level=(\d+) kills=(\d+) .*rooms=(\d+) scene=Chapter_1)");
+  }
+  static std::string Tail(const std::string& out) { return out.substr(out.size() > 3000 ? out.size() - 3000 : 0); }
   korvel::test::TempDir data_;
 };
 
 TEST_F(RoomCombatHeadlessTest, TapsChallengeTheBossClaimItsBoxAndBuyTheNextRoom) {
-  WriteSave();
-  const std::string script = (data_.path() / "script.txt").string();
-  std::ofstream(script) << "at 0 every 20 tap point 2 2\n"
-                           "at 3 every 4 tap object atkBossButton\n"
-                           "at 4 every 4 tap object BossBoxModel_odd\n"
-                           "at 4.5 every 4 tap object BossBoxModel_even\n"
-                           "at 5 every 4 tap object receive_btn\n"
-                           "at 6 every 4 tap object OpenBtn\n";
-  const std::string out = Run("--minutes 10 --script " + script);
+  WriteSave(9);
+  const std::string out = Run("--minutes 10 --script " + WriteScript());
   std::smatch m;
-  const std::regex last(R"(\[minute 10\].* gems=(\d+) .*level=(\d+) kills=(\d+) .*rooms=(\d+) scene=Chapter_1)");
-  ASSERT_TRUE(std::regex_search(out, m, last)) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  ASSERT_TRUE(std::regex_search(out, m, LastLine(10))) << Tail(out);
   EXPECT_GE(std::stoi(m[2]), 3) << "the first boss is beaten";
   EXPECT_GT(std::stoi(m[1]), 0) << "its box is claimed";
   EXPECT_GE(std::stoi(m[4]), 2) << "and the next room bought";
+}
+
+// An hour of play from one room: two bosses beaten, their boxes claimed and
+// rooms 2 and 3 bought, all through the taps above.
+TEST_F(RoomCombatHeadlessTest, AnHourOfTapsReachesLevelFourWithThreeRooms) {
+  WriteSave(20);
+  const std::string out = Run("--minutes 60 --script " + WriteScript());
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, LastLine(60))) << Tail(out);
+  EXPECT_GE(std::stoi(m[2]), 4) << m.str(0);
+  EXPECT_GE(std::stoi(m[4]), 3) << m.str(0);
 }
 
 }  // namespace
