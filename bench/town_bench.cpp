@@ -118,22 +118,27 @@ void PlayMinutes(int minutes) {
   }
 }
 
+// Each run starts from the same saved game: the game writes its save as it
+// plays, and a run booted from the last one's would find its shelves sold out
+// and its gold made.
+bool StartRun(benchmark::State& state) {
+  if (!WriteSave()) {
+    state.SkipWithError("the saved game cannot be written");
+    return false;
+  }
+  if (!Boot()) {
+    state.SkipWithError("the town does not start");
+    return false;
+  }
+  return true;
+}
+
 void BM_Town(benchmark::State& state) {
   int64_t served = 0, turnedAway = 0;
   size_t live = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    // Each run starts from the same saved game: the game writes its save as
-    // it plays, and a run booted from the last one's would find its shelves
-    // sold out and its gold made.
-    if (!WriteSave()) {
-      state.SkipWithError("the saved game cannot be written");
-      return;
-    }
-    if (!Boot()) {
-      state.SkipWithError("the town does not start");
-      return;
-    }
+    if (!StartRun(state)) return;
     const TownCounts before = TownCounts::Get();
     state.ResumeTiming();
     PlayMinutes(kSimulatedSeconds / 60);
@@ -199,17 +204,7 @@ void BM_TownCombat(benchmark::State& state) {
   size_t arrows = 0, numbers = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    // Each run starts from the same saved game: the game writes its save as
-    // it plays, and a run booted from the last one's would find its shelves
-    // sold out and its gold made.
-    if (!WriteSave()) {
-      state.SkipWithError("the saved game cannot be written");
-      return;
-    }
-    if (!Boot()) {
-      state.SkipWithError("the town does not start");
-      return;
-    }
+    if (!StartRun(state)) return;
     FillRings();
     for (int f = 0; f < kFillSeconds * 60 && Rings().first < Rings().second; ++f) {
       if (f % 3600 == 0) engine::Input::Tap({2, 2});

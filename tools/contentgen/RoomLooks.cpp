@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tools/contentgen/Content.h"
+#include "tools/contentgen/SceneNodes.h"
 
 namespace korvel::contentgen {
 
@@ -21,36 +22,14 @@ constexpr int kGoodsLevels = 6;  // one per ShelfModelLv threshold
 constexpr double kShelfZ = 6.5;
 constexpr int kLogs = 20;
 
-struct V {
-  double x, y, z;
-};
-
-Json Arr(V p) { return Json::array({p.x, p.y, p.z}); }
-
-Json Obj(const std::string& name, V at = {0, 0, 0}) {
-  Json n;
-  n["name"] = name;
-  n["position"] = Arr(at);
-  return n;
-}
-
-void Add(Json& parent, Json child) { parent["children"].push_back(std::move(child)); }
-
-Json Group(const std::string& name, const std::vector<V>& points) {
-  Json g = Obj(name);
-  g["children"] = Json::array();
-  for (size_t i = 0; i < points.size(); ++i) Add(g, Obj(name + "_" + std::to_string(i), points[i]));
-  return g;
-}
-
 void Write(const std::filesystem::path& content, const char* folder, const Json& t) {
-  WriteFile(content / "templates" / folder / (t["name"].get<std::string>() + ".prefab.json"), t.dump(1) + "\n");
+  WriteTemplate(content / "templates" / folder / (t["name"].get<std::string>() + ".prefab.json"), t);
 }
 
 double Side(int roomIndex) { return roomIndex % 2 == 0 ? 1.0 : -1.0; }
 
 // A slot's goods position in the room's frame.
-V SlotAt(int slot, double s) {
+P SlotAt(int slot, double s) {
   if (slot < 4) return {-s - 1.5 + slot, 1, -kShelfZ};
   return {-s + 1.5 - (slot - 4), 1, kShelfZ};
 }
@@ -62,11 +41,11 @@ V SlotAt(int slot, double s) {
 // rooms 2 and 3 beside them, and the shelf's body.
 Json Shelf(int roomIndex, int lv) {
   const int id = roomIndex + 1;
-  Json shelf = Obj("Shelf_" + std::to_string(id) + "_" + std::to_string(lv));
+  Json shelf = Node("Shelf_" + std::to_string(id) + "_" + std::to_string(lv));
   shelf["children"] = Json::array();
-  auto position = [&](int j) { Add(shelf, Obj("GoodsPos_" + std::to_string(j), {j - 1.5, 1, 0})); };
-  auto bracket = [&](int j) { Add(shelf, Obj("Bracket_" + std::to_string(j), {j - 1.5, 1, 0})); };
-  auto body = [&] { Add(shelf, Obj("Body")); };
+  auto position = [&](int j) { AddChild(shelf, Node("GoodsPos_" + std::to_string(j), {j - 1.5, 1, 0})); };
+  auto bracket = [&](int j) { AddChild(shelf, Node("Bracket_" + std::to_string(j), {j - 1.5, 1, 0})); };
+  auto body = [&] { AddChild(shelf, Node("Body")); };
   switch (roomIndex) {
     case 0:
     case 5:
@@ -92,8 +71,8 @@ Json Shelf(int roomIndex, int lv) {
 }
 
 Json Bench(int id, int lv) {
-  Json bench = Obj("Forge_" + std::to_string(id) + "_" + std::to_string(lv));
-  bench["children"] = Json::array({Obj("Body"), Obj("WeaponSlot", {0, 1, 0})});
+  Json bench = Node("Forge_" + std::to_string(id) + "_" + std::to_string(lv));
+  bench["children"] = Json::array({Node("Body"), Node("WeaponSlot", {0, 1, 0})});
   return bench;
 }
 
@@ -101,24 +80,24 @@ Json Bench(int id, int lv) {
 
 Json RoomModel(int roomIndex) {
   const double s = Side(roomIndex);
-  Json room = Obj("Room_" + std::to_string(roomIndex + 1));
+  Json room = Node("Room_" + std::to_string(roomIndex + 1));
   room["components"] = Json::array({Json{{"type", "RoomModelLvCol"}}});
   room["children"] = Json::array();
-  Json parts = Obj("Parts");
-  Json forge = Obj("AnimatedForge", {-4 * s, 0, 0});
+  Json parts = Node("Parts");
+  Json forge = Node("AnimatedForge", {-4 * s, 0, 0});
   if (roomIndex == 6)
     forge["components"] = Json::array({Json{
         {"type", "SkeletonAnimation"}, {"skeletonData", Json{{"bundle", "forgeAnim"}, {"name", "Room7Forge_SkeletonData"}}}}});
-  parts["children"] = Json::array({Obj("Floor"), Obj("Shelves"), Obj("Benches"), Obj("Counter", {s, 0, 0}), forge});
-  Add(room, parts);
+  parts["children"] = Json::array({Node("Floor"), Node("Shelves"), Node("Benches"), Node("Counter", {s, 0, 0}), forge});
+  AddChild(room, parts);
   // The wood pile: a base, then the logs four across.
-  Json pile = Obj("WoodPile", {-3 * s, 0, 9});
-  pile["children"] = Json::array({Obj("Base")});
-  for (int i = 0; i < kLogs; ++i) Add(pile, Obj("Log_" + std::to_string(i), {0.3 * (i % 4), 0.3 * (i / 4), 0}));
-  Add(room, pile);
+  Json pile = Node("WoodPile", {-3 * s, 0, 9});
+  pile["children"] = Json::array({Node("Base")});
+  for (int i = 0; i < kLogs; ++i) AddChild(pile, Node("Log_" + std::to_string(i), {0.3 * (i % 4), 0.3 * (i / 4), 0}));
+  AddChild(room, pile);
   // Decoration parts; which of them grow with the level is the game's choice.
   for (int child = 2; child <= 10; ++child)
-    Add(room, Obj("Decor_" + std::to_string(child), {-5 * s, 0, -8.0 + 1.6 * (child - 2)}));
+    AddChild(room, Node("Decor_" + std::to_string(child), {-5 * s, 0, -8.0 + 1.6 * (child - 2)}));
   return room;
 }
 
@@ -141,7 +120,7 @@ Json PlacedRoomModel(int roomIndex, const std::string& lvCol) {
   for (int i = 0; i < 2; ++i) {
     Json shelf = Shelf(roomIndex, 1);
     shelf["name"] = "Shelf_" + std::to_string(i);
-    shelf["position"] = Arr({-s, 0, i == 0 ? -kShelfZ : kShelfZ});
+    shelf["position"] = Pos({-s, 0, i == 0 ? -kShelfZ : kShelfZ});
     const std::string at = self + "/Parts/Shelves/" + shelf["name"].get<std::string>();
     shelfList.push_back(at);
     // The first shelf's goods run forward, the second's backward (see SlotAt).
@@ -150,7 +129,7 @@ Json PlacedRoomModel(int roomIndex, const std::string& lvCol) {
       goodsPos.push_back(at + "/GoodsPos_" + j);
       if (roomIndex == 2 || roomIndex == 3) brackets.push_back(at + "/Bracket_" + j);
     }
-    Add(shelves, shelf);
+    AddChild(shelves, shelf);
   }
   Json bench = Bench(id, 1);
   const auto place = ForgePlace(0, s);
@@ -162,15 +141,15 @@ Json PlacedRoomModel(int roomIndex, const std::string& lvCol) {
   Json& pile = room["children"][1];
   Json copy = pile;
   copy["name"] = "WoodPile_2";
-  copy["position"] = Arr({-3 * s, 0, 9 - kShelfZ});
+  copy["position"] = Pos({-3 * s, 0, 9 - kShelfZ});
   for (Json* p : {&pile, &copy})
     for (Json& log : (*p)["children"])
       if (log["name"] != "Base") log["active"] = false;
   Json logs = Json::array();
   for (int k = 0; k < kLogs; k += 5)
-    for (const std::string at : {self + "/WoodPile", self + "/Parts/Shelves/WoodPile_2"})
+    for (const std::string& at : {self + "/WoodPile", self + "/Parts/Shelves/WoodPile_2"})
       for (int i = k; i < k + 5; ++i) logs.push_back(at + "/Log_" + std::to_string(i));
-  Add(shelves, copy);
+  AddChild(shelves, copy);
   Json& lists = room["components"][0];
   lists["shopRoomLvCol"] = lvCol;
   lists["shelf_Lv"] = shelfList;
@@ -185,26 +164,26 @@ Json PlacedRoomModel(int roomIndex, const std::string& lvCol) {
 // ---- Figures, markers and effects ----
 
 Json ManagerModel(int hero) {
-  Json model = Obj("Hero_" + std::to_string(hero));
+  Json model = Node("Hero_" + std::to_string(hero));
   model["components"] =
       Json::array({Json{{"type", "Animator"}, {"controller", Json{{"bundle", "heroAnim"}, {"name", "ShopManager"}}}}});
   return model;
 }
 
 Json TextNode(const std::string& name) {
-  Json n = Obj(name);
+  Json n = Node(name);
   n["components"] = Json::array({Json{{"type", "Text"}}});
   return n;
 }
 
 Json ButtonNode(const std::string& name) {
-  Json n = Obj(name);
+  Json n = Node(name);
   n["components"] = Json::array({Json{{"type", "Image"}}, Json{{"type", "Button"}}});
   return n;
 }
 
 Json BuyMarker() {
-  Json marker = Obj("WaitOpen");
+  Json marker = Node("WaitOpen");
   marker["components"] = Json::array({Json{{"type", "WaitOpen"},
                                            {"name_Text", "Sign/Name"},
                                            {"gold_Text", "Sign/Price"},
@@ -215,7 +194,7 @@ Json BuyMarker() {
                                            {"redColor", "#FF2E2EFF"}}});
   // A world-space canvas, so that a tap on the sign reaches its buttons: the
   // buy button across the sign, the building-value icon above it.
-  Json sign = Obj("Sign", {0, 4, 0});
+  Json sign = Node("Sign", {0, 4, 0});
   sign["layer"] = 5;
   sign["rect"] = Json{{"sizeDelta", Json::array({6, 4})}, {"anchoredPosition", Json::array({0, 0})}};
   sign["components"] = Json::array({Json{{"type", "Canvas"}, {"renderMode", "WorldSpace"}}});
@@ -227,14 +206,14 @@ Json BuyMarker() {
   };
   sign["children"] = Json::array({sized(TextNode("Name"), 6, 1, 1.5), sized(TextNode("Price"), 6, 1, -1.5),
                                   sized(ButtonNode("OpenBtn"), 4, 2, 0), sized(ButtonNode("GoldIcon"), 1, 1, 2.5)});
-  Json glow = Obj("Glow");
+  Json glow = Node("Glow");
   glow["active"] = false;
   marker["children"] = Json::array({sign, glow});
   return marker;
 }
 
 Json WoodCounter() {
-  Json counter = Obj("WoodUI");
+  Json counter = Node("WoodUI");
   counter["layer"] = 5;
   counter["components"] = Json::array({Json{{"type", "WoodUI"}, {"woodNum_Text", "Num"}}});
   counter["children"] = Json::array({TextNode("Num")});
@@ -242,7 +221,7 @@ Json WoodCounter() {
 }
 
 Json ImageNode(const std::string& name) {
-  Json n = Obj(name);
+  Json n = Node(name);
   n["components"] = Json::array({Json{{"type", "Image"}}});
   return n;
 }
@@ -250,19 +229,19 @@ Json ImageNode(const std::string& name) {
 // The signs over a customer at its desk: the service countdown, the wanted
 // item, its emoticons and its speech bubble.
 std::vector<Json> CustomerSigns() {
-  Json bar = Obj("Ai_shoppingCD");
+  Json bar = Node("Ai_shoppingCD");
   bar["layer"] = 5;
   bar["components"] = Json::array({Json{{"type", "AiBubble"}, {"CDFilled", "Fill"}}});
   bar["children"] = Json::array({ImageNode("Fill")});
-  Json weap = Obj("Ai_Weap");
+  Json weap = Node("Ai_Weap");
   weap["layer"] = 5;
   weap["components"] =
       Json::array({Json{{"type", "WarriorUI_Weap"}, {"Weap_obj", "Weap"}, {"notWeap_obj", "NotWeap"}, {"icon", "Weap"}}});
-  weap["children"] = Json::array({ImageNode("Weap"), Obj("NotWeap")});
-  Json bubble = Obj("Ai_bubble1");
+  weap["children"] = Json::array({ImageNode("Weap"), Node("NotWeap")});
+  Json bubble = Node("Ai_bubble1");
   bubble["layer"] = 5;
   bubble["components"] = Json::array({Json{{"type", "WarriorUI_Dialog"}, {"text", "Text"}, {"bgRect", "Bg"}}});
-  Json bg = Obj("Bg");
+  Json bg = Node("Bg");
   bg["rect"] = Json{{"sizeDelta", Json::array({200, 75})}};
   Json text = TextNode("Text");
   text["rect"] = Json{{"sizeDelta", Json::array({200, 30})}};
@@ -278,14 +257,14 @@ void ReturnsAfter(Json& t, double seconds) {
 
 // A one-off sparkle of the town, back in its pool once played.
 Json Sparkle(const std::string& name) {
-  Json fx = Obj(name);
+  Json fx = Node(name);
   fx["components"] = Json::array({Json{{"type", "ParticleSystem"}}});
   ReturnsAfter(fx, 2);
   return fx;
 }
 
 Json Emoticon(const std::string& name) {
-  Json emo = Obj(name);
+  Json emo = Node(name);
   emo["layer"] = 5;
   Json pictures = Json::array();
   for (int i = 1; i <= 5; ++i) pictures.push_back(Json{{"bundle", "Emoticon"}, {"name", "Emo_" + std::to_string(i)}});
@@ -318,13 +297,13 @@ void WriteRoomLooks(const std::filesystem::path& content) {
   for (int k = 0; k < kRooms; ++k) {
     const int id = k + 1;
     Write(content, "scene", RoomModel(k));
-    Write(content, "pooled", Obj("SpectProb_" + std::to_string(id)));
+    Write(content, "pooled", Node("SpectProb_" + std::to_string(id)));
     for (int lv = 1; lv <= kGoodsLevels; ++lv) {
       const std::string tag = std::to_string(id) + "_" + std::to_string(lv);
       Write(content, "scene", Shelf(k, lv));
       Write(content, "scene", Bench(id, lv));
-      Write(content, "pooled", Obj("ShelfGoods_" + tag));
-      Write(content, "pooled", Obj("Weapon_" + tag + "_3D"));
+      Write(content, "pooled", Node("ShelfGoods_" + tag));
+      Write(content, "pooled", Node("Weapon_" + tag + "_3D"));
       WriteFile(content / "sprites" / "ShelfGoods" / ("ShelfGoods_" + tag + ".png"), Picture());
     }
   }
@@ -337,9 +316,9 @@ void WriteRoomLooks(const std::filesystem::path& content) {
                  {"skins", Json::array({"default"})}}
                     .dump(1) +
                 "\n");
-  Json manager = Obj("AIManager_Basic");
+  Json manager = Node("AIManager_Basic");
   manager["components"] = Json::array({Json{{"type", "AiMove_ShopManager"}}});
-  manager["children"] = Json::array({Obj("uiPos", {0, 2.2, 0})});
+  manager["children"] = Json::array({Node("uiPos", {0, 2.2, 0})});
   Write(content, "pooled", manager);
   Write(content, "pooled", BuyMarker());
   // A customer's emoticon and speech bubble are shown once and go; the
@@ -357,64 +336,64 @@ void WriteRoomLooks(const std::filesystem::path& content) {
   for (const char* effect : {"UpGoods", "jianzhao", "UpForge", "GoodsUp_Ui", "Hero_up"})
     Write(content, "pooled", Sparkle(effect));
   Write(content, "scene", WoodCounter());
-  Json smoke = Obj("Forge_fumo");
+  Json smoke = Node("Forge_fumo");
   smoke["components"] = Json::array({Json{{"type", "ParticleSystem"}}});
   Write(content, "scene", smoke);
   for (const char* v : {"1", "2"})
-    for (const char* stem : {"battleRoom_", "LockRoom_", "waitUnlockRoom_"}) Write(content, "pooled", Obj(std::string(stem) + v));
-  for (const char* effect : {"UnlockRoom", "UpShelf", "EquipmentTrail", "DragEffect"}) Write(content, "pooled", Obj(effect));
+    for (const char* stem : {"battleRoom_", "LockRoom_", "waitUnlockRoom_"}) Write(content, "pooled", Node(std::string(stem) + v));
+  for (const char* effect : {"UnlockRoom", "UpShelf", "EquipmentTrail", "DragEffect"}) Write(content, "pooled", Node(effect));
 }
 
 void AddRoomWorkPoints(Json& layout, double s) {
-  std::vector<V> clerkSpots, forgerSpots;
+  std::vector<P> clerkSpots, forgerSpots;
   for (int slot = 0; slot < 8; ++slot) {
-    const V at = SlotAt(slot, s);
+    const P at = SlotAt(slot, s);
     const double inward = slot < 4 ? 1 : -1;
     clerkSpots.push_back({at.x, 0, at.z + inward});
     forgerSpots.push_back({at.x - 0.5 * s, 0, at.z + 1.8 * inward});
   }
-  Add(layout, Group("putaway_ToSit", clerkSpots));
-  Add(layout, Group("putaway2_ToSit", forgerSpots));
-  Add(layout, Group("SitPos", {{-s, 0, -kShelfZ}, {-s, 0, kShelfZ}}));
+  AddChild(layout, Group("putaway_ToSit", clerkSpots));
+  AddChild(layout, Group("putaway2_ToSit", forgerSpots));
+  AddChild(layout, Group("SitPos", {{-s, 0, -kShelfZ}, {-s, 0, kShelfZ}}));
   // Where the goods lie on each seat's desk, between the clerk and the seat.
-  Add(layout, Group("sitGoods", {{s, 1, -3}, {s, 1, 0}, {s, 1, 3}}));
-  Add(layout, Group("RolePath", {{-2 * s, 0, -3}, {-2 * s, 0, -1}, {-2 * s, 0, 1}, {-2 * s, 0, 3}}));
+  AddChild(layout, Group("sitGoods", {{s, 1, -3}, {s, 1, 0}, {s, 1, 3}}));
+  AddChild(layout, Group("RolePath", {{-2 * s, 0, -3}, {-2 * s, 0, -1}, {-2 * s, 0, 1}, {-2 * s, 0, 3}}));
 }
 
 std::array<double, 3> ForgePlace(int n, double s) { return {-4 * s, 0, -4.0 + 1.6 * n}; }
 
 Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres, bool placedModels) {
-  Json set = Obj("ShopRoomLvMgr");
-  Json town = Obj("Town");
+  Json set = Node("ShopRoomLvMgr");
+  Json town = Node("Town");
   town["children"] = Json::array();
-  Json anchors = Obj("RoomPos");
+  Json anchors = Node("RoomPos");
   anchors["children"] = Json::array();
   Json rooms = Json::array(), marks = Json::array();
   for (size_t k = 0; k < roomCentres.size(); ++k) {
-    const V c{roomCentres[k][0], roomCentres[k][1], roomCentres[k][2]};
+    const P c{roomCentres[k][0], roomCentres[k][1], roomCentres[k][2]};
     const std::string name = "RoomLv_" + std::to_string(k + 1);
-    Json lvCol = Obj(name, c);
+    Json lvCol = Node(name, c);
     lvCol["components"] = Json::array({Json{{"type", "Area_Store_LvCol"}}});
-    lvCol["children"] = Json::array({Obj("R_land")});
+    lvCol["children"] = Json::array({Node("R_land")});
     const std::string at = "ShopRoomLvMgr/Town/" + name;
     if (placedModels) {
       lvCol["components"][0]["_roomModelLvCol"] = at + "/Room_" + std::to_string(k + 1);
-      Add(lvCol, PlacedRoomModel(static_cast<int>(k), at));
+      AddChild(lvCol, PlacedRoomModel(static_cast<int>(k), at));
     }
-    Add(town, lvCol);
+    AddChild(town, lvCol);
     rooms.push_back(at);
     const std::string mark = "RoomPos_" + std::to_string(k + 1);
-    Add(anchors, Obj(mark, {c.x, 3, c.z}));
+    AddChild(anchors, Node(mark, {c.x, 3, c.z}));
     marks.push_back("ShopRoomLvMgr/RoomPos/" + mark);
   }
   // The bell tower: its child 0 holds the speed-up's effect parts at 1 and 2.
-  Json tower = Obj("Tower");
-  tower["children"] = Json::array({Obj("Base"), Obj("Ring", {0, 8, 0}), Obj("Glow", {0, 9, 0})});
-  Json belfry = Obj("BellTower", {0, 0, -58});
+  Json tower = Node("Tower");
+  tower["children"] = Json::array({Node("Base"), Node("Ring", {0, 8, 0}), Node("Glow", {0, 9, 0})});
+  Json belfry = Node("BellTower", {0, 0, -58});
   belfry["children"] = Json::array({tower});
-  Add(town, belfry);
-  Json houses = Obj("OtherHouses");
-  houses["children"] = Json::array({Obj("House_1", {60, 0, -17}), Obj("House_2", {60, 0, -80})});
+  AddChild(town, belfry);
+  Json houses = Node("OtherHouses");
+  houses["children"] = Json::array({Node("House_1", {60, 0, -17}), Node("House_2", {60, 0, -80})});
   set["components"] = Json::array({Json{{"type", "Area_Store_LvMgr"},
                                         {"allRoom", rooms},
                                         {"room_pos", marks},

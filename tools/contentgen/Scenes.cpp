@@ -13,36 +13,13 @@
 
 #include "tools/contentgen/Content.h"
 #include "tools/contentgen/RoomLooks.h"
+#include "tools/contentgen/SceneNodes.h"
 
 namespace korvel::contentgen {
 
 namespace {
 
-struct P {
-  double x, y, z;
-};
 
-Json Pos(P p) { return Json::array({p.x, p.y, p.z}); }
-
-Json Node(const std::string& name, P local) {
-  Json n;
-  n["name"] = name;
-  n["position"] = Pos(local);
-  return n;
-}
-
-void AddChild(Json& parent, Json child) { parent["children"].push_back(std::move(child)); }
-
-// A group whose children are the given points (positions local to the group at the origin).
-Json Group(const std::string& name, const std::vector<P>& points, P at = {0, 0, 0}) {
-  Json g = Node(name, at);
-  g["children"] = Json::array();
-  for (size_t i = 0; i < points.size(); ++i)
-    AddChild(g, Node(name + "_" + std::to_string(i), {points[i].x - at.x, points[i].y - at.y, points[i].z - at.z}));
-  return g;
-}
-
-std::string TemplateText(const Json& j) { return j.dump(1) + "\n"; }
 
 // The plan of one chapter. Chapter 2 packs its pairs of rooms a little closer.
 struct Plan {
@@ -364,14 +341,11 @@ void WriteTownScenes(const std::filesystem::path& content) {
   for (int chapter = 1; chapter <= 2; ++chapter) {
     const Plan& plan = plans[chapter - 1];
     const std::string n = std::to_string(chapter);
-    WriteFile(content / "templates" / "scene" / ("AiPath_" + n + ".prefab.json"), TemplateText(Routes(chapter)));
-    WriteFile(content / "templates" / "scene" / ("MonsterPath_" + n + ".prefab.json"), TemplateText(Sites(plan, chapter)));
-    WriteFile(content / "templates" / "resources" / "Scenes" / ("Chapter_" + n + ".prefab.json"),
-              TemplateText(ChapterScene(plan, chapter)));
-    WriteFile(content / "templates" / "scene" / ("SceneModelEffertPos_" + n + ".prefab.json"),
-              TemplateText(Anchors(plan, chapter)));
-    WriteFile(content / "templates" / "scene" / ("WordCanvas_" + n + ".prefab.json"),
-              TemplateText(WorldCanvas(plan, chapter)));
+    WriteTemplate(content / "templates" / "scene" / ("AiPath_" + n + ".prefab.json"), Routes(chapter));
+    WriteTemplate(content / "templates" / "scene" / ("MonsterPath_" + n + ".prefab.json"), Sites(plan, chapter));
+    WriteTemplate(content / "templates" / "resources" / "Scenes" / ("Chapter_" + n + ".prefab.json"), ChapterScene(plan, chapter));
+    WriteTemplate(content / "templates" / "scene" / ("SceneModelEffertPos_" + n + ".prefab.json"), Anchors(plan, chapter));
+    WriteTemplate(content / "templates" / "scene" / ("WordCanvas_" + n + ".prefab.json"), WorldCanvas(plan, chapter));
   }
 }
 

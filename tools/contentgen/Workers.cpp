@@ -9,25 +9,12 @@
 #include <vector>
 
 #include "tools/contentgen/Content.h"
+#include "tools/contentgen/SceneNodes.h"
 
 namespace korvel::contentgen {
 
 namespace {
 
-struct P {
-  double x, y, z;
-};
-
-Json Pos(P p) { return Json::array({p.x, p.y, p.z}); }
-
-Json Node(const std::string& name, P local) {
-  Json n;
-  n["name"] = name;
-  n["position"] = Pos(local);
-  return n;
-}
-
-void AddChild(Json& parent, Json child) { parent["children"].push_back(std::move(child)); }
 
 // Where the warehouse buildings stand (the game places them there).
 constexpr P kHouse[4] = {{75.3, 0, 21.3}, {-53.46, 0, 21.28}, {75.3, 0, -46.9}, {-53.46, 0, -46.92}};
@@ -107,8 +94,6 @@ Json House(int w) {
   return house;
 }
 
-std::string TemplateText(const Json& j) { return j.dump(1) + "\n"; }
-
 }  // namespace
 
 Json WarehouseSet() {
@@ -120,7 +105,7 @@ Json WarehouseSet() {
 }
 
 void WriteWorkerScenes(const std::filesystem::path& content) {
-  WriteFile(content / "templates" / "scene" / "WildResMgr.prefab.json", TemplateText(TreeGroups()));
+  WriteTemplate(content / "templates" / "scene" / "WildResMgr.prefab.json", TreeGroups());
 }
 
 }  // namespace korvel::contentgen
