@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     WriteMonsterModels(content, c.assets.templates);
     WriteWarriorBodies(content);
     WriteFightEffects(content);
+    WriteHeroBattle(content);
     WriteSounds(content, c.assets.sounds);
     for (const auto& e : fs::directory_iterator(content / "sheets")) {
       std::string stem = e.path().stem().string();
