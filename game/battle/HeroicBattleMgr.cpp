@@ -135,8 +135,9 @@ AiBattle_Soldier* HeroicBattleMgr::CreateSoldier(const StoreManager_PropertyBase
   soldier->Init(ModelUnder(row.Class == 1 ? "Soldier" : "Sagittary", obj->transform()), hero,
                 static_cast<SoldierType>(row.Class), mine);
   if (row.Class == 1) {
+    // Weapon level 0, or no first room yet: no sword (index -1 is none; no piece of that name exists).
     const ShopRoomSave* room = PlayerDataMgr::Ins()->GetShopRoom_ID(1);
-    soldier->SetBodyItem(bodyItem::sword, room ? room->weap_lv - 1 : -1);
+    if (room && room->weap_lv >= 1) soldier->SetBodyItem(bodyItem::sword, room->weap_lv - 1);
   } else {
     soldier->SetBodyItem(bodyItem::shield, 0);
     soldier->SetBodyItem(bodyItem::sword, 0);

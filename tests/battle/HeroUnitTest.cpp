@@ -250,14 +250,21 @@ TEST_F(HeroUnitTest, AnOpponentsNumbersScaleByItsStarRowAndASoldierLimitOfNoneFi
   Scene({1});
   Lineup({1});
   EXPECT_TRUE(Mine(0)->curBattleUnit->AllAi_soldier.empty());
-  Opponents({1});
+  Opponents({1, 2});
   HeroicRoleSave* record = Theirs(0)->heroicRoleSave;
   record->starLv = 0;
   record->baseHp = 1000;
   record->baseAtk = 10;
+  record->baseDef = 10;
   EXPECT_EQ(GetHeroicRoleData_enemy::GetHp(Theirs(0)), 1500);
   EXPECT_EQ(GetHeroicRoleData_enemy::GetAtk(Theirs(0)), 12);
+  EXPECT_EQ(GetHeroicRoleData_enemy::GetDef(Theirs(0)), 11);
+  // Alternating heroes rebuild the one-hero cache and give the same numbers.
+  const int32_t second = GetHeroicRoleData_enemy::GetHp(Theirs(1));
+  EXPECT_EQ(GetHeroicRoleData_enemy::CachedHero(), 2);
+  EXPECT_EQ(GetHeroicRoleData_enemy::GetHp(Theirs(0)), 1500);
   EXPECT_EQ(GetHeroicRoleData_enemy::CachedHero(), 1);
+  EXPECT_EQ(GetHeroicRoleData_enemy::GetHp(Theirs(1)), second);
 }
 
 }  // namespace korvel::test

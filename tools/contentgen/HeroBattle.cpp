@@ -112,6 +112,7 @@ Json HeroicCombatUI() {
   // The battle camera: the second child of the manager's parent.
   Json camera = Node("BattleCamera", {0, 18, -16});
   camera["rotation"] = Json::array({50, 0, 0});
+  camera["active"] = false;  // the battle screen switches it on
   camera["components"] = Json::array({Json{{"type", "Camera"}}});
   AddChild(root, std::move(camera));
   return root;
