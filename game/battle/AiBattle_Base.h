@@ -133,6 +133,9 @@ class AiBattle_Base : public AiMove_Base {
  protected:
   // The timed buff steps 1 to 3 (taunt, damage loss, damage increase).
   void CheckTimedBuffs(float dt);
+  // A damage buff's start (its effect shown once) and its run-down.
+  void StartDamageBuff(float& value, float& left, engine::Ref<engine::Transform>& eff, const char* look, float per, float time);
+  void RunDownDamageBuff(float& value, float& left, engine::Ref<engine::Transform>& eff, float dt);
   // The stun's end: back to the cast that waited, else to the pause.
   void EndVertigo();
   // Moves an effect under the pool's object and back into its pool.

@@ -122,20 +122,31 @@ void AiBattle_Base::RestoreHP(float per, float time) {
   heroicBuff.RestoreHP_keep = Trunc(time) - 1;
 }
 
-void AiBattle_Base::DamageLoss(float per, float time) {
+void AiBattle_Base::StartDamageBuff(float& value, float& left, engine::Ref<engine::Transform>& eff, const char* look,
+                                    float per, float time) {
   if (Dead()) return;
-  heroicBuff.DamageLoss = per;
-  heroicBuff.DamageLossTime = time;
-  ReleaseEff(DamageLossEff);
-  DamageLossEff = BuffEff("hero_1006_Ski_Buff", {0, 2.73f, 0});
+  value = per;
+  left = time;
+  ReleaseEff(eff);
+  eff = BuffEff(look, {0, 2.73f, 0});
+}
+
+void AiBattle_Base::DamageLoss(float per, float time) {
+  StartDamageBuff(heroicBuff.DamageLoss, heroicBuff.DamageLossTime, DamageLossEff, "hero_1006_Ski_Buff", per, time);
 }
 
 void AiBattle_Base::DamageIncrease(float per, float time) {
-  if (Dead()) return;
-  heroicBuff.DamageIncrease = per;
-  heroicBuff.DamageIncreaseTime = time;
-  ReleaseEff(DamageIncreaseEff);
-  DamageIncreaseEff = BuffEff("hero_1007_Ski_Buff", {0, 2.73f, 0});
+  StartDamageBuff(heroicBuff.DamageIncrease, heroicBuff.DamageIncreaseTime, DamageIncreaseEff, "hero_1007_Ski_Buff", per,
+                  time);
+}
+
+void AiBattle_Base::RunDownDamageBuff(float& value, float& left, engine::Ref<engine::Transform>& eff, float dt) {
+  if (value <= 0) return;
+  left -= dt;
+  if (left < 0) {
+    value = -1;
+    ReleaseEff(eff);
+  }
 }
 
 void AiBattle_Base::CheckTimedBuffs(float dt) {
@@ -147,20 +158,8 @@ void AiBattle_Base::CheckTimedBuffs(float dt) {
       ChangeState(BattleState::Ai_Chase);
     }
   }
-  if (b.DamageLoss > 0) {
-    b.DamageLossTime -= dt;
-    if (b.DamageLossTime < 0) {
-      b.DamageLoss = -1;
-      ReleaseEff(DamageLossEff);
-    }
-  }
-  if (b.DamageIncrease > 0) {
-    b.DamageIncreaseTime -= dt;
-    if (b.DamageIncreaseTime < 0) {
-      b.DamageIncrease = -1;
-      ReleaseEff(DamageIncreaseEff);
-    }
-  }
+  RunDownDamageBuff(b.DamageLoss, b.DamageLossTime, DamageLossEff, dt);
+  RunDownDamageBuff(b.DamageIncrease, b.DamageIncreaseTime, DamageIncreaseEff, dt);
 }
 
 void AiBattle_Base::EndVertigo() {

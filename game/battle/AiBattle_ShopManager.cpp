@@ -22,6 +22,23 @@ namespace Korvel {
 namespace {
 int32_t Trunc(float v) { return SaturateToInt(static_cast<double>(v)); }
 int Roll() { return engine::Random::Global().IntHalfOpen(0, 100); }
+
+// A fresh record with the stats calculator's health, defence and rates, the cooldown at 0.
+template <class Stats, class Key>
+BattleInfo FromStats(int32_t id, int32_t hit, const Key& key) {
+  BattleInfo b;
+  b.id = id;
+  b.hit = hit;
+  b.curHp = b.maxHp = Stats::GetHp(key);
+  b.defensive = Stats::GetDef(key);
+  b.HitRate = Stats::GetHitRate(key);
+  b.Evasion = Stats::GetEvasion(key);
+  b.criticalRate = Stats::GetCriticalRate(key);
+  b.CriticalHit = Stats::GetCriticalHit(key);
+  b.parry = Stats::GetParry(key);
+  b.skillCd = b.skillCd_max = 0;
+  return b;
+}
 }  // namespace
 
 void AiBattle_ShopManager::Init(engine::Transform* model, int32_t _roleID, bool _isMyHeroic) {
@@ -44,18 +61,9 @@ void AiBattle_ShopManager::SetBattleInfo(const StoreManagerLevel_PropertyBase& l
   const HeroicRoleSave* hero = heroicRoleSave;
   HeroicExp_Proper = StoreManagerUpExp_DataGetter::GetDataByIndex(hero ? hero->Level - 1 : 0);
   const float tech = TechSkillManage::GetSkillBonusCount(TechSkillType::skill_13);
-  battleInfo = BattleInfo{};
-  battleInfo.id = heroic_Proper.HeroID;
-  battleInfo.hit = Trunc((1 + tech * 0.01f) * static_cast<float>(GetHeroicRoleData::GetAtk(hero)));
-  battleInfo.curHp = battleInfo.maxHp = GetHeroicRoleData::GetHp(hero);
-  battleInfo.defensive = GetHeroicRoleData::GetDef(hero);
-  battleInfo.HitRate = GetHeroicRoleData::GetHitRate(hero);
-  battleInfo.Evasion = GetHeroicRoleData::GetEvasion(hero);
-  battleInfo.criticalRate = GetHeroicRoleData::GetCriticalRate(hero);
-  battleInfo.CriticalHit = GetHeroicRoleData::GetCriticalHit(hero);
-  battleInfo.parry = GetHeroicRoleData::GetParry(hero);
+  const int32_t hit = Trunc((1 + tech * 0.01f) * static_cast<float>(GetHeroicRoleData::GetAtk(hero)));
+  battleInfo = FromStats<GetHeroicRoleData>(heroic_Proper.HeroID, hit, hero);
   battleInfo.AttributeCoe = coe;
-  battleInfo.skillCd = battleInfo.skillCd_max = 0;
 }
 
 const StoreManagerLevel_PropertyBase& AiBattle_ShopManager::SetBattleInfo(int32_t id, const Arena_HeroBattle_PropertyBase& row) {
@@ -80,17 +88,8 @@ const StoreManagerLevel_PropertyBase& AiBattle_ShopManager::SetBattleInfo(int32_
     heroiclv_Proper = level;
   }
   HeroicExp_Proper = StoreManagerUpExp_DataGetter::GetDataByIndex(rec.Level - 1);
-  battleInfo = BattleInfo{};
-  battleInfo.id = id;
-  battleInfo.hit = GetHeroicRoleData_enemy::GetAtk(this);
-  battleInfo.curHp = battleInfo.maxHp = GetHeroicRoleData_enemy::GetHp(this);
-  battleInfo.defensive = GetHeroicRoleData_enemy::GetDef(this);
-  battleInfo.HitRate = GetHeroicRoleData_enemy::GetHitRate(this);
-  battleInfo.Evasion = GetHeroicRoleData_enemy::GetEvasion(this);
-  battleInfo.criticalRate = GetHeroicRoleData_enemy::GetCriticalRate(this);
-  battleInfo.CriticalHit = GetHeroicRoleData_enemy::GetCriticalHit(this);
-  battleInfo.parry = GetHeroicRoleData_enemy::GetParry(this);
-  battleInfo.skillCd = battleInfo.skillCd_max = 0;
+  const AiBattle_ShopManager* self = this;
+  battleInfo = FromStats<GetHeroicRoleData_enemy>(id, GetHeroicRoleData_enemy::GetAtk(self), self);
   return heroiclv_Proper;
 }
 

@@ -145,6 +145,18 @@ AiBattle_Soldier* HeroicBattleMgr::CreateSoldier(const StoreManager_PropertyBase
   return soldier;
 }
 
+AiBattle_Soldier* HeroicBattleMgr::AddSoldier(const std::shared_ptr<BattleUnit>& unit, const StoreManager_PropertyBase& row,
+                                              bool mine, engine::Transform* parent, engine::Transform* spot) {
+  AiBattle_Soldier* soldier = CreateSoldier(row, unit->Ai_heroic.get(), mine);
+  if (!soldier) return nullptr;
+  soldier->transform()->SetParent(parent, true);
+  Place(soldier->transform(), spot);
+  soldier->transform()->setLocalScale(engine::Vector3::one() * 0.8f);
+  unit->AllAi_soldier.push_back(soldier);
+  soldier->curBattleUnit = unit;
+  return soldier;
+}
+
 bool HeroicBattleMgr::GoIntoBattlePos(int32_t roleId, bool playEff, int32_t posIndex) {
   NetArray<int32_t>* lineup = myHeroicId();
   if (!lineup) return false;
@@ -189,16 +201,8 @@ bool HeroicBattleMgr::GoIntoBattlePos(int32_t roleId, bool playEff, int32_t posI
   hero->SetBattleInfo(level, 1);
   hero->curBattleUnit = unit;
   (*lineup)[s] = roleId;
-  for (int k = 1; k <= level.SoldierLimit; ++k) {
-    AiBattle_Soldier* soldier = CreateSoldier(row, hero, true);
-    if (!soldier) continue;
-    soldier->transform()->SetParent(parent, true);
-    Place(soldier->transform(), Spot(HeroicPos_main, s, k));
-    soldier->transform()->setLocalScale(engine::Vector3::one() * 0.8f);
-    unit->AllAi_soldier.push_back(soldier);
-    soldier->curBattleUnit = unit;
-    soldier->SetBattleInfo(level);
-  }
+  for (int k = 1; k <= level.SoldierLimit; ++k)
+    if (AiBattle_Soldier* soldier = AddSoldier(unit, row, true, parent, Spot(HeroicPos_main, s, k))) soldier->SetBattleInfo(level);
   if (playEff)
     if (engine::GameObject* eff = FunctionMerge::Spawn("Hero_combat", hero->transform()->position())) {
       eff->transform()->setRotation(engine::Quaternion::identity());
@@ -227,16 +231,8 @@ void HeroicBattleMgr::SetEmenyBattle(const std::vector<int32_t>& enemyID, const 
     All_Emeny.push_back(unit);
     hero->curBattleUnit = unit;
     const int32_t soldiers = hero->SetBattleInfo(id, rows[i]).SoldierLimit;
-    for (int k = 1; k <= soldiers; ++k) {
-      AiBattle_Soldier* soldier = CreateSoldier(*row, hero, false);
-      if (!soldier) continue;
-      soldier->transform()->SetParent(parent, true);
-      Place(soldier->transform(), Spot(HeroicPos_emeny, i, k));
-      soldier->transform()->setLocalScale(engine::Vector3::one() * 0.8f);
-      unit->AllAi_soldier.push_back(soldier);
-      soldier->curBattleUnit = unit;
-      soldier->SetBattleInfo(hero);
-    }
+    for (int k = 1; k <= soldiers; ++k)
+      if (AiBattle_Soldier* soldier = AddSoldier(unit, *row, false, parent, Spot(HeroicPos_emeny, i, k))) soldier->SetBattleInfo(hero);
   }
 }
 

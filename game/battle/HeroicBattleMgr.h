@@ -83,6 +83,9 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   template <class F>
   void ForEachUnit(const BattleUnit& unit, F&& f);
   void DestroyArrows();
+  // A soldier of the unit's hero under the slot's parent at its spot, scale 0.8, in the unit's list.
+  AiBattle_Soldier* AddSoldier(const std::shared_ptr<BattleUnit>& unit, const StoreManager_PropertyBase& row, bool mine,
+                               engine::Transform* parent, engine::Transform* spot);
   void ResetHero(AiBattle_ShopManager* hero, engine::Transform* spot, HeroicPosUI* widget);
   static void Place(engine::Transform* unit, engine::Transform* spot);
   engine::Transform* Spot(const std::vector<engine::Ref<engine::Transform>>& list, size_t slot, int child) const;
