@@ -102,6 +102,7 @@ bool ScriptRunner::Wait(Pending& p, double now) {
     p.shownAt = -1;
     if (l.within && now > l.at + *l.within) {
       PrintLine(Where(l) + ": " + l.object + " did not show within " + SimTime(*l.within) + " (at " + SimTime(now) + ")");
+      p.next = kDone;  // named here, not again at the end
       return false;
     }
     return true;

@@ -82,4 +82,11 @@ std::optional<TimePoint> RunStart(TimePoint realNow, std::optional<TimePoint> ne
   return *newestStamp + std::chrono::duration_cast<engine::WallClock::Clock::duration>(std::chrono::minutes(*awayMinutes));
 }
 
+std::string StartLine(TimePoint start, std::optional<TimePoint> newestStamp, std::optional<int64_t> awayMinutes) {
+  std::string why = awayMinutes ? std::to_string(*awayMinutes) + " minutes after the save's newest time stamp"
+                    : newestStamp && *newestStamp >= start ? "at the save's newest time stamp"
+                                                           : "at the real time";
+  return "clock starts at " + Korvel::NetDateTime::FromTimePoint(start).ToText() + ", " + why;
+}
+
 }  // namespace korvel::headless

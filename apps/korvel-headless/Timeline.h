@@ -25,4 +25,9 @@ std::optional<engine::WallClock::TimePoint> RunStart(engine::WallClock::TimePoin
                                                      std::optional<engine::WallClock::TimePoint> newestStamp,
                                                      std::optional<int64_t> awayMinutes, std::string& error);
 
+// "clock starts at 2027-01-01T08:00:00.0000000 local, 600 minutes after the
+// save's newest time stamp".
+std::string StartLine(engine::WallClock::TimePoint start, std::optional<engine::WallClock::TimePoint> newestStamp,
+                      std::optional<int64_t> awayMinutes);
+
 }  // namespace korvel::headless

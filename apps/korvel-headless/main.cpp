@@ -71,11 +71,14 @@ int main(int argc, char** argv) {
   }
   if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
   if (options->assetsDir) engine::Paths::SetStreamingAssetsPath(*options->assetsDir);
-  auto start = RunStart(engine::WallClock::Clock::now(), NewestSaveStamp(), options->awayMinutes, error);
+  const auto realNow = engine::WallClock::Clock::now();
+  const auto stamp = NewestSaveStamp();
+  auto start = RunStart(realNow, stamp, options->awayMinutes, error);
   if (!start) {
     std::cerr << "korvel-headless: " << error << "\n";
     return 2;
   }
+  PrintLine(StartLine(*start, stamp, options->awayMinutes));
   engine::Random::SeedGlobal(options->seed);
   engine::WallClock::UseSimulated(*start);
   engine::Time::setTargetFrameRate(kFramesPerSecond);
