@@ -88,10 +88,13 @@ std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& obj) {
   engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
   if (root && root->renderMode != engine::RenderMode::WorldSpace)  // its camera, or none for an overlay
     return engine::RectTransformUtility::WorldToScreenPoint(root->eventCamera(), at);
-  if (root && root->worldCamera) return engine::RectTransformUtility::WorldToScreenPoint(root->worldCamera.get(), at);
-  // A scene object: the camera drawn last of those that show it.
+  // A control in the world goes through its canvas's camera, as the touch
+  // dispatch does; a scene object through the main camera when that shows
+  // it, else the camera drawn last of those that do.
+  if (root && root->eventCamera()) return engine::RectTransformUtility::WorldToScreenPoint(root->eventCamera(), at);
   std::vector<engine::Camera*> cams = engine::Camera::allCameras();
   std::stable_sort(cams.begin(), cams.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
+  if (engine::Camera* main = engine::Camera::main()) cams.insert(cams.begin(), main);
   for (const engine::Camera* cam : cams)
     if (Shows(*cam, obj)) return engine::RectTransformUtility::WorldToScreenPoint(cam, at);
   return std::nullopt;
