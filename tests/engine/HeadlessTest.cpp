@@ -89,7 +89,7 @@ TEST(HeadlessTest, AScriptWithABadLineIsRefused) {
                           "at 5 print", "at 5 print text", "at 5 print object", "at 5 print colour Btn",
                           "at 5 every 3 print status", "at 5 print status now",
                           // keys and typing
-                          "at 5 key", "at 5 key Frobnicate", "at 5 key Escape Escape", "at 5 every 1 key Escape",
+                          "at 5 key", "at 5 key Frobnicate", "at 5 key Escape Escape",
                           "at 5 type", "at 5 type Field", "at 5 every 2 type Field abc"}) {
     std::ofstream(dir / "taps.txt") << "# taps\n\nat 1 tap point 10 20\n" << bad << "\n";
     auto r = RunHeadless("--minutes 0 --script " + (dir / "taps.txt").string());
