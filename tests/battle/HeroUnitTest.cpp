@@ -81,7 +81,7 @@ TEST_F(HeroUnitTest, OfTwoOpponentsAtEqualDistanceTheFirstMetIsChosenAndNoneAtAT
   EXPECT_EQ(GlobalFunction::arenaChallengeResults(), std::vector<bool>{true});
 }
 
-TEST_F(HeroUnitTest, TheSideWhoseUnitFirstFindsNoOpponentWinsEvenIfDeadAndARoomBossEndShowsNothing) {
+TEST_F(HeroUnitTest, TheSideWhoseUnitFirstFindsNoOpponentWinsEvenIfItIsDead) {
   Duel();
   for (int i : {0, 1}) Theirs(i)->ChangeState(BattleState::Ai_Death);
   Mine(0)->ChangeState(BattleState::Ai_Death);
@@ -92,15 +92,20 @@ TEST_F(HeroUnitTest, TheSideWhoseUnitFirstFindsNoOpponentWinsEvenIfDeadAndARoomB
   Mine(0)->CheckTargte();
   Frames(60 * 4);
   EXPECT_EQ(GlobalFunction::arenaChallengeResults(), std::vector<bool>{true});
+}
 
+TEST_F(HeroUnitTest, ARoomBossEndShowsNothingAndLeavesTheUnitsInPlace) {
   Duel();
   BattlePanel_PVP_BattleData kind(BattleType::B_RoomBoss);
   GlobalFunction::arenaChallengeResults().clear();
   for (int i : {0, 1}) Away(Theirs(i), 4000);
   Mine(0)->CheckTargte();
+  EXPECT_FALSE(HeroicBattleMgr::BeginSceneBattle());
   Frames(60 * 4);
   EXPECT_TRUE(GlobalFunction::arenaChallengeResults().empty());
-  EXPECT_TRUE(Mine(0)) << "the units stay in place";
+  ASSERT_TRUE(Mine(0)) << "the units stay in place";
+  EXPECT_TRUE(Mine(0)->gameObject()->activeSelf());
+  EXPECT_EQ(mgr_->All_Emeny.size(), 2u);
 }
 
 TEST_F(HeroUnitTest, AttackingADeadTargetWithNobodyLeftLogsAndEndsTheFight) {
