@@ -376,8 +376,9 @@ size_t Runtime::frameComponentCount() const {
 }
 
 void Runtime::ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive) const {
-  auto objects = state_->objects;  // callbacks may create objects
-  for (GameObject* g : objects) {
+  // Only the finds call this, and a cast creates no object: the live list is
+  // walked as it stands, with no copy of it per search.
+  for (GameObject* g : state_->objects) {
     if (!g || (!includeInactive && !g->activeInHierarchy())) continue;
     for (auto& c : g->components())
       if (c->IsAlive()) fn(c.get());
