@@ -214,6 +214,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
     b.registered = true;
     b.slot = s.frameList.size();
     s.frameList.push_back(c);
+    s.framePhases.push_back(detail::PhasesOf(c));
   }
   if (activeInHierarchy_ && !destroyed_) detail::ActivateComponent(c);
 }
