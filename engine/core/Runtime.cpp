@@ -152,6 +152,7 @@ void RunStarts(RuntimeState& s) {
     if (!c || detail::Access::bk(c).started) continue;
     if (!detail::Access::bk(c).enableCalled) continue;  // queued again when it is next enabled
     detail::Access::bk(c).started = true;
+    detail::NoteRunning(c);
     detail::SafeCall(c, "Start", [c] { c->Start(); });
   }
 }
@@ -160,8 +161,9 @@ void RunStarts(RuntimeState& s) {
 // whose type has work in the phase; the others are not touched.
 template <void (Component::*Phase)(), uint8_t Bit>
 void RunPhase(RuntimeState& s, const char* what) {
+  constexpr uint8_t kDue = Bit | detail::kRunning;
   for (size_t i = 0, n = s.frameList.size(); i < n; ++i) {
-    if (!(s.framePhases[i] & Bit)) continue;
+    if ((s.framePhases[i] & kDue) != kDue) continue;
     Component* c = s.frameList[i];
     if (!c) continue;
     auto& b = detail::Access::bk(c);
@@ -181,6 +183,13 @@ void RunPhase(RuntimeState& s, const char* what) {
 namespace detail {
 
 RuntimeState& State() { return Runtime::Get().state(); }
+
+void NoteRunning(Component* c) {
+  auto& b = Access::bk(c);
+  if (!b.registered) return;
+  uint8_t& bits = State().framePhases[b.slot];
+  bits = static_cast<uint8_t>(b.started && b.enableCalled ? bits | kRunning : bits & ~kRunning);
+}
 
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
