@@ -26,9 +26,6 @@ void GameGuidePanel::OnInit() {
   if (!Guide_GameBegin) Guide_GameBegin = InitGameGuide::Ins();
   if (engine::Text* t = GuQing_Text.get()) LanguageMgr::SetTranstion(t, 1, 10);
   if (engine::Button* b = Hand_btn.get()) HandBtn_rect = dynamic_cast<engine::RectTransform*>(b->transform());
-  engine::GameObject* point = engine::GameObject::Create("HandWorldPoint");
-  point->transform()->SetParent(transform(), false);
-  worldPoint_ = point;
 }
 
 void GameGuidePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
@@ -121,10 +118,9 @@ void GameGuidePanel::SetHandPos2(engine::Transform* target) {
   }
   SetBgActive(true);
   SetShown(HandSpine_obj, true);
-  if (engine::GameObject* point = worldPoint_.get()) {
-    point->transform()->setPosition(target->position() + engine::Vector3{0, 1, 0});
-    FunctionMerge::SetScreenPos(point->transform(), handParent_Rect.get());
-  }
+  if (!worldPoint_) worldPoint_ = engine::RectTransform::CreateObject("HandWorldPoint", transform());
+  worldPoint_->transform()->setPosition(target->position() + engine::Vector3{0, 1, 0});
+  FunctionMerge::SetScreenPos(worldPoint_->transform(), handParent_Rect.get());
   SetHandRota();
 }
 

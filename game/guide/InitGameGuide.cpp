@@ -1,11 +1,10 @@
 #include "game/guide/InitGameGuide.h"
 
-#include <fmt/format.h>
-
 #include "engine/camera/TouchCameraController.h"
 #include "engine/time/Time.h"
 #include "engine/util/Log.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/guide/GameGuidePanel.h"
@@ -247,13 +246,13 @@ void InitGameGuide::SendClick(const std::string& id) {
 }
 
 void InitGameGuide::SendClick_1(int n) {
-  engine::Log::Errorf("新手引导打点-1-{}", n);
-  GlobalFunction::FireBaseSendEvent("event_guide", "guide_num", fmt::format("guide_1_{}", n));
+  engine::Log::Error(CompositeFormat("新手引导打点-1-{0}", {n}));
+  GlobalFunction::FireBaseSendEvent("event_guide", "guide_num", CompositeFormat("guide_1_{0}", {n}));
 }
 
 void InitGameGuide::SendClick_1(int n, int m) {
-  engine::Log::Errorf("新手引导打点-1-{}", n);
-  GlobalFunction::FireBaseSendEvent("event_guide", "guide_num", fmt::format("guide_1_{}_{}", n, m));
+  engine::Log::Error(CompositeFormat("新手引导打点-1-{0}", {n}));
+  GlobalFunction::FireBaseSendEvent("event_guide", "guide_num", CompositeFormat("guide_1_{0}_{1}", {n, m}));
 }
 
 }  // namespace Korvel
