@@ -2,6 +2,7 @@
 // of a first-run start while a triggered step runs.
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/guide/DialogBoxItem.h"
@@ -115,6 +116,25 @@ TEST_F(GuideOverlayTest, TheHandMirrorsNearTheRightEdgeAndTheBottom) {
   EXPECT_FALSE(panel.HandSpine_obj->activeSelf());
   panel.SetHandPos2(nullptr);
   EXPECT_FALSE(panel.HandSpine_obj->activeSelf());
+}
+
+TEST_F(GuideOverlayTest, AHandOnATownObjectStandsOverTheScreenPointOneUnitAboveIt) {
+  GameGuidePanel& panel = Open();
+  engine::GameObject* eye = engine::GameObject::Create("Eye");
+  eye->setTag("MainCamera");
+  eye->transform()->setPosition({0, 0, -10});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  engine::GameObject* shop = engine::GameObject::Create("Shop");
+  shop->transform()->setPosition({0, -1, 0});
+  panel.SetHandPos2(shop->transform());
+  EXPECT_TRUE(panel.HandSpine_obj->activeSelf());
+  // One unit above the shop is the point the camera looks at: the canvas's centre.
+  auto* canvas = dynamic_cast<engine::RectTransform*>(FunctionMerge::GetUI<HomeScreenPanel>()->transform()->parent()->parent());
+  ASSERT_TRUE(canvas);
+  const engine::Vector2 at = panel.handParent_Rect->anchoredPosition();
+  EXPECT_NEAR(at.x, canvas->rect().width / 2, 1e-2);
+  EXPECT_NEAR(at.y, canvas->rect().height / 2, 1e-2);
 }
 
 TEST_F(GuideOverlayTest, AFirstRunStartWhileATriggeredStepRunsOnlyNotesTheRequest) {
