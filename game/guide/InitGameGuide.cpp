@@ -5,10 +5,11 @@
 #include "engine/util/Log.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
-#include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/guide/GameGuidePanel.h"
 #include "game/guide/GuideMgr.h"
+#include "game/platform/AnalyticsCounters.h"
+#include "game/platform/AnalyticsEvents.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/shop/camera/CameraExcursion.h"
 
@@ -240,19 +241,17 @@ void InitGameGuide::FixedUpdate() {
   Tick(delay_hand, delayAction_hand, delayTime_hand, curTime_hand);
 }
 
-void InitGameGuide::SendClick(const std::string& id) {
-  engine::Log::Error("新手引导打点-" + id);
-  GlobalFunction::FireBaseSendEvent("event_guide", "guide_num", "guide_" + id);
-}
+void InitGameGuide::SendClick(const std::string& id) { AnalyticsCounters::SendGuideCode(id); }
 
+// The opening's code family "guide_1_{0}" logs as "新手引导打点-1-{0}".
 void InitGameGuide::SendClick_1(int n) {
   engine::Log::Error(CompositeFormat("新手引导打点-1-{0}", {n}));
-  GlobalFunction::FireBaseSendEvent("event_guide", "guide_num", CompositeFormat("guide_1_{0}", {n}));
+  AnalyticsEvents::Send(AnalyticsEvents::Guide(CompositeFormat("1_{0}", {n})));
 }
 
 void InitGameGuide::SendClick_1(int n, int m) {
   engine::Log::Error(CompositeFormat("新手引导打点-1-{0}", {n}));
-  GlobalFunction::FireBaseSendEvent("event_guide", "guide_num", CompositeFormat("guide_1_{0}_{1}", {n, m}));
+  AnalyticsEvents::Send(AnalyticsEvents::Guide(CompositeFormat("1_{0}_{1}", {n, m})));
 }
 
 }  // namespace Korvel

@@ -76,7 +76,7 @@ class InitGameGuide : public Singleton<InitGameGuide> {
   void AddWaitEvent_hand(float delayTime, Action action);
   void AddWaitEvent(float delayTime, Action action);
 
-  // Guide codes for the analytics hook: "guide_" + id, "guide_1_{n}", "guide_1_{n}_{m}".
+  // Guide codes through the analytics catalogue: "guide_" + id, "guide_1_{n}", "guide_1_{n}_{m}".
   void SendClick(const std::string& id);
   void SendClick_1(int n);
   void SendClick_1(int n, int m);
