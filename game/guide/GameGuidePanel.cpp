@@ -100,24 +100,21 @@ void GameGuidePanel::ShowJuqingObj(Action action, const std::vector<int>& des) {
 
 void GameGuidePanel::HideJuqingObj() { SetShown(GuQing_btn, false); }
 
+bool GameGuidePanel::ShowHand(engine::Transform* target) {
+  const bool present = engine::Alive(target);
+  if (present) SetBgActive(true);
+  SetShown(HandSpine_obj, present);
+  return present;
+}
+
 void GameGuidePanel::SetHandPos(engine::Transform* target) {
-  if (!engine::Alive(target)) {
-    SetShown(HandSpine_obj, false);
-    return;
-  }
-  SetBgActive(true);
-  SetShown(HandSpine_obj, true);
+  if (!ShowHand(target)) return;
   if (engine::RectTransform* hand = handParent_Rect.get()) hand->setPosition(target->position());
   SetHandRota();
 }
 
 void GameGuidePanel::SetHandPos2(engine::Transform* target) {
-  if (!engine::Alive(target)) {
-    SetShown(HandSpine_obj, false);
-    return;
-  }
-  SetBgActive(true);
-  SetShown(HandSpine_obj, true);
+  if (!ShowHand(target)) return;
   if (!worldPoint_) worldPoint_ = engine::RectTransform::CreateObject("HandWorldPoint", transform());
   worldPoint_->transform()->setPosition(target->position() + engine::Vector3{0, 1, 0});
   FunctionMerge::SetScreenPos(worldPoint_->transform(), handParent_Rect.get());

@@ -84,6 +84,8 @@ class GameGuidePanel : public UIBase {
   void OnHide() override;
 
  private:
+  // Shows the hand (and the background) for a present target, else hides it.
+  bool ShowHand(engine::Transform* target);
   engine::Ref<engine::GameObject> worldPoint_;  // stands where a town target's hand points
 };
 
