@@ -127,10 +127,7 @@ TEST_F(TipsMgrTest, TheRewardSoundPlaysForEachEffectOnceTheGameHasRunHalfASecond
   Seconds(0.2f);
   tips.SetResEff(1, 40);
   EXPECT_EQ(korvel::test::TimesHeard(MusicEffType::M_receiveAward), 2);
-  auto& shown = FunctionMerge::GetUI<GetResEffPanel>()->amountsShown;
-  ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[2].id, 1);
-  EXPECT_EQ(shown[2].num, 40);
+  EXPECT_EQ(korvel::test::ResPopups(), (std::vector<std::string>{"30", "30", "40"})) << "each effect shows";
 }
 
 TEST_F(TipsMgrTest, ThePointerMovesTheShimmerFromButtonToButton) {

@@ -14,6 +14,8 @@
 #include "game/core/assets/AssetMgr.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/screens/GeneralTipsPanel.h"
+#include "game/screens/GetResEffPanel.h"
+#include "game/screens/resgain/AddResAnim.h"
 #include "game/core/ui/UIMgrLoader.h"
 
 namespace korvel::test {
@@ -66,6 +68,17 @@ std::vector<std::string> FloatingTips() {
   if (!parent) return shown;
   for (engine::Transform* child : parent->children())
     if (auto* tip = child->gameObject()->GetComponent<Korvel::ComTipsTrans>()) shown.push_back(tip->comTips_Text->text);
+  return shown;
+}
+
+std::vector<std::string> ResPopups() {
+  std::vector<std::string> shown;
+  Korvel::GetResEffPanel* panel = Korvel::FunctionMerge::GetUI<Korvel::GetResEffPanel>();
+  engine::Transform* parent = panel ? panel->Num_trans.get() : nullptr;
+  if (!parent) return shown;
+  for (engine::Transform* child : parent->children())
+    if (auto* popup = child->gameObject()->GetComponent<Korvel::AddResAnim>(); popup && popup->begin)
+      shown.push_back(popup->num_Text->text);
   return shown;
 }
 

@@ -13,4 +13,7 @@ void StartScreens();
 // The floating tips the general tips screen has shown so far, oldest first.
 std::vector<std::string> FloatingTips();
 
+// The amounts of the resource-gain popups on show now, oldest first.
+std::vector<std::string> ResPopups();
+
 }  // namespace korvel::test
