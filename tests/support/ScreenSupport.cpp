@@ -52,6 +52,7 @@ void StartScreens() {
   Korvel::AssetMgr* assets = Korvel::AssetMgr::Ins();
   if (!assets->assetLoader) assets->assetLoader = std::make_unique<PackedBundleLoader>();
   engine::DontDestroyOnLoad(assets->gameObject());  // as its start-up would
+  assets->ResolveTemplateAssets();                   // sprites and clips the templates name
   const fs::path root = "Resources/ModulesAssets/UIRoot.prefab.json";
   const fs::path here = engine::Paths::streamingAssetsPath() / root;
   if (!fs::exists(here)) {
