@@ -116,6 +116,9 @@ TEST_F(TipsMgrTest, TheBannersRestartAndTheTaskBannerWaitsForTheTutorial) {
   tips.ShowUnlockRoomTips(static_cast<int>(TipsType::buildComplete), "room_2", "Armoury", "built");
   EXPECT_TRUE(iconGroup->activeSelf());
   EXPECT_EQ(panel.roomUnlockTips_Text->text, "built");
+  tips.ShowUnlockRoomTips(static_cast<int>(TipsType::task), "room_3", "Forge", "unlocked");
+  EXPECT_TRUE(iconGroup->activeSelf()) << "a task banner leaves the icon group as it was";
+  EXPECT_EQ(panel.roomName_Text->text, "Forge");
 }
 
 TEST_F(TipsMgrTest, TheRewardSoundPlaysForEachEffectOnceTheGameHasRunHalfASecond) {
