@@ -7,15 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
+#include "bench/PackedGame.h"
 #include "engine/Engine.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
 #include "game/battle/HeroicBattleMgr.h"
 #include "game/core/assets/AssetMgr.h"
-#include "game/core/boot/GameConfig.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/templates/GameComponents.h"
@@ -25,7 +23,6 @@
 namespace {
 
 using namespace Korvel;
-namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kStarOfFiveSoldiers = 11;
@@ -34,10 +31,7 @@ constexpr int kMaxFrames = 60 * 60 * 10;
 // The scene and both sides, ready to fight; false when the content is missing.
 bool SetUp() {
   engine::Runtime::Reset();
-  engine::Log::SetEnabled(getenv("KORVEL_BENCH_LOG") != nullptr);
-  engine::Paths::SetPersistentDataPath(fs::temp_directory_path() / ("korvel_hero_bench_" + std::to_string(::getpid())));
-  engine::Paths::SetStreamingAssetsPath(KORVEL_ASSETS_DIR);
-  GameConfig::SetGameSetting(nullptr);  // the packed settings
+  korvel::bench::UsePackedGame(korvel::bench::DataDir("hero_battle_bench"));
   GameComponents::RegisterAll();
   AssetMgr::Ins()->Init();
   PlayerDataMgr& save = *PlayerDataMgr::Ins();
