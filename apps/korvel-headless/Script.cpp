@@ -11,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/util/Log.h"
+#include "engine/util/Notice.h"
 
 namespace korvel::headless {
 
@@ -66,7 +67,7 @@ void ScriptRunner::Advance(double now) {
       engine::GameObject* target = engine::GameObject::Find(t.object);
       engine::Camera* cam = engine::Camera::main();
       if (!target || !target->activeInHierarchy() || !cam) {
-        engine::Log::Warning("script line " + std::to_string(t.line) + ": nothing to tap named " + t.object);
+        engine::Log::Notice("script line " + std::to_string(t.line) + ": nothing to tap named " + t.object);
         continue;
       }
       // A control on a canvas is tapped through that canvas's camera (none for
