@@ -12,6 +12,8 @@
 #include "SaveCommands.h"
 #include "Script.h"
 #include "engine/Engine.h"
+#include "game/core/boot/ContentSelfCheck.h"
+#include "game/core/paths/PlayerDataPath.h"
 #include "game/core/scene/GameScenes.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/shop/ctrl/TownCounts.h"
@@ -84,7 +86,16 @@ int main(int argc, char** argv) {
   engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
   engine::Time::setTargetFrameRate(kFramesPerSecond);
 
+  // Broken content would play on as a frozen or moneyless town: refuse it.
+  if (auto faults = Korvel::ContentSelfCheck::Faults(); !faults.empty()) {
+    std::cerr << "korvel-headless: the packed content is broken: " << faults.front();
+    if (faults.size() > 1) std::cerr << " (and " << faults.size() - 1 << " more)";
+    std::cerr << "\n";
+    return 3;
+  }
+
   Boot();
+  std::cerr << "korvel-headless: saved game in " << Korvel::PlayerDataPath::PlayerDataSaveDir() << "\n";
 
   const float dt = 1.0f / kFramesPerSecond;
   const long totalFrames = std::lround(options->minutes * 60 * kFramesPerSecond);
