@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -125,6 +127,31 @@ TEST(HeadlessTest, BrokenPackedContentStopsTheRunNamingWhatIsBroken) {
         << c.reason << "\n" << r.output;
     EXPECT_EQ(CountLines(r.output, "[minute "), 0) << c.reason;
   }
+}
+
+// The player's game model prints its status lines and the player's own
+// messages, and no log line.
+TEST(HeadlessTest, TheReleaseModelPrintsOnlyStatusLinesAndPlayerMessages) {
+  namespace fs = std::filesystem;
+  korvel::test::TempDir dir;
+  fs::copy(KORVEL_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+  const fs::path setting = dir / "assets" / "Resources" / "ModulesAssets" / "GameSetting.json";
+  std::string cmd = std::string("cmake -DSETTING_FILE=") + setting.string() + " -DGAME_MODEL=Release -P " +
+                    KORVEL_SOURCE_DIR + "/tools/game-model/SetGameModel.cmake";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ofstream(dir / "settings.json") << R"({"LocalTapTap_login": {"t": "i", "v": "ok"}})";
+  auto r = RunHeadless("--minutes 2 --assets-dir " + (dir / "assets").string() + " --data-dir " + dir.path().string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(CountLines(r.output, "[minute "), 2) << r.output;
+  EXPECT_EQ(CountLines(r.output, "korvel-headless: saved game in " + dir.path().string()), 1) << r.output;
+  EXPECT_EQ(CountLines(r.output, "Stored setting dropped, its entry is damaged: LocalTapTap_login"), 1) << r.output;
+  std::istringstream lines(r.output);
+  int others = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("[minute ", 0) != 0 && line.rfind("korvel-headless: ", 0) != 0 && line.rfind("Stored setting", 0) != 0 &&
+        line.rfind("Damaged stored settings", 0) != 0)
+      ++others;
+  EXPECT_EQ(others, 0) << r.output;
 }
 
 }  // namespace
