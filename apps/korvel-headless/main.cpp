@@ -13,6 +13,7 @@
 #include "Script.h"
 #include "engine/Engine.h"
 #include "game/core/scene/GameScenes.h"
+#include "game/core/serialize/FileWriteQueue.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/shop/ctrl/TownCounts.h"
 
@@ -50,6 +51,14 @@ void PrintStatus(int minute) {
   std::fflush(stdout);
 }
 
+// A save that could not be written, once until saving works again; every
+// later save tries again.
+void ReportFailedSave() {
+  if (auto failure = Korvel::FileWriteQueue::TakeNewFailure())
+    std::printf("korvel-headless: the game could not be saved to %s (%s); it tries again at the next save\n",
+                failure->path.c_str(), failure->why.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,11 +89,18 @@ int main(int argc, char** argv) {
   }
   if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
   if (options->assetsDir) engine::Paths::SetStreamingAssetsPath(*options->assetsDir);
+  // A folder that cannot hold the save would let the game play and keep nothing.
+  if (std::string why; !engine::Files::CheckWritableFolder(engine::Paths::persistentDataPath(), &why)) {
+    std::cerr << "korvel-headless: the data folder cannot hold the saved game: " << why << "\n";
+    return 1;
+  }
   engine::Random::SeedGlobal(options->seed);
   engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
   engine::Time::setTargetFrameRate(kFramesPerSecond);
 
   Boot();
+  if (const std::string& notice = Korvel::PlayerDataMgr::Ins()->loadNotice; !notice.empty())
+    std::printf("korvel-headless: %s\n", notice.c_str());
 
   const float dt = 1.0f / kFramesPerSecond;
   const long totalFrames = std::lround(options->minutes * 60 * kFramesPerSecond);
@@ -93,8 +109,10 @@ int main(int argc, char** argv) {
   for (long f = 1; f <= totalFrames && !engine::Application::quitRequested(); ++f) {
     script.Advance(static_cast<double>(f - 1) / kFramesPerSecond);
     engine::Runtime::Get().RunFrame(dt);
+    ReportFailedSave();
     if (f % framesPerMinute == 0) PrintStatus(static_cast<int>(f / framesPerMinute));
   }
   engine::Application::Quit();
+  ReportFailedSave();
   return 0;
 }
