@@ -36,6 +36,12 @@ void EnsureLength(Mends& m, const std::string& path, NetArray<T>& a, int length,
   a = NetArray<T>::Of(std::move(items));
 }
 
+// A table without rows (not shipped, as in a test) bounds nothing.
+template <class Getter>
+bool HasRows() {
+  return Getter::GetArrayLenth() > 0;
+}
+
 template <class T>
 void EnsureList(Mends& m, const std::string& path, NetList<T>& l) {
   if (!l.IsNull()) return;
@@ -49,11 +55,11 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
     m.Add(at + ".id", std::to_string(room.id) + " in the place of room " + std::to_string(id) + ", set to " + std::to_string(id));
     room.id = id;
   }
-  const auto& basic = StoreBasicInfo_DataGetter::GetDataByID(id);
-  const auto& forge = ForgeTime_DataGetter::GetDataByID(id);
   m.Clamp(at + ".roomLevel", room.roomLevel, 1, kMaxRoomLevel);
-  m.Clamp(at + ".forgeLv", room.forgeLv, 0, std::min(kForgeSeats, std::max(basic.MaxServiceDesks, 1)));
-  m.Clamp(at + ".forgeTimeLv", room.forgeTimeLv, 1, std::max(forge.MaxLevel, 1));
+  const int desks = HasRows<StoreBasicInfo_DataGetter>() ? StoreBasicInfo_DataGetter::GetDataByID(id).MaxServiceDesks : kForgeSeats;
+  m.Clamp(at + ".forgeLv", room.forgeLv, 0, std::clamp(desks, 1, kForgeSeats));
+  m.Clamp(at + ".forgeTimeLv", room.forgeTimeLv, 1,
+          HasRows<ForgeTime_DataGetter>() ? std::max(ForgeTime_DataGetter::GetDataByID(id).MaxLevel, 1) : INT_MAX);
   m.Clamp(at + ".addStarTimeLv", room.addStarTimeLv, 0, 6);
   m.Clamp(at + ".weap_lv", room.weap_lv, 1, kGoodsLevels);
   m.Clamp(at + ".forgeBedModelLv", room.forgeBedModelLv, 1, kGoodsLevels);
@@ -64,7 +70,7 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   EnsureLength(m, at + ".waiterUpGold", room.waiterUpGold, kClerkSlots);
   for (int j = 0; j < kClerkSlots; ++j)
     m.Clamp(at + ".waiterLv[" + std::to_string(j) + "]", room.waiterLv[static_cast<size_t>(j)], 0,
-            std::max(WaiterBase_DataGetter::GetDataBySameID(id, j).maxLv, 0));
+            HasRows<WaiterBase_DataGetter>() ? std::max(WaiterBase_DataGetter::GetDataBySameID(id, j).maxLv, 0) : INT_MAX);
   m.Clamp(at + ".waiterNum", room.waiterNum, 0, kClerkSlots);
   EnsureLength(m, at + ".forging", room.forging, kForgeSeats);
   EnsureLength(m, at + ".skillLv", room.skillLv, kRoomSkills);
@@ -77,7 +83,7 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   EnsureLength(m, at + ".goodsPrice", room.goodsPrice, kGoodsLevels);
   EnsureLength(m, at + ".goodsPropwer", room.goodsPropwer, kGoodsLevels);
   const int heroes = StoreManager_DataGetter::GetArrayLenth();
-  if (room.shopManager != -1 && (room.shopManager < 1 || room.shopManager > heroes)) {
+  if (heroes > 0 && room.shopManager != -1 && (room.shopManager < 1 || room.shopManager > heroes)) {
     m.Add(at + ".shopManager", std::to_string(room.shopManager) + " names no hero, set to -1 (none)");
     room.shopManager = -1;
   }
@@ -86,7 +92,7 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
 void CheckRooms(const std::string& at, ChapterData& c, Mends& m) {
   EnsureList(m, at + ".shopRoomSaveList", c.shopRoomSaveList);
   const int rooms = StoreBasicInfo_DataGetter::GetArrayLenth();
-  while (c.shopRoomSaveList.Count() > rooms) {
+  while (rooms > 0 && c.shopRoomSaveList.Count() > rooms) {
     m.Add(at + ".shopRoomSaveList[" + std::to_string(c.shopRoomSaveList.Count() - 1) + "]",
           "a room past the " + std::to_string(rooms) + " of the chapter, dropped");
     c.shopRoomSaveList.RemoveAt(c.shopRoomSaveList.Count() - 1);
@@ -106,7 +112,7 @@ void CheckRooms(const std::string& at, ChapterData& c, Mends& m) {
 void CheckCrews(const std::string& at, ChapterData& c, Mends& m) {
   EnsureList(m, at + ".warehouseSaveList", c.warehouseSaveList);
   const int crews = HandymanAtt_DataGetter::GetArrayLenth();
-  while (c.warehouseSaveList.Count() > crews) {
+  while (crews > 0 && c.warehouseSaveList.Count() > crews) {
     m.Add(at + ".warehouseSaveList[" + std::to_string(c.warehouseSaveList.Count() - 1) + "]",
           "a crew past the " + std::to_string(crews) + " of the chapter, dropped");
     c.warehouseSaveList.RemoveAt(c.warehouseSaveList.Count() - 1);
@@ -118,7 +124,7 @@ void CheckCrews(const std::string& at, ChapterData& c, Mends& m) {
       m.Add(crew, "a null crew, made as a new crew " + std::to_string(p + 1));
       box = Box<WarehouseSave>::Make(p);
     }
-    m.Clamp(crew + ".level", box->level, 0, std::max(HandymanAtt_DataGetter::GetDataByID(p + 1).MaxLv, 0));
+    m.Clamp(crew + ".level", box->level, 0, crews > 0 ? std::max(HandymanAtt_DataGetter::GetDataByID(p + 1).MaxLv, 0) : INT_MAX);
     m.Clamp(crew + ".Num", box->Num, 1, kCrewSize);
     EnsureLength(m, crew + ".value_wood", box->value_wood, kCrewSize);
   }
@@ -141,7 +147,8 @@ void CheckFlow(const std::string& at, ChapterData& c, Mends& m) {
     m.Add(at + ".customerFlowSave", "null, made new");
     c.customerFlowSave = Box<CustomerFlowSave>::Make(0);
   }
-  m.Clamp(at + ".customerFlowSave.lv", c.customerFlowSave->lv, 1, std::max(CustomerCome_DataGetter::GetArrayLenth(), 1));
+  const int levels = CustomerCome_DataGetter::GetArrayLenth();
+  m.Clamp(at + ".customerFlowSave.lv", c.customerFlowSave->lv, 1, levels > 0 ? levels : INT_MAX);
 }
 
 // Each ten points of building value is one milestone, sent as the value

@@ -23,7 +23,7 @@ void CheckChapterKeys(PlayerData& data, Mends& m) {
     if (!*data.chapterData.Find(key)) {
       m.Add(at, "a null chapter, dropped");
       data.chapterData.Remove(key);
-    } else if (key < 1 || key > known) {
+    } else if (known > 0 && (key < 1 || key > known)) {
       m.Add(at, "a chapter the game does not have (1.." + std::to_string(known) + "), dropped");
       data.chapterData.Remove(key);
     }
