@@ -19,14 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct HeadlessRun {
   int exitCode;
   std::string output;
 };
 
-Run Headless(const std::string& args) {
+HeadlessRun Headless(const std::string& args) {
   std::string cmd = "KORVEL_LOG_ECHO=1 " + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
-  Run r{-1, {}};
+  HeadlessRun r{-1, {}};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf{};
@@ -76,11 +76,11 @@ TEST(SaveCheckHeadless, EditedSavesAreMendedOrTakenForDamaged) {
     const std::string bytes = EncodePlayerData(save);
     std::ofstream(dir / "PlayerData.data", std::ios::binary) << bytes;
 
-    Run check = Headless("save check " + (dir / "PlayerData.data").string());
+    HeadlessRun check = Headless("save check " + (dir / "PlayerData.data").string());
     EXPECT_EQ(check.exitCode, e.usable ? 0 : 1) << check.output;
     EXPECT_NE(check.output.find(e.named), std::string::npos) << check.output;
 
-    Run play = Headless("--minutes 1 --data-dir " + dir.path().string());
+    HeadlessRun play = Headless("--minutes 1 --data-dir " + dir.path().string());
     EXPECT_EQ(play.exitCode, 0) << play.output.substr(0, 2000);
     EXPECT_NE(play.output.find("[minute 1]"), std::string::npos) << play.output.substr(0, 2000);
     EXPECT_NE(play.output.find(e.named), std::string::npos) << "the log names it";

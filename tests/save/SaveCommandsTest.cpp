@@ -77,13 +77,14 @@ TEST(SaveCommands, CheckEscapesTheBytesOfADamagedFileItQuotes) {
   korvel::test::TempDir dir;
   std::ifstream in(kSeeds + "mid.data", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  const size_t at = bytes.find("Korvel.ModuleRequest");
+  // The class record's own name, after the member type that names it.
+  const size_t at = bytes.find("Korvel.GameSetting", bytes.find("Korvel.GameSetting") + 1);
   ASSERT_NE(at, std::string::npos);
   bytes[at + 9] = '\xFF';
   std::ofstream(dir / "raw.data", std::ios::binary) << bytes;
   HeadlessRun r = Headless("save check " + (dir / "raw.data").string());
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.output.find("Korvel.Mo\\xFFuleRequest"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Korvel.Ga\\xFFeSetting"), std::string::npos) << r.output;
   EXPECT_TRUE(IsUtf8(r.output));
 }
 

@@ -158,13 +158,13 @@ int main(int argc, char** argv) {
       std::cerr << "save-stress: " << file << " does not load: " << base.error << "\n";
       return 2;
     }
-    const size_t total = stress::CountCases(*base.data);
+    const size_t total = korvel::stress::CountCases(*base.data);
     const size_t step = o.sample ? std::max<size_t>(1, total / o.sample) : 1;
     std::cout << file << ": " << total << " cases" << (o.sample ? ", running every " + std::to_string(step) + "th" : "") << "\n"
               << std::flush;
     for (size_t index = 0; index < total; index += step) {
       Korvel::PlayerData save = *Korvel::DecodePlayerData(bytes).data;
-      const stress::Case c = stress::ApplyCase(save, index);
+      const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
       const std::string label = fs::path(file).filename().string() + " #" + std::to_string(index) + " " + c.field + " = " + c.value;
       const fs::path dir = work / std::to_string(cases);
       fs::create_directories(dir / "data");

@@ -8,7 +8,6 @@
 #include "game/tables/sheets/ForgeTime.h"
 #include "game/tables/sheets/HandymanAtt.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
-#include "game/tables/sheets/StoreManager.h"
 #include "game/tables/sheets/WaiterBase.h"
 
 namespace Korvel::SaveCheck {
@@ -64,7 +63,6 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   m.Clamp(at + ".weap_lv", room.weap_lv, 1, kGoodsLevels);
   m.Clamp(at + ".forgeBedModelLv", room.forgeBedModelLv, 1, kGoodsLevels);
   m.Clamp(at + ".maxVolume_wood", room.maxVolume_wood, 0, INT_MAX);
-  m.Clamp(at + ".volume_wood", room.volume_wood, 0, room.maxVolume_wood);
   EnsureLength(m, at + ".waiterLv", room.waiterLv, kClerkSlots);
   EnsureLength(m, at + ".waiterCd", room.waiterCd, kClerkSlots);
   EnsureLength(m, at + ".waiterUpGold", room.waiterUpGold, kClerkSlots);
@@ -74,19 +72,13 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   m.Clamp(at + ".waiterNum", room.waiterNum, 0, kClerkSlots);
   EnsureLength(m, at + ".forging", room.forging, kForgeSeats);
   EnsureLength(m, at + ".skillLv", room.skillLv, kRoomSkills);
-  for (int k = 0; k < kRoomSkills; ++k) m.Clamp(at + ".skillLv[" + std::to_string(k) + "]", room.skillLv[static_cast<size_t>(k)], 0, 2);
+  // The four skills have two levels each; the last entry is the artifact's.
+  for (int k = 0; k < kRoomSkills - 1; ++k) m.Clamp(at + ".skillLv[" + std::to_string(k) + "]", room.skillLv[static_cast<size_t>(k)], 0, 2);
   EnsureLength(m, at + ".combatAddinfo", room.combatAddinfo, kAttributes);
   EnsureLength(m, at + ".goodsShelfState", room.goodsShelfState, kGoodsLevels);
   EnsureLength(m, at + ".goodsShelf_lv", room.goodsShelf_lv, kGoodsLevels, -1);
-  for (int k = 0; k < kGoodsLevels; ++k)
-    m.Clamp(at + ".goodsShelf_lv[" + std::to_string(k) + "]", room.goodsShelf_lv[static_cast<size_t>(k)], -1, kGoodsLevels - 1);
   EnsureLength(m, at + ".goodsPrice", room.goodsPrice, kGoodsLevels);
   EnsureLength(m, at + ".goodsPropwer", room.goodsPropwer, kGoodsLevels);
-  const int heroes = StoreManager_DataGetter::GetArrayLenth();
-  if (heroes > 0 && room.shopManager != -1 && (room.shopManager < 1 || room.shopManager > heroes)) {
-    m.Add(at + ".shopManager", std::to_string(room.shopManager) + " names no hero, set to -1 (none)");
-    room.shopManager = -1;
-  }
 }
 
 void CheckRooms(const std::string& at, ChapterData& c, Mends& m) {
