@@ -38,7 +38,8 @@ struct Options {
   int jobs = 1;
   int seconds = 20;  // wall-clock limit of one case
   double minutes = 1;
-  long memoryMb = 256;
+  long memoryMb = 256;  // above what the unchanged save takes (the sanitizers' own share)
+  long baselineMb = 0;
   std::string assets;
   std::vector<std::string> saves;
 };
@@ -73,6 +74,8 @@ std::string ReadAll(const fs::path& p) {
   engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
   const long frames = std::lround(o.minutes * 3600);
   for (long f = 0; f < frames && !engine::Application::quitRequested(); ++f) engine::Runtime::Get().RunFrame(1.0f / 60);
+  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  std::printf("played in scene=%s\n", scene ? scene->name().c_str() : "-");
   engine::Application::Quit();
   std::fflush(nullptr);
   std::_Exit(0);
@@ -91,8 +94,8 @@ std::string Verdict(const Options& o, int status, const rusage& use, const fs::p
     what = "crash (signal " + std::to_string(WTERMSIG(status)) + ")";
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     what = "exit status " + std::to_string(WEXITSTATUS(status));
-  else if (use.ru_maxrss / 1024 > o.memoryMb)
-    what = "memory " + std::to_string(use.ru_maxrss / 1024) + " MB";
+  else if (use.ru_maxrss / 1024 > o.baselineMb + o.memoryMb)
+    what = "memory " + std::to_string(use.ru_maxrss / 1024) + " MB (the unchanged save takes " + std::to_string(o.baselineMb) + " MB)";
   if (what.empty()) return what;
   // The first line of the report says where.
   for (const char* marker : {"ERROR: AddressSanitizer", "runtime error:", "LeakSanitizer"}) {
@@ -157,6 +160,30 @@ int main(int argc, char** argv) {
     if (!base.data) {
       std::cerr << "save-stress: " << file << " does not load: " << base.error << "\n";
       return 2;
+    }
+    // The unchanged save first: what it takes is the memory every case starts from.
+    {
+      const fs::path dir = work / "unchanged";
+      fs::create_directories(dir / "data");
+      std::ofstream(dir / "data" / "PlayerData.data", std::ios::binary) << bytes;
+      std::fflush(nullptr);
+      const pid_t pid = ::fork();
+      if (pid == 0) PlayChild(o, dir);
+      int status = 0;
+      rusage use{};
+      ::wait4(pid, &status, 0, &use);
+      const long was = o.baselineMb;
+      o.baselineMb = 1L << 40;  // no memory finding for the baseline itself
+      if (const std::string what = Verdict(o, status, use, dir); !what.empty()) {
+        std::cerr << "save-stress: " << file << " itself fails: " << what << "\n";
+        return 2;
+      }
+      o.baselineMb = std::max(was, use.ru_maxrss / 1024);
+      // The last lines of its run show it reached the town.
+      const std::string out = ReadAll(dir / "output.txt");
+      if (out.find("played in scene=Chapter_") == std::string::npos) std::cout << file << ": warning: the unchanged save never reached a chapter\n";
+      fs::remove_all(dir);
+      std::cout << file << ": the unchanged save takes " << o.baselineMb << " MB\n";
     }
     const size_t total = korvel::stress::CountCases(*base.data);
     const size_t step = o.sample ? std::max<size_t>(1, total / o.sample) : 1;
