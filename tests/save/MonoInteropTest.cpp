@@ -12,28 +12,15 @@
 
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/SaveFixtures.h"
+#include "tests/support/Shell.h"
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
 
 namespace {
 
-struct Shell {
-  int exitCode;
-  std::string output;
-};
-
-Shell Sh(const std::string& cmd) {
-  Shell r{-1, {}};
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Shell = korvel::test::ShellRun;
+Shell Sh(const std::string& cmd) { return korvel::test::RunShell(cmd); }
 
 class MonoInteropTest : public ::testing::Test {
  protected:

@@ -3,15 +3,14 @@
 // cannot use for a damaged one, and `save check` names the problem.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <climits>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/SaveFixtures.h"
+#include "tests/support/Shell.h"
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
@@ -19,23 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct HeadlessRun {
-  int exitCode;
-  std::string output;
-};
-
-HeadlessRun Headless(const std::string& args) {
-  std::string cmd = "KORVEL_LOG_ECHO=1 " + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
-  HeadlessRun r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using korvel::test::RunHeadless;
+using HeadlessRun = korvel::test::ShellRun;
 
 ChapterData& First(PlayerData& d) { return **d.chapterData.Find(1); }
 
@@ -76,11 +60,11 @@ TEST(SaveCheckHeadless, EditedSavesAreMendedOrTakenForDamaged) {
     const std::string bytes = EncodePlayerData(save);
     std::ofstream(dir / "PlayerData.data", std::ios::binary) << bytes;
 
-    HeadlessRun check = Headless("save check " + (dir / "PlayerData.data").string());
+    HeadlessRun check = RunHeadless("save check " + (dir / "PlayerData.data").string());
     EXPECT_EQ(check.exitCode, e.usable ? 0 : 1) << check.output;
     EXPECT_NE(check.output.find(e.named), std::string::npos) << check.output;
 
-    HeadlessRun play = Headless("--minutes 1 --data-dir " + dir.path().string());
+    HeadlessRun play = RunHeadless("--minutes 1 --data-dir " + dir.path().string());
     EXPECT_EQ(play.exitCode, 0) << play.output.substr(0, 2000);
     EXPECT_NE(play.output.find("[minute 1]"), std::string::npos) << play.output.substr(0, 2000);
     EXPECT_NE(play.output.find(e.named), std::string::npos) << "the log names it";

@@ -7,26 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/Shell.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct HeadlessRun {
-  int exitCode;
-  std::string output;
-};
+using HeadlessRun = korvel::test::ShellRun;
 
+// The save commands print no log lines.
 HeadlessRun Headless(const std::string& args) {
-  std::string cmd = std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
-  HeadlessRun r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return korvel::test::RunShell(std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args);
 }
 
 const std::string kSeeds = std::string(KORVEL_TEST_DATA_DIR) + "/save-corpus/seeds/";

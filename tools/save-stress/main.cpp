@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
       if (pid <= 0) break;
       for (size_t k = 0; k < running.size(); ++k) {
         if (running[k].pid != pid) continue;
+        running[k].label = ReadAll(running[k].dir / "case.txt");
         const std::string what = Verdict(o, status, use, running[k].dir);
         if (!what.empty()) {
           ++findings;
@@ -190,20 +191,22 @@ int main(int argc, char** argv) {
     std::cout << file << ": " << total << " cases" << (o.sample ? ", running every " + std::to_string(step) + "th" : "") << "\n"
               << std::flush;
     for (size_t index = 0; index < total; index += step) {
-      Korvel::PlayerData save = *Korvel::DecodePlayerData(bytes).data;
-      const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
-      const std::string label = fs::path(file).filename().string() + " #" + std::to_string(index) + " " + c.field + " = " + c.value;
       const fs::path dir = work / std::to_string(cases);
       fs::create_directories(dir / "data");
-      {
-        std::ofstream out(dir / "data" / "PlayerData.data", std::ios::binary);
-        out << Korvel::EncodePlayerData(save);
-      }
       reap(false);
       std::fflush(nullptr);
+      // The child makes its own case: the parent stays small, and what the
+      // child takes is its own.
       const pid_t pid = ::fork();
-      if (pid == 0) PlayChild(o, dir);
-      running.push_back({pid, label, dir});
+      if (pid == 0) {
+        ::alarm(static_cast<unsigned>(o.seconds));
+        Korvel::PlayerData save = *Korvel::DecodePlayerData(bytes).data;
+        const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
+        std::ofstream(dir / "case.txt") << fs::path(file).filename().string() << " #" << index << " " << c.field << " = " << c.value;
+        std::ofstream(dir / "data" / "PlayerData.data", std::ios::binary) << Korvel::EncodePlayerData(save);
+        PlayChild(o, dir);
+      }
+      running.push_back({pid, "", dir});
       ++cases;
     }
   }
