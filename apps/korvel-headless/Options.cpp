@@ -1,34 +1,33 @@
 #include "Options.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace korvel::headless {
 
 namespace {
-bool ParseDouble(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
-}
-bool ParseU64(const std::string& s, uint64_t& out) {
+template <class T>
+bool ParseWhole(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 }  // namespace
 
 std::string Usage() {
   return "usage: korvel-headless [--minutes N] [--seed S] [--data-dir DIR] [--assets-dir DIR] [--script FILE]\n"
-         "  --minutes N     simulated minutes to play (default 3)\n"
-         "  --seed S        seed of the game's random source (default 1)\n"
-         "  --data-dir DIR  folder of the saved game and settings\n"
+         "                       [--away MINUTES]\n"
+         "  --minutes N       simulated minutes to play, 0 to 525600 (default 3)\n"
+         "  --seed S          seed of the game's random source (default 1)\n"
+         "  --data-dir DIR    folder of the saved game and settings\n"
          "  --assets-dir DIR  folder of the packed content\n"
-         "  --script FILE   taps at simulated times, one a line:\n"
-         "                  at SECONDS [every SECONDS] tap object NAME | tap point X Y\n";
+         "  --script FILE     what to do at simulated times, one line each:\n"
+         "    at SECONDS [every SECONDS] tap object NAME | tap point X Y\n"
+         "    at SECONDS tap object NAME when shown [after SECONDS] [within SECONDS]\n"
+         "    at SECONDS [every SECONDS] print text NAME | print object NAME\n"
+         "    at SECONDS print status\n"
+         "    at SECONDS [every SECONDS] key NAME  (Escape is the back key)\n"
+         "    at SECONDS type NAME TEXT\n"
+         "  --away MINUTES    start that many minutes, 0 to 525600, after the save's newest time stamp\n"
+         "                    (otherwise at the later of that stamp and the real time)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -43,30 +42,47 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       out = args[++i];
       return true;
     };
-    std::string v;
+    auto minutes = [&](int64_t& out) {
+      std::string v;
+      if (!value(v)) return false;
+      if (!ParseWhole(v, out) || out < 0 || out > kMaxMinutes) {
+        error = a + " needs a whole number of minutes from 0 to " + std::to_string(kMaxMinutes) + ", not '" + v + "'";
+        return false;
+      }
+      return true;
+    };
+    // An empty folder or file name would quietly mean the current folder.
+    auto path = [&](std::optional<std::string>& out) {
+      std::string v;
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = a + " needs a name, not an empty one";
+        return false;
+      }
+      out = v;
+      return true;
+    };
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--minutes") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, o.minutes) || o.minutes < 0) {
-        error = "--minutes needs a number of minutes of 0 or more, not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!minutes(o.minutes)) return std::nullopt;
+    } else if (a == "--away") {
+      int64_t away = 0;
+      if (!minutes(away)) return std::nullopt;
+      o.awayMinutes = away;
     } else if (a == "--seed") {
+      std::string v;
       if (!value(v)) return std::nullopt;
-      if (!ParseU64(v, o.seed)) {
+      if (!ParseWhole(v, o.seed)) {
         error = "--seed needs a whole number of 0 or more, not '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--data-dir") {
-      if (!value(v)) return std::nullopt;
-      o.dataDir = v;
+      if (!path(o.dataDir)) return std::nullopt;
     } else if (a == "--assets-dir") {
-      if (!value(v)) return std::nullopt;
-      o.assetsDir = v;
+      if (!path(o.assetsDir)) return std::nullopt;
     } else if (a == "--script") {
-      if (!value(v)) return std::nullopt;
-      o.scriptFile = v;
+      if (!path(o.scriptFile)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -1,83 +1,127 @@
-#include "Script.h"
-
-#include <cctype>
-#include <cmath>
-#include <limits>
-#include <sstream>
-
-#include "engine/camera/Camera.h"
+#include "Probe.h"
+#include "ScriptRunner.h"
+#include "Status.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/util/Log.h"
 
 namespace korvel::headless {
 
 namespace {
-bool Seconds(std::istringstream& in, double& out) { return static_cast<bool>(in >> out) && std::isfinite(out) && out >= 0; }
-}  // namespace
 
-std::optional<std::vector<ScriptTap>> ParseScript(const std::string& text, std::string& error) {
-  std::vector<ScriptTap> taps;
-  std::istringstream lines(text);
-  std::string raw;
-  for (int n = 1; std::getline(lines, raw); ++n) {
-    std::istringstream in(raw);
-    std::string word;
-    if (!(in >> word) || word[0] == '#') continue;
-    ScriptTap tap;
-    tap.line = n;
-    auto bad = [&](const std::string& why) {
-      error = "script line " + std::to_string(n) + ": " + why;
-      return std::nullopt;
-    };
-    if (word != "at" || !Seconds(in, tap.at)) return bad("expected 'at SECONDS'");
-    if (!(in >> word)) return bad("expected 'tap'");
-    if (word == "every") {
-      double every = 0;
-      if (!Seconds(in, every) || every <= 0) return bad("'every' needs seconds above 0");
-      tap.every = every;
-      if (!(in >> word)) return bad("expected 'tap'");
-    }
-    if (word != "tap" || !(in >> word)) return bad("expected 'tap object NAME' or 'tap point X Y'");
-    if (word == "object") {
-      std::getline(in >> std::ws, tap.object);
-      while (!tap.object.empty() && std::isspace(static_cast<unsigned char>(tap.object.back()))) tap.object.pop_back();
-      if (tap.object.empty()) return bad("'tap object' needs a name");
-    } else if (word == "point") {
-      if (!(in >> tap.point.x >> tap.point.y)) return bad("'tap point' needs X and Y");
-      if (in >> word) return bad("unexpected '" + word + "'");
-    } else {
-      return bad("expected 'object' or 'point' after 'tap'");
-    }
-    taps.push_back(std::move(tap));
-  }
-  return taps;
+using Action = ScriptLine::Action;
+
+std::string Where(const ScriptLine& l) { return "script line " + std::to_string(l.line); }
+
+void Tap(const ScriptLine& l, const engine::GameObject& target) {
+  if (auto at = ScreenPointOf(target))
+    engine::Input::Tap(*at);
+  else
+    engine::Log::Warning(Where(l) + ": no camera shows " + l.object);
 }
 
-void ScriptRunner::Advance(double now) {
-  for (size_t i = 0; i < taps_.size(); ++i) {
-    if (now < next_[i]) continue;
-    const ScriptTap& t = taps_[i];
-    next_[i] = t.every ? next_[i] + *t.every : std::numeric_limits<double>::infinity();
-    engine::Vector2 at = t.point;
-    if (!t.object.empty()) {
-      engine::GameObject* target = engine::GameObject::Find(t.object);
-      engine::Camera* cam = engine::Camera::main();
-      if (!target || !target->activeInHierarchy() || !cam) {
-        engine::Log::Warning("script line " + std::to_string(t.line) + ": nothing to tap named " + t.object);
-        continue;
-      }
-      // A control on a canvas is tapped through that canvas's camera (none for
-      // an overlay, whose positions are screen points); a scene object
-      // through the main camera.
-      engine::Canvas* canvas = target->GetComponentInParent<engine::Canvas>();
-      const engine::Camera* through = canvas ? canvas->rootCanvas()->eventCamera() : cam;
-      at = engine::RectTransformUtility::WorldToScreenPoint(through, target->transform()->position());
-    }
-    engine::Input::Tap(at);
+void Type(const ScriptLine& l) {
+  engine::GameObject* target = FindNamed(l.object);
+  engine::InputField* field = target && target->activeInHierarchy() ? target->GetComponent<engine::InputField>() : nullptr;
+  if (!field) {
+    engine::Log::Warning(Where(l) + ": no input field shown named " + l.object);
+    return;
   }
+  field->ActivateInputField();
+  if (!field->isFocused()) {
+    engine::Log::Warning(Where(l) + ": the input field " + l.object + " takes no typing");
+    return;
+  }
+  field->Type(l.text);
+  field->DeactivateInputField();  // its end-of-edit callback
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines) {
+  for (ScriptLine& l : lines) {
+    const double at = l.at;
+    lines_.push_back({std::move(l), at});
+  }
+}
+
+bool ScriptRunner::Advance(double now) {
+  for (Pending& p : lines_) {
+    if (now < p.next) continue;
+    if (p.line.action == Action::TapWhenShown) {
+      if (!Wait(p, now)) return false;
+      continue;
+    }
+    p.next = p.line.every ? p.next + *p.line.every : kDone;
+    Do(p, now);
+  }
+  return true;
+}
+
+void ScriptRunner::Do(Pending& p, double now) {
+  const ScriptLine& l = p.line;
+  switch (l.action) {
+    case Action::TapPoint:
+      engine::Input::Tap(l.point);
+      break;
+    case Action::TapObject: {
+      engine::GameObject* target = engine::GameObject::Find(l.object);
+      if (target)
+        Tap(l, *target);
+      else
+        engine::Log::Warning(Where(l) + ": nothing to tap named " + l.object);
+      break;
+    }
+    case Action::PrintText:
+      PrintLine("text " + l.object + " at " + SimTime(now) + ": " + ShownTexts(FindNamed(l.object)));
+      break;
+    case Action::PrintObject:
+      PrintLine("object " + l.object + " at " + SimTime(now) + ": " + ObjectState(FindNamed(l.object)));
+      break;
+    case Action::PrintStatus:
+      PrintLine("[at " + SimTime(now) + "] " + StatusFields());
+      break;
+    case Action::Key:
+      engine::Input::PressKey(l.key);
+      break;
+    case Action::Type:
+      Type(l);
+      break;
+    case Action::TapWhenShown:
+      break;  // waits are done by Wait
+  }
+}
+
+// Taps once the object is active (and, with 'after', still active that much
+// later); false when it has not shown within the line's limit.
+bool ScriptRunner::Wait(Pending& p, double now) {
+  const ScriptLine& l = p.line;
+  engine::GameObject* target = engine::GameObject::Find(l.object);  // active ones only
+  if (!target) {
+    p.shownAt = -1;
+    if (l.within && now > l.at + *l.within) {
+      PrintLine(Where(l) + ": " + l.object + " did not show within " + SimTime(*l.within) + " (at " + SimTime(now) + ")");
+      p.next = kDone;  // named here, not again at the end
+      return false;
+    }
+    return true;
+  }
+  if (p.shownAt < 0) p.shownAt = now;
+  if (now < p.shownAt + l.after.value_or(0)) return true;
+  Tap(l, *target);
+  p.next = kDone;
+  return true;
+}
+
+int ScriptRunner::ReportUnmetWaits() const {
+  int unmet = 0;
+  for (const Pending& p : lines_)
+    if (p.line.action == Action::TapWhenShown && p.next != kDone) {
+      PrintLine(Where(p.line) + ": " + p.line.object + " never showed");
+      ++unmet;
+    }
+  return unmet;
 }
 
 }  // namespace korvel::headless

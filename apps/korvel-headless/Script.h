@@ -1,38 +1,36 @@
 #pragma once
-// The taps of a --script file, at simulated times, once or repeated. A line:
-//   at SECONDS [every SECONDS] tap object NAME
-//   at SECONDS [every SECONDS] tap point X Y
+// The lines of a --script file, done at simulated times:
+//   at SECONDS [every SECONDS] tap object NAME | tap point X Y
+//   at SECONDS tap object NAME when shown [after SECONDS] [within SECONDS]
+//   at SECONDS [every SECONDS] print text NAME | print object NAME
+//   at SECONDS print status
+//   at SECONDS [every SECONDS] key NAME
+//   at SECONDS type NAME TEXT
+// NAME is an object's name or a path from a root object ("UIRoot/Canvas/x").
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/platform/Input.h"
 
 namespace korvel::headless {
 
-struct ScriptTap {
+struct ScriptLine {
+  enum class Action { TapObject, TapPoint, TapWhenShown, PrintText, PrintObject, PrintStatus, Key, Type };
+  Action action = Action::TapPoint;
   double at = 0;
   std::optional<double> every;
-  std::string object;        // a named scene object, tapped where the main camera shows it
-  engine::Vector2 point{};   // or a screen point
+  std::string object;        // the named object of taps, prints and typing
+  engine::Vector2 point{};   // tap point: a screen point
+  std::optional<double> after, within;  // tap ... when shown
+  engine::KeyCode key = engine::KeyCode::None;
+  std::string text;          // typed
   int line = 0;
 };
 
-// The taps of a script's text; on a bad line returns nothing and sets error.
-std::optional<std::vector<ScriptTap>> ParseScript(const std::string& text, std::string& error);
-
-// Taps what is due: call once per frame with the simulated seconds so far.
-class ScriptRunner {
- public:
-  explicit ScriptRunner(std::vector<ScriptTap> taps) : taps_(std::move(taps)) {
-    for (const ScriptTap& t : taps_) next_.push_back(t.at);
-  }
-  void Advance(double now);
-
- private:
-  std::vector<ScriptTap> taps_;
-  std::vector<double> next_;  // the next time of each tap; past the end once done
-};
+// The lines of a script's text; on a bad line returns nothing and sets error.
+std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error);
 
 }  // namespace korvel::headless

@@ -1,21 +1,24 @@
 // Runs the game with no window: boots it as the phone would, then plays for a
 // number of simulated minutes as fast as the machine allows, printing one
-// status line per simulated minute.
-#include <cmath>
-#include <cstdio>
+// status line per simulated minute, the screens that show and hide, the
+// analytics events and what the script asks for.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "GameWatch.h"
 #include "Options.h"
 #include "SaveCommands.h"
 #include "Script.h"
+#include "ScriptRunner.h"
+#include "Status.h"
+#include "Timeline.h"
 #include "engine/Engine.h"
 #include "game/core/scene/GameScenes.h"
 #include "game/core/serialize/FileWriteQueue.h"
 #include "game/save/PlayerDataMgr.h"
-#include "game/shop/ctrl/TownCounts.h"
 
 namespace {
 
@@ -28,35 +31,27 @@ void Boot() {
   engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
 }
 
-// The town's numbers of the current chapter: gold, gems, building value,
-// customers served and turned away, rooms owned, the scene level and its kills.
-std::string TownStatus() {
-  Korvel::PlayerDataMgr* mgr = Korvel::PlayerDataMgr::Ins();
-  if (!mgr->data) return "";
-  const auto* rooms = mgr->GetAllShopRoomData(-1);
-  const Korvel::TownCounts& counts = Korvel::TownCounts::Get();
-  return " gold=" + Korvel::BigIntToString(mgr->GetGold()) + " gems=" + std::to_string(mgr->GetJewel()) +
-         " building=" + std::to_string(mgr->GetBuildingVlue()) +
-         " level=" + std::to_string(mgr->GetGameSceneLevel(-1)) +
-         " kills=" + std::to_string(mgr->GetGameSceneLevelProgress(-1)) +
-         " served=" + std::to_string(counts.served) + " turned_away=" + std::to_string(counts.turnedAway) +
-         " rooms=" + std::to_string(rooms && !rooms->IsNull() ? rooms->Count() : 0);
-}
-
-void PrintStatus(int minute) {
-  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  std::printf("[minute %d] frames=%d game_time=%.2fs objects=%zu%s scene=%s\n", minute, engine::Time::frameCount(),
-              engine::Time::timeAsDouble(), engine::Runtime::Get().objectCount(), TownStatus().c_str(),
-              scene ? scene->name().c_str() : "-");
-  std::fflush(stdout);
+std::optional<std::vector<korvel::headless::ScriptLine>> ReadScript(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "the script " + path + " is not a file that can be read";
+    return std::nullopt;
+  }
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  if (!in && !in.eof()) {
+    error = "cannot read the script " + path;
+    return std::nullopt;
+  }
+  return korvel::headless::ParseScript(text, error);
 }
 
 // A save that could not be written, once until saving works again; every
 // later save tries again.
 void ReportFailedSave() {
   if (auto failure = Korvel::FileWriteQueue::TakeNewFailure())
-    std::printf("korvel-headless: the game could not be saved to %s (%s); it tries again at the next save\n",
-                failure->path.c_str(), failure->why.c_str());
+    korvel::headless::PrintLine("korvel-headless: the game could not be saved to " + failure->path + " (" + failure->why +
+                                "); it tries again at the next save");
 }
 
 }  // namespace
@@ -75,17 +70,14 @@ int main(int argc, char** argv) {
     std::cout << Usage();
     return 0;
   }
-  std::vector<ScriptTap> taps;
+  std::vector<ScriptLine> lines;
   if (options->scriptFile) {
-    std::ifstream in(*options->scriptFile);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    auto parsed = in ? ParseScript(text, error) : std::nullopt;
-    if (!in) error = "cannot read the script " + *options->scriptFile;
+    auto parsed = ReadScript(*options->scriptFile, error);
     if (!parsed) {
       std::cerr << "korvel-headless: " << error << "\n";
       return 2;
     }
-    taps = std::move(*parsed);
+    lines = std::move(*parsed);
   }
   if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
   if (options->assetsDir) engine::Paths::SetStreamingAssetsPath(*options->assetsDir);
@@ -94,25 +86,41 @@ int main(int argc, char** argv) {
     std::cerr << "korvel-headless: the data folder cannot hold the saved game: " << why << "\n";
     return 1;
   }
+  const auto realNow = engine::WallClock::Clock::now();
+  const auto stamp = NewestSaveStamp();
+  auto start = RunStart(realNow, stamp, options->awayMinutes, error);
+  if (!start) {
+    std::cerr << "korvel-headless: " << error << "\n";
+    return 2;
+  }
+  PrintLine(StartLine(*start, stamp, options->awayMinutes));
   engine::Random::SeedGlobal(options->seed);
-  engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
+  engine::WallClock::UseSimulated(*start);
   engine::Time::setTargetFrameRate(kFramesPerSecond);
 
+  GameWatch watch;
   Boot();
-  if (const std::string& notice = Korvel::PlayerDataMgr::Ins()->loadNotice; !notice.empty())
-    std::printf("korvel-headless: %s\n", notice.c_str());
+  if (const std::string& notice = Korvel::PlayerDataMgr::Ins()->loadNotice; !notice.empty()) PrintLine("korvel-headless: " + notice);
+  watch.PollScreens();
 
   const float dt = 1.0f / kFramesPerSecond;
-  const long totalFrames = std::lround(options->minutes * 60 * kFramesPerSecond);
+  const long totalFrames = static_cast<long>(options->minutes) * 60 * kFramesPerSecond;
   const long framesPerMinute = 60L * kFramesPerSecond;
-  ScriptRunner script(std::move(taps));
+  ScriptRunner script(std::move(lines));
+  bool waitsMet = true;
   for (long f = 1; f <= totalFrames && !engine::Application::quitRequested(); ++f) {
-    script.Advance(static_cast<double>(f - 1) / kFramesPerSecond);
+    if (!(waitsMet = script.Advance(static_cast<double>(f - 1) / kFramesPerSecond))) break;
+    // What the game does during a frame is stamped with the time at its end.
+    watch.SetTime(static_cast<double>(f) / kFramesPerSecond);
     engine::Runtime::Get().RunFrame(dt);
+    watch.PollScreens();
     ReportFailedSave();
-    if (f % framesPerMinute == 0) PrintStatus(static_cast<int>(f / framesPerMinute));
+    if (f % framesPerMinute == 0) PrintLine("[minute " + std::to_string(f / framesPerMinute) + "] " + StatusFields());
   }
+  // A run of no minutes still says where the game stands.
+  if (totalFrames == 0) PrintLine("[minute 0] " + StatusFields());
+  script.ReportUnmetWaits();
   engine::Application::Quit();
   ReportFailedSave();
-  return 0;
+  return waitsMet ? 0 : 1;
 }

@@ -3,8 +3,6 @@
 // fields, and writes a save with chosen values that our game then loads.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,14 +10,14 @@
 
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/SaveFixtures.h"
-#include "tests/support/Shell.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
 
 namespace {
 
-using Shell = korvel::test::ShellRun;
+using Shell = korvel::test::HeadlessRun;
 Shell Sh(const std::string& cmd) { return korvel::test::RunShell(cmd); }
 
 class MonoInteropTest : public ::testing::Test {
@@ -139,7 +137,7 @@ TEST_F(MonoInteropTest, ASaveTheFormatterWroteUnderAnotherProgramNameLoadsAndIsW
   // And it plays: the headless game starts from it and writes it back under our name.
   std::filesystem::create_directories(dir_ / "data");
   std::ofstream(dir_ / "data" / "PlayerData.data", std::ios::binary) << bytes;
-  Shell played = Sh(std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless --minutes 3 --data-dir " + (dir_ / "data").string());
+  Shell played = korvel::test::RunHeadless("--minutes 3 --data-dir " + (dir_ / "data").string());
   ASSERT_EQ(played.exitCode, 0) << played.output.substr(0, 2000);
   EXPECT_NE(played.output.find("[minute 3]"), std::string::npos) << played.output.substr(0, 2000);
   std::ifstream again(dir_ / "data" / "PlayerData.data", std::ios::binary);

@@ -10,7 +10,7 @@
 
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/SaveFixtures.h"
-#include "tests/support/Shell.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using korvel::test::RunHeadless;
-using HeadlessRun = korvel::test::ShellRun;
+using korvel::test::HeadlessRun;
+
+HeadlessRun Headless(const std::string& args) { return korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1"); }
 
 ChapterData& First(PlayerData& d) { return **d.chapterData.Find(1); }
 
@@ -60,11 +61,11 @@ TEST(SaveCheckHeadless, EditedSavesAreMendedOrTakenForDamaged) {
     const std::string bytes = EncodePlayerData(save);
     std::ofstream(dir / "PlayerData.data", std::ios::binary) << bytes;
 
-    HeadlessRun check = RunHeadless("save check " + (dir / "PlayerData.data").string());
+    HeadlessRun check = Headless("save check " + (dir / "PlayerData.data").string());
     EXPECT_EQ(check.exitCode, e.usable ? 0 : 1) << check.output;
     EXPECT_NE(check.output.find(e.named), std::string::npos) << check.output;
 
-    HeadlessRun play = RunHeadless("--minutes 1 --data-dir " + dir.path().string());
+    HeadlessRun play = Headless("--minutes 1 --data-dir " + dir.path().string());
     EXPECT_EQ(play.exitCode, 0) << play.output.substr(0, 2000);
     EXPECT_NE(play.output.find("[minute 1]"), std::string::npos) << play.output.substr(0, 2000);
     EXPECT_NE(play.output.find(e.named), std::string::npos) << "the log names it";

@@ -1,23 +1,17 @@
 // The headless save inspection commands.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/Shell.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using HeadlessRun = korvel::test::ShellRun;
-
-// The save commands print no log lines.
-HeadlessRun Headless(const std::string& args) {
-  return korvel::test::RunShell(std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args);
-}
+using korvel::test::HeadlessRun;
+HeadlessRun Headless(const std::string& args) { return korvel::test::RunHeadless(args); }
 
 const std::string kSeeds = std::string(KORVEL_TEST_DATA_DIR) + "/save-corpus/seeds/";
 
