@@ -16,9 +16,9 @@
 #include "game/battle/BossBox.h"
 #include "game/battle/BossProgre_UI.h"
 #include "game/core/facade/FunctionMerge.h"
-#include "game/core/global/GlobalFunction.h"
 #include "game/core/music/MusicMgr.h"
 #include "game/core/ui/UIMgr.h"
+#include "game/platform/AnalyticsCounters.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/shop/bot/AiMove_Base.h"
@@ -210,9 +210,7 @@ engine::Transform* MapCombat::ChangeMobsModel(Monster_PropertyBase& monster_prop
 
 void MapCombat::SendMonsterLevel(int32_t level) {
   GameSceneLevel* save = PlayerDataMgr::Ins()->GetGameSceneLevelSave(-1);
-  if (!save || save->FireBaseSendID >= level) return;
-  save->FireBaseSendID += 1;
-  GlobalFunction::FireBaseSendEvent("event_monster", "monster_lv", fmt::format("monster_{}", save->FireBaseSendID));
+  if (save) AnalyticsCounters::CountRoomMonsterLevel(*save, level);
 }
 
 bool MapCombat::CheckCombat(AiMove_Base* ai) {

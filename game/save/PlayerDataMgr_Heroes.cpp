@@ -1,6 +1,5 @@
 // Heroes (the managers that run rooms and fight), soldier cards, and the power
 // totals of the player's teams.
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +11,7 @@
 #include "game/core/extensions/MathExtension.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
+#include "game/platform/AnalyticsEvents.h"
 #include "game/save/GetHeroicRoleData.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/UnlockSoldierPanel.h"
@@ -96,8 +96,7 @@ void PlayerDataMgr::UpHeroicRoleStar(int32_t id) {
 
 void PlayerDataMgr::UpHeroicRoleStar(HeroicRoleSave& hero) {
   hero.starLv += 1;
-  if (hero.starLv % 3 == 0)
-    GlobalFunction::FireBaseSendEvent("other_hero", "hero_star", fmt::format("hero_{}_{}", hero.id, hero.starLv / 3));
+  if (auto e = AnalyticsEvents::HeroStar(hero.id, hero.starLv)) AnalyticsEvents::Send(*e);
   const auto& now = StoreManagerLevel_DataGetter::GetDataBySameID(hero.id, hero.starLv);
   const auto& before = StoreManagerLevel_DataGetter::GetDataBySameID(hero.id, hero.starLv - 1);
   hero.soldierNum = before.SoldierLimit;

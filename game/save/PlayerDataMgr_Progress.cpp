@@ -7,7 +7,7 @@
 
 #include "engine/util/Log.h"
 #include "game/core/boot/InputTestMgr.h"
-#include "game/core/global/GlobalFunction.h"
+#include "game/platform/AnalyticsEvents.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/RecordClock.h"
 #include "game/shop/TechSkillManage.h"
@@ -256,7 +256,7 @@ void PlayerDataMgr::SetGameSceneLevelProgress(int32_t progress, int32_t _chapter
 void PlayerDataMgr::SetNewGameSceneLevel(int32_t _chapterID) {
   GameSceneLevel* g = GetGameSceneLevelSave(_chapterID);
   if (!g) return;
-  GlobalFunction::FireBaseSendEvent("event_level", "level_num", fmt::format("level_{}_{}", data->curChapter, g->Level));
+  AnalyticsEvents::Send(AnalyticsEvents::Level(data->curChapter, g->Level));
   g->Level += 1;
   g->progress = 0;
   g->progress_per = 0;

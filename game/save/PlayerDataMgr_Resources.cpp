@@ -9,6 +9,7 @@
 #include "game/battle/arena/ArenaLadder.h"
 #include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
+#include "game/platform/AnalyticsCounters.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/RestId.h"
 #include "game/save/records/RecordClock.h"
@@ -217,12 +218,7 @@ void PlayerDataMgr::SetBuildingValue(int32_t _num, engine::Transform* startPos, 
   if (startPos && GetCurGuideRate() > 5)
     TipsMgr::Ins()->SetResEff2(static_cast<int32_t>(RestId::buildValue), startPos, wordPos);
   GlobalFunction::Ins()->StarTextRefresh(old, c->BuildingValue);
-  while (c->eventRend_Star < c->BuildingValue / 10) {
-    c->eventRend_Star += 1;
-    const int32_t mark = c->eventRend_Star * 10;
-    engine::Log::Info(fmt::format("建设值打点-{}", mark));
-    GlobalFunction::FireBaseSendEvent("event_glory", "glory_lv", fmt::format("glory_{}_{}", data->curChapter, mark));
-  }
+  AnalyticsCounters::CountBuildingValue(*c, data->curChapter);
   if (data->storeDataSave) {
     int32_t passLv = 0;
     for (const auto& row : Passport_DataGetter::GetArray())

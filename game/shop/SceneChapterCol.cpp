@@ -17,6 +17,7 @@
 #include "game/guide/GuideMgr.h"
 #include "game/platform/AdsEventMgr_Left.h"
 #include "game/platform/AdsEventMgr_Right.h"
+#include "game/platform/AnalyticsCounters.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/RecordClock.h"
 #include "game/screens/HomeScreenPanel.h"
@@ -264,12 +265,7 @@ void SceneChapterCol::Init() {
 
   const DateTime now = TimeHelp::Now();
   const NetDateTime today = NetDateTime::FromTimePoint(now);
-  const int day = static_cast<int>((today.Ticks() - save.playGameDay.Ticks()) / NetDateTime::kTicksPerDay) + 1;
-  if ((day >= 2 && day <= 7) || day == 14) {
-    engine::Log::Info("存留打点-" + std::to_string(day));
-    GlobalFunction::FireBaseSendEvent("Retention_" + std::to_string(day));
-  }
-  save.playGameDay = NetDateTime::FromTimePoint(TimeHelp::LocalMidnight(now) + std::chrono::seconds(1));
+  AnalyticsCounters::CountReturnDay(save, now);
 
   if (StoreDataSave* store = mgr.GetStoreDataSave()) {
     if (TimeHelp::TimeDuration(store->monthlyCardTime.ToTimePoint(), now) > kMonthSeconds) {

@@ -12,6 +12,7 @@
 #include "game/core/language/LanguageMgr.h"
 #include "game/core/music/MusicMgr.h"
 #include "game/core/pool/PoolMgr.h"
+#include "game/platform/AdsManager.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/HeroicRoleSave.h"
 #include "game/tables/sheets/ResMoney.h"
@@ -241,6 +242,12 @@ void FunctionMerge::RoomIcon_(engine::Image* i, const std::string& n, IconAction
 void FunctionMerge::PlayMusicEff(MusicEffType musicEff) { MusicMgr::Ins()->PlayMusicEff(musicEff); }
 void FunctionMerge::PlayMusicEff(MusicEffType musicEff, float value) { MusicMgr::Ins()->PlayMusicEff(musicEff, value); }
 void FunctionMerge::PlayMusicEff(const std::string& name, float value) { MusicMgr::Ins()->PlayMusicEff(name, value); }
+
+// ---- Rewarded ads ----
+
+void FunctionMerge::PlayAd(std::function<void()> onSuccess, std::function<void()> onFail, AdPlacement placement) {
+  AdsManager::Ins()->RequestAd(std::move(onSuccess), std::move(onFail), placement);
+}
 
 // ---- Other helpers ----
 

@@ -26,6 +26,7 @@
 #include "game/core/numbers/Rounding.h"
 #include "game/core/numbers/TimeText.h"
 #include "game/core/ui/UIMgr.h"
+#include "game/platform/AdPlacement.h"
 
 namespace Korvel {
 
@@ -152,6 +153,10 @@ class FunctionMerge : public NumberText::AmountTextForms {
   static void PlayMusicEff(MusicEffType musicEff);
   static void PlayMusicEff(MusicEffType musicEff, float value);
   static void PlayMusicEff(const std::string& name, float value);
+
+  // ---- Rewarded ads ----
+  // AdsManager::RequestAd with the same three arguments.
+  static void PlayAd(std::function<void()> onSuccess, std::function<void()> onFail, AdPlacement placement);
 
   // ---- Other helpers ----
   // A weighted index: entry i with probability w[i] / total; -1 when every weight is 0.

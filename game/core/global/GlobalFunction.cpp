@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/ui/Button.h"
 #include "game/battle/BattlePanel_PVP_Unlock.h"
 #include "game/battle/HeroicBattleMgr.h"
@@ -11,6 +9,8 @@
 #include "game/core/extensions/ImageExtension.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/AutoSetFont.h"
+#include "game/platform/AnalyticsCounters.h"
+#include "game/platform/AnalyticsEvents.h"
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/SaveMgr.h"
@@ -71,7 +71,7 @@ void GlobalFunction::Init() {
   // The arena catches up with the time away once at start as well.
   SaveMgr::Ins()->DoubleCheckOfflineTime();
   if (playerData && playerData->moduleRequest && playerData->moduleRequest->isNewUser) {
-    FireBaseSendEvent("NewUser");
+    AnalyticsEvents::Send(AnalyticsEvents::NewUser());
     playerData->moduleRequest->isNewUser = false;
   }
   TowerRankListPlayerCorlor_1 = ParseHexColor("#97623E");
@@ -103,14 +103,7 @@ void GlobalFunction::SaveBackUpData() { PlayerDataMgr::Ins()->SaveBackUpData(); 
 
 void GlobalFunction::RendEventOnlineGameTime() {
   PlayerData* save = PlayerDataMgr::Ins()->data.get();
-  if (!save) return;
-  save->playGameTime += 1;
-  const int t = save->playGameTime;
-  if (t >= 60 && t % 60 == 0 && t < 3660) {
-    const int m = t / 60;
-    engine::Log::Error(fmt::format("在线时长打点-{}", m));
-    FireBaseSendEvent(fmt::format("time_{}", m));
-  }
+  if (save) AnalyticsCounters::CountPlaySecond(*save);
 }
 
 void GlobalFunction::Update() {

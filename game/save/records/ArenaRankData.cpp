@@ -2,7 +2,7 @@
 
 #include "game/core/format/Saturate.h"
 #include "game/core/time/TimeHelp.h"
-#include "game/platform/EventAnalyticsMgr.h"
+#include "game/platform/AnalyticsEvents.h"
 #include "game/save/records/RecordClock.h"
 #include "game/tables/sheets/AppConst.h"
 
@@ -24,7 +24,7 @@ void ArenaRankData::Init() {
   robotUpdateTime = 0;
   isFirstTakeDailyReward = false;
   playerLastSendScore = 1000;
-  EventAnalyticsMgr::SendEvent("event_arena", "arena_num", "arena_1000");
+  AnalyticsEvents::SendToHook(AnalyticsEvents::ArenaCreated());
 }
 
 }  // namespace Korvel

@@ -11,8 +11,8 @@
 #include "game/battle/HeroicBattleMgr.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
-#include "game/core/global/GlobalFunction.h"
 #include "game/core/pool/PoolMgr.h"
+#include "game/platform/AnalyticsEvents.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/ShopRoomSave.h"
 #include "game/shop/TechSkillManage.h"
@@ -133,9 +133,7 @@ void Area_Store::UnlockRoom() {
   LoadStock();
   if (Area_Store_LvCol* looks = shopLevelCol()) looks->OnInit(index);
   if (Area_Store_Path* path = _roomPath.get()) path->Init(index);
-  GlobalFunction::FireBaseSendEvent(
-      "event_room", "room_num",
-      CompositeFormat("room_{0}_{1}", {PlayerDataMgr::Ins()->GetGameChaperId(), index + 1}));
+  AnalyticsEvents::Send(AnalyticsEvents::Room(PlayerDataMgr::Ins()->GetGameChaperId(), index));
   Area_Store_LvMgr::Ins()->UnlockRoom(index);
   if (id > 1) {
     CreateWorker_Waiter(0, false);
