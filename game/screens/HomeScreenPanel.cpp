@@ -8,6 +8,7 @@
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/TopDataPanel.h"
+#include "game/screens/quest/QuestItem.h"
 #include "game/tables/rules/WorkerRules.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/ForgeTime.h"
@@ -32,7 +33,8 @@ constexpr const char* kOpen = "#ED2E21";
 
 void HomeScreenPanel::CheckTaskTips() {
   curShowTaskIndex = -1;
-  TaskDataSave* t = PlayerDataMgr::Ins()->GetTaskData(-1);
+  // Fetched again each time: the save may have been replaced since.
+  TaskDataSave* t = taskDataSave = PlayerDataMgr::Ins()->GetTaskData(-1);
   if (!t) return;
   const size_t slots = std::min({t->taskId.size(), t->taskIndex.size(), t->state.size()});
   int32_t taken = -1;
@@ -157,6 +159,31 @@ void HomeScreenPanel::SetTaskDesc(TaskType taskId, int32_t index, const std::str
   TaskDec_Text->text = LanguageMgr::GetTranstion(QuestType_DataGetter::GetDataByID(static_cast<int>(taskId)).QuestDec, args);
 }
 
+void HomeScreenPanel::ClickTaskText() {
+  TaskDataSave* t = taskDataSave = PlayerDataMgr::Ins()->GetTaskData(-1);
+  if (!t) return;
+  if (curShowTaskIndex < 0) {
+    // Phase 0 is no phase, as the strip shows it: there is no chest to pay.
+    if (t->phase > QuestPhase_DataGetter::GetArrayLenth() || t->phase <= 0) return;
+    const QuestPhase_PropertyBase& phase = QuestPhase_DataGetter::GetDataByID(t->phase);
+    const size_t pairs = std::min(phase.RewardType.size(), phase.RewardNum.size());
+    for (size_t k = 0; k < pairs; ++k) PlayerDataMgr::Ins()->SetResNum(phase.RewardType[k], phase.RewardNum[k], true);
+    FunctionMerge::PlayMusicEff(MusicEffType::M_ReceiveTaskBox);
+    PlayerDataMgr::Ins()->GoToNextTaskPhase(-1);
+  } else {
+    const size_t slot = static_cast<size_t>(curShowTaskIndex);
+    if (slot >= t->state.size() || slot >= t->taskIndex.size()) {
+      engine::Log::Error(CompositeFormat("任务槽位越界：{0}", {curShowTaskIndex}));
+      return;
+    }
+    const int32_t was = t->state[slot];
+    QuestItem::ClickTaskItemBtn(Quest_DataGetter::GetDataBySameID(t->phase, t->taskIndex[slot]), curShowTaskIndex);
+    if (was != 1) return;
+  }
+  curShowTaskIndex = -1;
+  CheckTaskTips();
+}
+
 void HomeScreenPanel::ShowTipsHand(engine::Transform* wordPos) {
   if (engine::Alive(DivinationTipsSpine_obj.get()) && engine::Alive(wordPos))
     FunctionMerge::SetAnchoredPos(DivinationTipsSpine_obj.get(), FunctionMerge::SetScreenPos(wordPos));
@@ -187,8 +214,10 @@ void HomeScreenPanel::CheckTechSkillUp() {
       next = &TechConfig_DataGetter::GetDataBySameID(skill, level);
       if (i > 0 && next->lv > 9) continue;
     } else {
-      // A technology opens only after the one before it has been learned.
-      if (i > 0 && (learned.IsNull() || !learned.ContainsKey(order[i - 1].curSkillArr))) continue;
+      // A technology opens only after the one before it has been learned: a
+      // predecessor kept at level 0 is not learned either.
+      const int32_t* before = i > 0 && !learned.IsNull() ? learned.Find(order[i - 1].curSkillArr) : nullptr;
+      if (i > 0 && (!before || *before <= 0)) continue;
       next = &TechConfig_DataGetter::GetDataBySameID(skill, 0);
     }
     if (mgr.CheckResNum(next->CostType, next->Cost, false)) {
