@@ -87,7 +87,8 @@ TEST_F(TownWidgetsTest, TheWindmillPileGrowsByItsRateUpToItsCapAndIsCollectedOnc
   EXPECT_EQ(tech.cur_gatherTechPoint, 0);
   EXPECT_FALSE(mill.tipeUI->activeSelf());
   EXPECT_EQ(korvel::test::TimesHeard(MusicEffType::M_receiveTechPoint), 1);
-  EXPECT_EQ(korvel::test::ResPopups(), std::vector<std::string>{"10"}) << "the points' gain effect";
+  EXPECT_EQ(korvel::test::ResBursts(), (std::vector<korvel::test::ResBurst>{{static_cast<int>(RestId::Res5), "10"}}))
+      << "the points' gain effect";
   mill.ReceiveTechSkillPoint();
   EXPECT_EQ(mgr.GetTechSkillPoint(), points + 10) << "nothing to collect";
   EXPECT_EQ(korvel::test::TimesHeard(MusicEffType::M_receiveTechPoint), 1) << "and no sound";

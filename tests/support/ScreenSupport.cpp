@@ -1,6 +1,7 @@
 #include "tests/support/ScreenSupport.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/resgain/AddResAnim.h"
+#include "game/screens/resgain/GoldItem.h"
 #include "game/core/ui/UIMgrLoader.h"
 
 namespace korvel::test {
@@ -82,5 +84,35 @@ std::vector<std::string> ResPopups() {
       shown.push_back(popup->num_Text->text);
   return shown;
 }
+
+namespace {
+// The active icons (pool "ResItem") or coins ("ResItem2") of the overlay.
+std::vector<Korvel::GoldItem*> Flying(bool coins) {
+  std::vector<Korvel::GoldItem*> out;
+  Korvel::GetResEffPanel* panel = Korvel::FunctionMerge::GetUI<Korvel::GetResEffPanel>();
+  engine::Transform* parent = panel ? panel->center_trans.get() : nullptr;
+  if (!parent) return out;
+  for (engine::Transform* child : parent->children()) {
+    const std::string& name = child->gameObject()->name();
+    const bool coin = name.rfind("ResItem2", 0) == 0;
+    if (coin == coins && child->gameObject()->activeSelf())
+      if (auto* item = child->gameObject()->GetComponent<Korvel::GoldItem>()) out.push_back(item);
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<ResBurst> ResBursts() {
+  std::vector<int> ids;
+  for (Korvel::GoldItem* icon : Flying(false))
+    if (std::find(ids.begin(), ids.end(), icon->_id) == ids.end()) ids.push_back(icon->_id);
+  const std::vector<std::string> amounts = ResPopups();
+  std::vector<ResBurst> out;
+  for (size_t i = 0; i < amounts.size(); ++i)
+    out.push_back({ids.size() == amounts.size() ? ids[i] : -1, amounts[i]});
+  return out;
+}
+
+int ResCoins() { return static_cast<int>(Flying(true).size()); }
 
 }  // namespace korvel::test
