@@ -254,7 +254,8 @@ void HomeScreenPanel::SetBossBtnAtOpening() {
       return;
     }
   }
-  const MapCombat* point = BattleSystem::Ins()->battleTab.get();
+  // Not made here when the scene's room combat has not started yet.
+  const MapCombat* point = BattleSystem::HasInstance() ? BattleSystem::Ins()->battleTab.get() : nullptr;
   const bool ready = point && level->progress >= point->maxMonsterNum && level->Level <= BattleSystem::maxGameLevel;
   if (ready) SetBossComSprite(0);
   Boss_btn->gameObject()->SetActive(ready);
