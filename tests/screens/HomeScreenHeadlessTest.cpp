@@ -2,8 +2,6 @@
 // it opens after the top bar at chapter start, the quest screen's row claims
 // a finished quest once, the strip claims the next, and the boss button
 // glides the camera to the boss.
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <regex>
 
@@ -12,6 +10,7 @@
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/tables/sheets/Quest.h"
 #include "tests/shop/town/TownTest.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
@@ -21,14 +20,9 @@ namespace {
 class HomeScreenHeadlessTest : public korvel::test::TownTest {
  protected:
   std::string Headless(const std::string& args) {
-    const std::string cmd = "KORVEL_LOG_ECHO=1 " + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    EXPECT_EQ(pclose(p), 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+    const korvel::test::HeadlessRun run = korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1");
+    const std::string& out = run.output;
+    EXPECT_EQ(run.exitCode, 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
     return out;
   }
   static int Count(const std::string& out, const std::regex& re) {
