@@ -45,7 +45,7 @@ TEST_F(HomeScreenHeadlessTest, TapsClaimThroughTheQuestScreenAndTheStripAndTheBo
   // The chapter scene starts a few seconds in.
   std::ofstream(script) << "at 10 print status\n"
                            "at 11 tap object Task_btn\n"
-                           "at 12 tap object UIRoot/Canvas/View/QuestPanel/Content/Rows/QuestItem/task_Btn\n"
+                           "at 12 tap object UIRoot/Canvas/View/QuestPanel/Content/Rows/QuestItem/itemBG/task_Btn\n"
                            "at 13 tap object Close_btn\n"
                            "at 14 print status\n"
                            "at 15 tap object TaskText_btn\n"
@@ -76,7 +76,7 @@ TEST_F(HomeScreenHeadlessTest, TapsClaimThroughTheQuestScreenAndTheStripAndTheBo
   EXPECT_EQ(gold[1] - gold[0], first.QuestGold) << "the screen's claim pays once";
   EXPECT_EQ(gold[2] - gold[1], second.QuestGold) << "the strip's claim";
 
-  const std::regex rig(R"(object CameraRig at [\d.]+: active position=\(([-\d.]+), ([-\d.]+), ([-\d.]+)\))");
+  const std::regex rig(R"(object CameraRig at [\d.]+s: active position=\(([-\d.]+), ([-\d.]+), ([-\d.]+)\))");
   std::vector<std::string> places;
   for (std::sregex_iterator it(out.begin(), out.end(), rig), end; it != end; ++it) places.push_back((*it).str(1) + "," + (*it).str(3));
   ASSERT_EQ(places.size(), 2u) << out.substr(0, 3000);
