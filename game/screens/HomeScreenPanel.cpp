@@ -5,6 +5,7 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
+#include "game/core/ui/Controls.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/TopDataPanel.h"
@@ -23,9 +24,7 @@
 namespace Korvel {
 
 namespace {
-void SetShown(engine::GameObject* obj, bool shown) {
-  if (engine::Alive(obj)) obj->SetActive(shown);
-}
+using Controls::Say;
 
 constexpr const char* kClaimable = "#4DED21";
 constexpr const char* kOpen = "#ED2E21";
@@ -41,9 +40,9 @@ void HomeScreenPanel::CheckTaskTips() {
   for (size_t i = 0; i < slots; ++i) {
     if (t->state[i] == 1) {
       SetTaskDesc(static_cast<TaskType>(t->taskId[i]), static_cast<int32_t>(i), kClaimable);
-      SetShown(TaskTips_obj.get(), true);
-      SetShown(TaskSuccEff_obj.get(), true);
-      SetShown(TaskTips2_obj.get(), false);
+      Controls::Show(TaskTips_obj.get(), true);
+      Controls::Show(TaskSuccEff_obj.get(), true);
+      Controls::Show(TaskTips2_obj.get(), false);
       curShowTaskIndex = static_cast<int32_t>(i);
       return;
     }
@@ -53,21 +52,21 @@ void HomeScreenPanel::CheckTaskTips() {
   if (taken < 0) {
     const bool phaseOver = t->phase > QuestPhase_DataGetter::GetArrayLenth() || t->phase <= 0;
     if (phaseOver) {
-      if (engine::Alive(TaskDec_Text.get())) SetShown(TaskDec_Text->transform()->parent()->gameObject(), false);
-      SetShown(TaskTips_obj.get(), false);
-      SetShown(TaskTips2_obj.get(), true);
+      if (engine::Alive(TaskDec_Text.get())) Controls::Show(TaskDec_Text->transform()->parent()->gameObject(), false);
+      Controls::Show(TaskTips_obj.get(), false);
+      Controls::Show(TaskTips2_obj.get(), true);
     } else {
       // Every task of the phase is claimed: the phase's box waits.
-      SetShown(TaskTips_obj.get(), true);
-      SetShown(TaskSuccEff_obj.get(), true);
-      SetShown(TaskTips2_obj.get(), false);
+      Controls::Show(TaskTips_obj.get(), true);
+      Controls::Show(TaskSuccEff_obj.get(), true);
+      Controls::Show(TaskTips2_obj.get(), false);
       if (engine::Alive(TaskDec_Text.get())) TaskDec_Text->text = LanguageMgr::GetTranstion(37, 23);
     }
     return;
   }
-  SetShown(TaskTips_obj.get(), false);
-  SetShown(TaskSuccEff_obj.get(), false);
-  SetShown(TaskTips2_obj.get(), true);
+  Controls::Show(TaskTips_obj.get(), false);
+  Controls::Show(TaskSuccEff_obj.get(), false);
+  Controls::Show(TaskTips2_obj.get(), true);
   curShowTaskIndex = taken;
   SetTaskDesc(static_cast<TaskType>(t->taskId[static_cast<size_t>(taken)]), taken, kOpen);
 }
@@ -188,17 +187,17 @@ void HomeScreenPanel::ShowTipsHand(engine::Transform* wordPos) {
   if (engine::Alive(DivinationTipsSpine_obj.get()) && engine::Alive(wordPos))
     FunctionMerge::SetAnchoredPos(DivinationTipsSpine_obj.get(), FunctionMerge::SetScreenPos(wordPos));
   starShowDivinationTips = true;
-  SetShown(DivinationTips_btn.get(), true);
+  Controls::Show(DivinationTips_btn.get(), true);
 }
 
 void HomeScreenPanel::CheckTechSkillUp() {
-  SetShown(TechtreeUpIcon_obj.get(), false);
+  Controls::Show(TechtreeUpIcon_obj.get(), false);
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   if (!mgr.GetShopRoom_ID(Const_DataGetter::Data().TechnologyTreesUnlocked, -1)) {
-    SetShown(TechtreeShadow_obj.get(), true);
+    Controls::Show(TechtreeShadow_obj.get(), true);
     return;
   }
-  SetShown(TechtreeShadow_obj.get(), false);
+  Controls::Show(TechtreeShadow_obj.get(), false);
   TechSkillSave* save = mgr.GetTechSkillSave();
   if (!save) return;
   if (save->techPointlv <= 0) save->techPointlv = 1;
@@ -221,7 +220,7 @@ void HomeScreenPanel::CheckTechSkillUp() {
       next = &TechConfig_DataGetter::GetDataBySameID(skill, 0);
     }
     if (mgr.CheckResNum(next->CostType, next->Cost, false)) {
-      SetShown(TechtreeUpIcon_obj.get(), true);
+      Controls::Show(TechtreeUpIcon_obj.get(), true);
       return;
     }
   }

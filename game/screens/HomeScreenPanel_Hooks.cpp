@@ -4,6 +4,7 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
+#include "game/core/ui/Controls.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/platform/AdsEventMgr_Left.h"
 #include "game/save/PlayerDataMgr.h"
@@ -13,28 +14,19 @@
 namespace Korvel {
 
 namespace {
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-  if (C* p = c.get()) p->gameObject()->SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (engine::GameObject* o = obj.get()) o->SetActive(shown);
-}
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (engine::Text* text = t.get()) text->text = s;
-}
+using Controls::Say;
 engine::Transform* NodeOf(const engine::Ref<engine::Button>& b) { return b ? b->transform() : nullptr; }
 }  // namespace
 
 void HomeScreenPanel::BeginSpecialEvent() {
-  SetShown(SpecialEvent_btn, true);
+  Controls::Show(SpecialEvent_btn.get(), true);
   if (spEventSave) {
     const AdsEventState_Left state = spEventSave->eventState;
-    SetShown(SpecialEventTip_btn,
+    Controls::Show(SpecialEventTip_btn.get(),
              state == AdsEventState_Left::ES_Start || state == AdsEventState_Left::ES_SettlementOver);
     const int32_t type = static_cast<int32_t>(spEventSave->eventType);
     if (ComSprite* icon = SpecialEventIcon_Nimg.get()) icon->SetSprite(type - 1);
-    SetText(SpecialEventName_Text, LanguageMgr::GetTranstion(52, type));
+    Say(SpecialEventName_Text.get(), LanguageMgr::GetTranstion(52, type));
   }
   isLoad = true;
 }
@@ -46,16 +38,16 @@ void HomeScreenPanel::OpenSpecialEventUI() {
 }
 
 void HomeScreenPanel::EndSpecialEvent() {
-  SetShown(SpecialEvent_btn, false);
+  Controls::Show(SpecialEvent_btn.get(), false);
   isLoad = false;
 }
 
 void HomeScreenPanel::WaitReceiveAward(bool /*isGameBegin*/) {
-  SetShown(SpecialEventTip_btn, true);
-  SetText(SpecialEventTime_Text, LanguageMgr::GetTranstion(1, 28));
+  Controls::Show(SpecialEventTip_btn.get(), true);
+  Say(SpecialEventTime_Text.get(), LanguageMgr::GetTranstion(1, 28));
 }
 
-void HomeScreenPanel::EventMaintainTime(const std::string& _time) { SetText(SpecialEventTime_Text, _time); }
+void HomeScreenPanel::EventMaintainTime(const std::string& _time) { Say(SpecialEventTime_Text.get(), _time); }
 
 void HomeScreenPanel::StartAdEvent(AdsEventType_Right _type) {
   engine::Transform* icons = TouchAd_trans.get();
@@ -77,28 +69,28 @@ void HomeScreenPanel::StopAdEvent(AdsEventType_Right _type) {
   icons->GetChild(k)->gameObject()->SetActive(false);
 }
 
-void HomeScreenPanel::OpenUpSeedUI(bool _setActive) { SetShown(UpSpeed_obj, _setActive); }
-void HomeScreenPanel::OpenSchoolCelebrationUI(bool _setActive) { SetShown(UpSpeed_obj, _setActive); }
-void HomeScreenPanel::SetUpSpeedFilled(float _amout) { SetText(Time_text, FunctionMerge::TimeToString(_amout)); }
-void HomeScreenPanel::SetUpRevenueFilled(float _amout) { SetText(Time_text, FunctionMerge::TimeToString(_amout)); }
+void HomeScreenPanel::OpenUpSeedUI(bool _setActive) { Controls::Show(UpSpeed_obj.get(), _setActive); }
+void HomeScreenPanel::OpenSchoolCelebrationUI(bool _setActive) { Controls::Show(UpSpeed_obj.get(), _setActive); }
+void HomeScreenPanel::SetUpSpeedFilled(float _amout) { Say(Time_text.get(), FunctionMerge::TimeToString(_amout)); }
+void HomeScreenPanel::SetUpRevenueFilled(float _amout) { Say(Time_text.get(), FunctionMerge::TimeToString(_amout)); }
 
 void HomeScreenPanel::SetMonsterBuff(float time) {
   if (engine::GameObject* buff = MonsterUpSpeed_obj.get())
     if (!buff->activeSelf()) buff->SetActive(true);
-  SetText(monsterBffTime_text, FunctionMerge::TimeToString(time));
+  Say(monsterBffTime_text.get(), FunctionMerge::TimeToString(time));
 }
 
-void HomeScreenPanel::HideMonsterBuff() { SetShown(MonsterUpSpeed_obj, false); }
+void HomeScreenPanel::HideMonsterBuff() { Controls::Show(MonsterUpSpeed_obj.get(), false); }
 
 void HomeScreenPanel::ShowDoubleIncome() {
-  SetText(DoubleInCo_Text, CompositeFormat("+{0}%", {Const_DataGetter::Data().DoubleIncomeBonus}));
+  Say(DoubleInCo_Text.get(), CompositeFormat("+{0}%", {Const_DataGetter::Data().DoubleIncomeBonus}));
 }
 
-void HomeScreenPanel::CheckAdsFreeBtn() { SetShown(FreeOfAd_Btn, false); }
+void HomeScreenPanel::CheckAdsFreeBtn() { Controls::Show(FreeOfAd_Btn.get(), false); }
 
 void HomeScreenPanel::SetTowerBtnAndArenBtnState() {
   const PlayerData* save = PlayerDataMgr::Ins()->data.get();
-  SetShown(ArenaLock_obj, !(save && save->arenaRankData && save->arenaRankData->ArenaRankActive));
+  Controls::Show(ArenaLock_obj.get(), !(save && save->arenaRankData && save->arenaRankData->ArenaRankActive));
 }
 
 void HomeScreenPanel::FlashPlayerHeadIcon() {
@@ -108,12 +100,12 @@ void HomeScreenPanel::FlashPlayerHeadIcon() {
 }
 
 void HomeScreenPanel::FlashHeroFightPower() {
-  SetText(PlayerFightPower_Text, GlobalFunction::NumberExtension(PlayerDataMgr::Ins()->GetShopTotalPower()));
+  Say(PlayerFightPower_Text.get(), GlobalFunction::NumberExtension(PlayerDataMgr::Ins()->GetShopTotalPower()));
 }
 
 void HomeScreenPanel::TaskFinish() {
   FunctionMerge::PlayMusicEff(MusicEffType::M_TaskComp);
-  SetShown(TaskTipsBg_obj, true);
+  Controls::Show(TaskTipsBg_obj.get(), true);
 }
 
 engine::Transform* HomeScreenPanel::GetCardBtn() { return NodeOf(Card_Btn); }

@@ -10,6 +10,7 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
+#include "game/core/ui/Controls.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/core/time/TimeHelp.h"
 #include "game/guide/GuideStep.h"
@@ -41,17 +42,7 @@
 namespace Korvel {
 
 namespace {
-void SetShown(engine::GameObject* obj, bool shown) {
-  if (engine::Alive(obj)) obj->SetActive(shown);
-}
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-  if (C* p = c.get()) p->gameObject()->SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) { SetShown(obj.get(), shown); }
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (engine::Text* text = t.get()) text->text = s;
-}
+using Controls::Say;
 void OnClick(const engine::Ref<engine::Button>& b, std::function<void()> fn) {
   if (engine::Button* button = b.get()) button->onClick.AddListener(std::move(fn));
 }
@@ -59,15 +50,14 @@ void OnClick(const engine::Ref<engine::Button>& b, std::function<void()> fn) {
 bool Built(int32_t n) { return n > 0 && PlayerDataMgr::Ins()->GetShopRoom_ID(n, -1) != nullptr; }
 // Chapter 1 (whatever chapter is played) has at least n rooms.
 bool FirstChapterHas(int32_t n) { return n <= 0 || PlayerDataMgr::Ins()->GetShopRoom_ID(n, 1) != nullptr; }
-std::string Bonus() { return CompositeFormat("+{0}%", {Const_DataGetter::Data().DoubleIncomeBonus}); }
 }  // namespace
 
 void HomeScreenPanel::OnInit() {
-  SetShown(TaskTipsBg_obj, false);
-  SetShown(gassTaskTips_obj, false);
-  SetText(TaskTipsDec_Text, LanguageMgr::GetTranstion(36, 8));
-  SetText(gassTaskTips_Text, LanguageMgr::GetTranstion(36, 8));
-  SetShown(SpecialEvent_btn, false);
+  Controls::Show(TaskTipsBg_obj.get(), false);
+  Controls::Show(gassTaskTips_obj.get(), false);
+  Say(TaskTipsDec_Text.get(), LanguageMgr::GetTranstion(36, 8));
+  Say(gassTaskTips_Text.get(), LanguageMgr::GetTranstion(36, 8));
+  Controls::Show(SpecialEvent_btn.get(), false);
   spEventSave = PlayerDataMgr::Ins()->GetSpecialEventSave(-1);
   touchAdType = std::make_shared<HomePageEventPanel_RightAdsData>(AdsEventType_Right::T_AddCustomer);
 
@@ -118,14 +108,14 @@ void HomeScreenPanel::OnInit() {
   OnClick(item3_btn, [this] { ClickTouchAd(2); });
   OnClick(GatePass_Btn, [this] {
     FunctionMerge::ShowUI<BuildingValuePassPanel>();
-    SetShown(GatePassTips_obj, false);
+    Controls::Show(GatePassTips_obj.get(), false);
   });
   OnClick(DoubleIncome_Btn, [] { FunctionMerge::ShowUI<DoubleRewardPanel>(); });
-  SetShown(SpecialEvent_btn, false);
-  SetShown(item1_btn, false);
-  SetShown(item2_btn, false);
-  SetShown(item3_btn, false);
-  SetShown(UpSpeed_obj, false);
+  Controls::Show(SpecialEvent_btn.get(), false);
+  Controls::Show(item1_btn.get(), false);
+  Controls::Show(item2_btn.get(), false);
+  Controls::Show(item3_btn.get(), false);
+  Controls::Show(UpSpeed_obj.get(), false);
   OnClick(PlayerIcon_btn, [] {
     FunctionMerge::PlayMusicEff(MusicEffType::M_openUIPanel);
     FunctionMerge::ShowUI<PlayerProfileAndSettingsPanel>(
@@ -142,14 +132,14 @@ void HomeScreenPanel::OnInit() {
         FunctionMerge::PlayMusicEff(MusicEffType::M_Click);
         ClickBoss();
       });
-  GlobalFunction::CheckHomePanelRedPoint();
   OnClick(storeVip_Btn, [] { FunctionMerge::ShowUI<StorePanel_Vip>(); });
-  SetText(CombatBegin_Text, LanguageMgr::GetTranstion(8, 11));
   OnClick(Divination_btn, [this] {
     FunctionMerge::PlayMusicEff(MusicEffType::M_Click);
     ClickDivination();
   });
-  SetText(Divination_Text, LanguageMgr::GetTranstion(1, 47));
+  GlobalFunction::CheckHomePanelRedPoint();
+  Say(CombatBegin_Text.get(), LanguageMgr::GetTranstion(8, 11));
+  Say(Divination_Text.get(), LanguageMgr::GetTranstion(1, 47));
 }
 
 void HomeScreenPanel::ClickTouchAd(int32_t type) {
@@ -159,7 +149,7 @@ void HomeScreenPanel::ClickTouchAd(int32_t type) {
   if (records && !records->IsNull())
     if (auto* found = records->Find(static_cast<AdsEventType_Right>(type))) record = found->get();
   if (!record || record->touchAdState != AdState_Right::Start) {
-    SetShown(*icons[type], false);
+    Controls::Show(icons[type]->get(), false);
     return;
   }
   touchAdType->touchType = type;
@@ -178,22 +168,25 @@ void HomeScreenPanel::ClickBoss() {
 }
 
 void HomeScreenPanel::ClickDivination() {
-  SetShown(DivinationTips_btn, true);
-  SetShown(DivinationTipsSpine_obj, false);
+  // Both places are checked first: a shown hint without its hand would take
+  // every tap until the next input.
   const auto& houses = Area_Store_LvMgr::Ins()->WitchHouse;
   engine::GameObject* house = houses.size() > 1 ? houses[1].get() : nullptr;
   if (!engine::Alive(house)) {
     engine::Log::Error("WitchHouse[1] 不存在");
     return;
   }
+  if (AdsEventMgr_Left::Ins()->transform()->childCount() <= 4) {
+    engine::Log::Error("AdsEventMgr_Left 的子物体不足5个");
+    return;
+  }
+  Controls::Show(DivinationTips_btn.get(), true);
+  Controls::Show(DivinationTipsSpine_obj.get(), false);
   CameraExcursion::Ins()->MoveCamera(
       house->transform()->position(),
       [this] {
         engine::Transform* left = AdsEventMgr_Left::Ins()->transform();
-        if (left->childCount() <= 4) {
-          engine::Log::Error("AdsEventMgr_Left 的子物体不足5个");
-          return;
-        }
+        if (left->childCount() <= 4) return;
         if (engine::GameObject* hand = DivinationTipsSpine_obj.get()) {
           FunctionMerge::SetAnchoredPos(hand, FunctionMerge::SetScreenPos(left->GetChild(4)));
           hand->SetActive(true);
@@ -207,7 +200,7 @@ void HomeScreenPanel::Update() {
   if (!starShowDivinationTips) return;
   if (engine::Input::anyKey() || engine::Input::touchCount() > 0) {
     starShowDivinationTips = false;
-    SetShown(DivinationTips_btn, false);
+    Controls::Show(DivinationTips_btn.get(), false);
   }
 }
 
@@ -216,13 +209,13 @@ void HomeScreenPanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
   starShowDivinationTips = false;
   if (engine::Animator* anim = SpecialEvent_animat.get()) anim->setEnabled(false);
   const AppConst_Property& constants = Const_DataGetter::Data();
-  SetShown(CarShadow_obj, !Built(constants.HeroUnlockedRooms));
-  SetText(DoubleInCo_Text, Bonus());
-  SetShown(CombatBegin_obj, false);
-  SetShown(DivinationTips_btn, false);
-  SetShown(SpecialEvent_btn, spEventSave && spEventSave->eventState != AdsEventState_Left::ES_Over);
-  SetShown(JewelShop_Btn, true);
-  SetShown(GatePass_Btn, false);
+  Controls::Show(CarShadow_obj.get(), !Built(constants.HeroUnlockedRooms));
+  ShowDoubleIncome();
+  Controls::Show(CombatBegin_obj.get(), false);
+  Controls::Show(DivinationTips_btn.get(), false);
+  Controls::Show(SpecialEvent_btn.get(), spEventSave && spEventSave->eventState != AdsEventState_Left::ES_Over);
+  Controls::Show(JewelShop_Btn.get(), true);
+  Controls::Show(GatePass_Btn.get(), false);
   if (engine::Image* boss = Boss_btn.get()) {
     engine::Transform* t = boss->transform();
     bossEff1 = t->childCount() > 0 ? t->GetChild(0)->gameObject()->GetComponent<engine::ParticleSystem>() : nullptr;
@@ -270,7 +263,7 @@ void HomeScreenPanel::CheckStoeTips() {
     const int64_t waited = TimeHelp::TimeDuration(store->openBox1FeeTime.ToTimePoint(), TimeHelp::Now());
     ready = waited >= int64_t{StoreConfig_DataGetter::GetDataByIndex(0).BronzeChestFreeCooldown} * 3600;
   }
-  SetShown(JewelShopTips_obj, ready);
+  Controls::Show(JewelShopTips_obj.get(), ready);
 }
 
 engine::Routine HomeScreenPanel::IFlash() {
@@ -285,27 +278,27 @@ engine::Routine HomeScreenPanel::IFlash() {
     PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
     const AppConst_Property& c = Const_DataGetter::Data();
     const ArenaRankData* arena = mgr.data && mgr.data->arenaRankData ? mgr.data->arenaRankData.get() : nullptr;
-    SetShown(ArenaTips_obj, mgr.CheckGuideRate(GuideStep::unlockArena) && arena && arena->ChallengeCount > 0);
-    SetShown(storeVip_Btn, FirstChapterHas(c.unlockVIPRoomNum));
-    SetShown(JewelShop_Btn, FirstChapterHas(c.unlockStoreRoomNum));
-    SetShown(GatePass_Btn, false);
-    SetShown(ArenaLock_obj, !(arena && arena->ArenaRankActive));
-    SetShown(Arena_Btn, Built(c.TowerFloorsUnlocked));
-    SetShown(Card_Btn, Built(c.TechnologyTreesUnlocked));
+    Controls::Show(ArenaTips_obj.get(), mgr.CheckGuideRate(GuideStep::unlockArena) && arena && arena->ChallengeCount > 0);
+    Controls::Show(storeVip_Btn.get(), FirstChapterHas(c.unlockVIPRoomNum));
+    Controls::Show(JewelShop_Btn.get(), FirstChapterHas(c.unlockStoreRoomNum));
+    Controls::Show(GatePass_Btn.get(), false);
+    Controls::Show(ArenaLock_obj.get(), !(arena && arena->ArenaRankActive));
+    Controls::Show(Arena_Btn.get(), Built(c.TowerFloorsUnlocked));
+    Controls::Show(Card_Btn.get(), Built(c.TechnologyTreesUnlocked));
     const LotterySave* lottery = mgr.GetLotteryDataSave();
-    SetShown(LotterTips_obj, lottery && lottery->LotteryCount == c.DailyLottoPlays);
-    SetShown(Lotter_Btn, Built(c.LotterUnlocked));
+    Controls::Show(LotterTips_obj.get(), lottery && lottery->LotteryCount == c.DailyLottoPlays);
+    Controls::Show(Lotter_Btn.get(), Built(c.LotterUnlocked));
     if (const StoreDataSave* store = mgr.GetStoreDataSave()) {
       const bool ready = store->DoubleIncome_DownTime <= 0;
-      SetShown(DoubleInTips_obj, ready);
-      SetShown(DoubleInCo_Text, ready);
+      Controls::Show(DoubleInTips_obj.get(), ready);
+      Controls::Show(DoubleInCo_Text.get(), ready);
       if (engine::Text* time = doubleTime_Text.get()) {
         if (engine::Transform* group = time->transform()->parent()) group->gameObject()->SetActive(!ready);
         if (!ready) time->text = FunctionMerge::TimeToString(store->DoubleIncome_DownTime);
       }
     }
     const int64_t sinceAugur = TimeHelp::TimeDuration(mgr.GetLastAugurTime(-1).ToTimePoint(), TimeHelp::Now());
-    SetShown(Divination_btn, Built(c.DivinationUnlocked) && sinceAugur >= c.WishHouseCooldown);
+    Controls::Show(Divination_btn.get(), Built(c.DivinationUnlocked) && sinceAugur >= c.WishHouseCooldown);
     co_await engine::WaitForSeconds{1};
   }
 }
@@ -321,23 +314,23 @@ void HomeScreenPanel::CheckGatePass() {
     }
     const BoolPair& taken = store->PassReceiveLv[i];
     if (!taken.Item1 && !taken.Item2) {
-      SetShown(GatePassTips_obj, true);
+      Controls::Show(GatePassTips_obj.get(), true);
       return;
     }
   }
-  SetShown(GatePassTips_obj, false);
+  Controls::Show(GatePassTips_obj.get(), false);
 }
 
 void HomeScreenPanel::CheckHeroicRoleTipes() {
   const AppConst_Property& c = Const_DataGetter::Data();
   if (!Built(c.TechnologyTreesUnlocked)) return;
   if (!Built(c.HeroUnlockedRooms)) {
-    SetShown(CarShadow_obj, true);
-    SetShown(CardTips_obj, false);
+    Controls::Show(CarShadow_obj.get(), true);
+    Controls::Show(CardTips_obj.get(), false);
     return;
   }
-  SetShown(CardTips_obj, false);
-  SetShown(CarShadow_obj, false);
+  Controls::Show(CardTips_obj.get(), false);
+  Controls::Show(CarShadow_obj.get(), false);
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   bool can = false;
   mgr.GetAllHeroicRoleSave().ForEach([&](const int32_t&, const Box<HeroicRoleSave>& boxed) {
@@ -355,7 +348,7 @@ void HomeScreenPanel::CheckHeroicRoleTipes() {
     mgr.GetAllSodilerSave().ForEach([&](const int32_t&, const Box<SoldierCardData>& card) {
       if (!can && card.get() && !card->receiveAward) can = true;
     });
-  SetShown(CardTips_obj, can);
+  Controls::Show(CardTips_obj.get(), can);
 }
 
 void HomeScreenPanel::CheckMap() {
@@ -364,12 +357,12 @@ void HomeScreenPanel::CheckMap() {
   // Past the last chapter there is no next chapter to open: no marker.
   const bool shown = c < GameChapter_DataGetter::GetArrayLenth() && mgr.GetLasBossIsDie(c) &&
                      mgr.GetAllBuildingValue() >= GameChapter_DataGetter::GetDataByIndex(c).unlockValue;
-  SetShown(MapTips_obj, shown);
+  Controls::Show(MapTips_obj.get(), shown);
 }
 
 void HomeScreenPanel::CheckStoreVipTips() {
   const StoreDataSave* store = PlayerDataMgr::Ins()->GetStoreDataSave();
-  SetShown(storeVip_obj, FirstChapterHas(Const_DataGetter::Data().unlockVIPRoomNum) && store &&
+  Controls::Show(storeVip_obj.get(), FirstChapterHas(Const_DataGetter::Data().unlockVIPRoomNum) && store &&
                              !store->DailyGiftPack_playAds);
 }
 

@@ -13,6 +13,7 @@
 #include "game/screens/quest/QuestPanel.h"
 #include "game/shop/QuestManage.h"
 #include "tests/save/SaveAccessorTest.h"
+#include "tests/screens/QuestSlots.h"
 #include "tests/support/EffectSounds.h"
 
 using namespace Korvel;
@@ -52,14 +53,7 @@ class QuestPanelTest : public korvel::test::SaveAccessorTest {
     QuestManage::Ins()->OnInit();
   }
   TaskDataSave& Slots(int phase, std::vector<int> types, std::vector<int> indices, std::vector<int> states) {
-    TaskDataSave& t = *PlayerDataMgr::Ins()->GetTaskData(-1);
-    t.phase = phase;
-    t.taskId = NetArray<int32_t>::Of(std::move(types));
-    t.taskIndex = NetArray<int32_t>::Of(std::move(indices));
-    t.state = NetArray<int32_t>::Of(std::move(states));
-    t.completionNum = NetArray<BigInt>{0, 0, 0};
-    t.accompNum = 0;
-    return t;
+    return korvel::test::QuestSlots(phase, std::move(types), std::move(indices), std::move(states));
   }
   static void BuildRoom1() {
     auto room = Box<ShopRoomSave>::Make();

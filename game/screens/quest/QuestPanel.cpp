@@ -6,6 +6,7 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
+#include "game/core/ui/Controls.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/quest/QuestItem.h"
@@ -15,27 +16,17 @@
 namespace Korvel {
 
 namespace {
-void SetShown(engine::GameObject* obj, bool shown) {
-  if (engine::Alive(obj)) obj->SetActive(shown);
-}
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-  if (C* p = c.get()) p->gameObject()->SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) { SetShown(obj.get(), shown); }
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (engine::Text* text = t.get()) text->text = s;
-}
+using Controls::Say;
 constexpr int kRows = 3;
 }  // namespace
 
 void QuestPanel::OnInit() {
-  SetText(Name_text, LanguageMgr::GetTranstion(36, 1));
-  SetText(RewardUpDesc_text, LanguageMgr::GetTranstion(36, 2));
-  SetText(BoxDec_Text, LanguageMgr::GetTranstion(36, 5));
-  SetText(TaskOver_Text, LanguageMgr::GetTranstion(36, 8));
-  SetText(AwardDec_Text, LanguageMgr::GetTranstion(36, 9));
-  SetText(awardBtn_Text, LanguageMgr::GetTranstion(1, 29));
+  Say(Name_text.get(), LanguageMgr::GetTranstion(36, 1));
+  Say(RewardUpDesc_text.get(), LanguageMgr::GetTranstion(36, 2));
+  Say(BoxDec_Text.get(), LanguageMgr::GetTranstion(36, 5));
+  Say(TaskOver_Text.get(), LanguageMgr::GetTranstion(36, 8));
+  Say(AwardDec_Text.get(), LanguageMgr::GetTranstion(36, 9));
+  Say(awardBtn_Text.get(), LanguageMgr::GetTranstion(1, 29));
   taskSave = PlayerDataMgr::Ins()->GetTaskData(-1);
   if (QuestItem* row = taskItem.get()) {
     taskItemList.emplace_back(row);
@@ -65,7 +56,7 @@ void QuestPanel::OnHide() { GlobalFunction::RemoveReturnKetEvent(Close_btn.get()
 
 void QuestPanel::SetTaskUI() {
   QuestManage::Ins()->CheckTask();
-  SetShown(boxDec_obj, false);
+  Controls::Show(boxDec_obj.get(), false);
   maxTaskNum = 0;
   showBoxTips = false;
   taskSave = PlayerDataMgr::Ins()->GetTaskData(-1);
@@ -74,18 +65,18 @@ void QuestPanel::SetTaskUI() {
   engine::GameObject* rows = taskItem ? taskItem->transform()->parent()->gameObject() : nullptr;
   engine::GameObject* desc = RewardDescBg_trans ? RewardDescBg_trans->gameObject() : nullptr;
   if (t->phase < 0) {
-    SetShown(desc, false);
-    SetShown(RewardGoldbg_obj, false);
-    SetShown(rows, false);
-    SetShown(TaskOver_Text, true);
+    Controls::Show(desc, false);
+    Controls::Show(RewardGoldbg_obj.get(), false);
+    Controls::Show(rows, false);
+    Controls::Show(TaskOver_Text.get(), true);
     if (engine::Image* bar = ConditionIdFill_img.get()) bar->setFillAmount(1);
     return;
   }
-  SetShown(desc, true);
-  SetShown(RewardGoldbg_obj, true);
-  SetShown(rows, true);
-  SetShown(TaskOver_Text, false);
-  SetText(TaskPhase_Text, LanguageMgr::GetTranstion(36, 10, {t->phase}));
+  Controls::Show(desc, true);
+  Controls::Show(RewardGoldbg_obj.get(), true);
+  Controls::Show(rows, true);
+  Controls::Show(TaskOver_Text.get(), false);
+  Say(TaskPhase_Text.get(), LanguageMgr::GetTranstion(36, 10, {t->phase}));
   TaskPhase_proper = &QuestPhase_DataGetter::GetDataByIndex(t->phase - 1);
   for (const Quest_PropertyBase& row : Quest_DataGetter::GetArray())
     if (row.TaskPhaseId == t->phase) ++maxTaskNum;
@@ -98,8 +89,8 @@ void QuestPanel::SetBoxPhase() {
   if (!t) return;
   if (engine::Image* bar = ConditionIdFill_img.get())
     bar->setFillAmount(maxTaskNum > 0 ? static_cast<float>(t->accompNum) / static_cast<float>(maxTaskNum) : 0.0f);
-  SetText(RewardDesc_Text, CompositeFormat("{0}/{1}", {t->accompNum, maxTaskNum}));
-  SetText(BoxName_Text, LanguageMgr::GetTranstion(36, TaskPhase_proper && TaskPhase_proper->boxLv == 1 ? 3 : 4));
+  Say(RewardDesc_Text.get(), CompositeFormat("{0}/{1}", {t->accompNum, maxTaskNum}));
+  Say(BoxName_Text.get(), LanguageMgr::GetTranstion(36, TaskPhase_proper && TaskPhase_proper->boxLv == 1 ? 3 : 4));
   if (ComSprite* box = box_CImg.get()) box->SetSprite(t->accompNum == maxTaskNum ? 1 : 0);
 }
 
@@ -117,10 +108,10 @@ void QuestPanel::SetTaskItem() {
       anyShown = true;
     }
   }
-  SetShown(Award_Obj, !anyShown);
+  Controls::Show(Award_Obj.get(), !anyShown);
   if (!anyShown && TaskPhase_proper && !TaskPhase_proper->RewardType.empty() && !TaskPhase_proper->RewardNum.empty()) {
     if (engine::Image* icon = awardIcon_img.get()) FunctionMerge::LoadCurrentIcon(icon, TaskPhase_proper->RewardType[0]);
-    SetText(awardNum_Text, GlobalFunction::NumberExtension(TaskPhase_proper->RewardNum[0]));
+    Say(awardNum_Text.get(), GlobalFunction::NumberExtension(TaskPhase_proper->RewardNum[0]));
   }
 }
 
@@ -139,9 +130,9 @@ void QuestPanel::ClickAward() {
 
 void QuestPanel::ClickBox() {
   FunctionMerge::PlayMusicEff(MusicEffType::M_Click);
-  SetShown(boxDec_obj, true);
+  Controls::Show(boxDec_obj.get(), true);
   if (TaskPhase_proper && !TaskPhase_proper->RewardNum.empty())
-    SetText(jewelNum_Text, GlobalFunction::NumberExtension(TaskPhase_proper->RewardNum[0]));
+    Say(jewelNum_Text.get(), GlobalFunction::NumberExtension(TaskPhase_proper->RewardNum[0]));
   showBoxTips = true;
 }
 
@@ -173,7 +164,7 @@ void QuestPanel::Update() {
       engine::GameObject* tip = boxDec_obj.get();
       engine::GameObject* chest = box_CImg ? box_CImg->gameObject() : nullptr;
       if (hit != tip && hit != chest) {
-        SetShown(tip, false);
+        Controls::Show(tip, false);
         showBoxTips = false;
       }
     }
