@@ -16,6 +16,9 @@
 #include "Status.h"
 #include "Timeline.h"
 #include "engine/Engine.h"
+#include "game/core/boot/ContentSelfCheck.h"
+#include "game/core/boot/GameConfig.h"
+#include "game/core/paths/PlayerDataPath.h"
 #include "game/core/scene/GameScenes.h"
 
 namespace {
@@ -83,8 +86,20 @@ int main(int argc, char** argv) {
   engine::WallClock::UseSimulated(*start);
   engine::Time::setTargetFrameRate(kFramesPerSecond);
 
+  // Broken content would play on as a frozen or moneyless town: refuse it.
+  // The check runs before the start-up switches the log by the game model, so
+  // it switches it first: the player's build says only the reason.
+  engine::Log::SetEnabled(Korvel::GameConfig::IsDebugModel());
+  if (auto faults = Korvel::ContentSelfCheck::Faults(); !faults.empty()) {
+    std::cerr << "korvel-headless: the packed content is broken: " << faults.front();
+    if (faults.size() > 1) std::cerr << " (and " << faults.size() - 1 << " more)";
+    std::cerr << "\n";
+    return 3;
+  }
+
   GameWatch watch;
   Boot();
+  std::cerr << "korvel-headless: saved game in " << Korvel::PlayerDataPath::PlayerDataSaveDir() << "\n";
   watch.PollScreens();
 
   const float dt = 1.0f / kFramesPerSecond;
