@@ -1,6 +1,7 @@
 #include "GameWatch.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Probe.h"
 #include "Status.h"
@@ -14,9 +15,18 @@ GameWatch::GameWatch() {
       [this](const std::string& name, const std::string& key, const std::string& value) {
         PrintLine("analytics " + name + " " + key + "=" + value + " at " + SimTime(now_));
       });
+  doubleListener_ = Korvel::EventAnalyticsMgr::doubleEvent().AddListener(
+      [this](const std::string& name, const std::string& key, double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", value);
+        PrintLine("analytics " + name + " " + key + "=" + text + " at " + SimTime(now_));
+      });
 }
 
-GameWatch::~GameWatch() { Korvel::EventAnalyticsMgr::SetStringEventHook(nullptr); }
+GameWatch::~GameWatch() {
+  Korvel::EventAnalyticsMgr::SetStringEventHook(nullptr);
+  Korvel::EventAnalyticsMgr::doubleEvent().RemoveListener(doubleListener_);
+}
 
 void GameWatch::PollScreens() {
   std::vector<std::string> now;

@@ -9,7 +9,8 @@ namespace korvel::headless {
 
 class GameWatch {
  public:
-  // Attaches to the game's analytics hook; detaches when destroyed.
+  // Attaches to the game's analytics events (text and number values);
+  // detaches when destroyed.
   GameWatch();
   ~GameWatch();
   GameWatch(const GameWatch&) = delete;
@@ -22,6 +23,7 @@ class GameWatch {
 
  private:
   double now_ = 0;
+  int doubleListener_ = 0;
   std::vector<std::string> showing_;  // type names, in the screen manager's order
 };
 

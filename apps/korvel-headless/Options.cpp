@@ -24,7 +24,7 @@ std::string Usage() {
          "    at SECONDS tap object NAME when shown [after SECONDS] [within SECONDS]\n"
          "    at SECONDS [every SECONDS] print text NAME | print object NAME\n"
          "    at SECONDS print status\n"
-         "    at SECONDS key NAME            (Escape is the back key)\n"
+         "    at SECONDS [every SECONDS] key NAME  (Escape is the back key)\n"
          "    at SECONDS type NAME TEXT\n"
          "  --away MINUTES    start that many minutes, 0 to 525600, after the save's newest time stamp\n"
          "                    (otherwise at the later of that stamp and the real time)\n";

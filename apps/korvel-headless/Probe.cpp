@@ -40,9 +40,10 @@ std::string Vec(engine::Vector3 v) {
   return buf;
 }
 
-// Whether the camera draws the object's layer at a place in its view.
-bool Shows(const engine::Camera& cam, const engine::GameObject& obj) {
+// Whether the camera draws the object's layer (and, inView, at a place in its view).
+bool Shows(const engine::Camera& cam, const engine::GameObject& obj, bool inView) {
   if (!(cam.cullingMask & (1 << obj.layer()))) return false;
+  if (!inView) return true;
   const engine::Vector3 v = cam.WorldToViewportPoint(obj.transform()->position());
   return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z >= cam.nearClipPlane && v.z <= cam.farClipPlane;
 }
@@ -88,12 +89,19 @@ std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& obj) {
   engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
   if (root && root->renderMode != engine::RenderMode::WorldSpace)  // its camera, or none for an overlay
     return engine::RectTransformUtility::WorldToScreenPoint(root->eventCamera(), at);
-  if (root && root->worldCamera) return engine::RectTransformUtility::WorldToScreenPoint(root->worldCamera.get(), at);
-  // A scene object: the camera drawn last of those that show it.
+  // A control in the world goes through its canvas's camera, as the touch
+  // dispatch does; a scene object through the main camera when that shows
+  // it, else the camera drawn last of those that do, else one that draws its
+  // layer.
+  if (root && root->eventCamera()) return engine::RectTransformUtility::WorldToScreenPoint(root->eventCamera(), at);
   std::vector<engine::Camera*> cams = engine::Camera::allCameras();
   std::stable_sort(cams.begin(), cams.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
+  if (engine::Camera* main = engine::Camera::main()) cams.insert(cams.begin(), main);
   for (const engine::Camera* cam : cams)
-    if (Shows(*cam, obj)) return engine::RectTransformUtility::WorldToScreenPoint(cam, at);
+    if (Shows(*cam, obj, true)) return engine::RectTransformUtility::WorldToScreenPoint(cam, at);
+  // Out of every view: a pick ray through the point off the screen still hits it.
+  for (const engine::Camera* cam : cams)
+    if (Shows(*cam, obj, false)) return engine::RectTransformUtility::WorldToScreenPoint(cam, at);
   return std::nullopt;
 }
 

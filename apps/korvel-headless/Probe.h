@@ -21,8 +21,9 @@ std::string ShownTexts(const engine::GameObject* obj);
 // Active or not, world position, its image's sprite and its active children.
 std::string ObjectState(const engine::GameObject* obj);
 // The screen point of the object: a control through its canvas's camera, a
-// scene object through an enabled camera that shows its layer and place.
-// Nothing when no camera shows it.
+// scene object through an enabled camera that draws its layer, the main
+// camera first, one that has it in view before one that has not. Nothing
+// when no enabled camera draws it.
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& obj);
 // Simulated seconds as a run prints them: "62.5s".
 std::string SimTime(double seconds);

@@ -4,7 +4,7 @@
 //   at SECONDS tap object NAME when shown [after SECONDS] [within SECONDS]
 //   at SECONDS [every SECONDS] print text NAME | print object NAME
 //   at SECONDS print status
-//   at SECONDS key NAME
+//   at SECONDS [every SECONDS] key NAME
 //   at SECONDS type NAME TEXT
 // NAME is an object's name or a path from a root object ("UIRoot/Canvas/x").
 // Blank lines and lines starting with '#' are skipped.

@@ -112,7 +112,6 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       }
     } else if (word == "key") {
       s.action = Action::Key;
-      if (s.every) return bad("'key' comes once: no 'every'");
       if (!(in >> word)) return bad("'key' needs a key name");
       s.key = engine::Input::KeyFromName(word);
       if (s.key == engine::KeyCode::None) return bad("no key named '" + word + "'");

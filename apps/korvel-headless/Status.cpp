@@ -11,8 +11,8 @@ namespace korvel::headless {
 namespace {
 
 // The town's numbers of the current chapter: gold, gems, building value, the
-// scene level and its kills, customers served and turned away, rooms owned,
-// and the first-run tutorial's step.
+// scene level and its kills, the first-run tutorial's step, customers served
+// and turned away, rooms owned.
 std::string TownStatus() {
   Korvel::PlayerDataMgr* mgr = Korvel::PlayerDataMgr::Ins();
   if (!mgr->data) return "";
@@ -22,9 +22,9 @@ std::string TownStatus() {
          " building=" + std::to_string(mgr->GetBuildingVlue()) +
          " level=" + std::to_string(mgr->GetGameSceneLevel(-1)) +
          " kills=" + std::to_string(mgr->GetGameSceneLevelProgress(-1)) +
+         " guide=" + std::to_string(mgr->data->CurGameGuide) +
          " served=" + std::to_string(counts.served) + " turned_away=" + std::to_string(counts.turnedAway) +
-         " rooms=" + std::to_string(rooms && !rooms->IsNull() ? rooms->Count() : 0) +
-         " guide=" + std::to_string(mgr->data->CurGameGuide);
+         " rooms=" + std::to_string(rooms && !rooms->IsNull() ? rooms->Count() : 0);
 }
 
 }  // namespace

@@ -93,11 +93,10 @@ int main(int argc, char** argv) {
   ScriptRunner script(std::move(lines));
   bool waitsMet = true;
   for (long f = 1; f <= totalFrames && !engine::Application::quitRequested(); ++f) {
-    const double now = static_cast<double>(f - 1) / kFramesPerSecond;
-    watch.SetTime(now);
-    if (!(waitsMet = script.Advance(now))) break;
-    engine::Runtime::Get().RunFrame(dt);
+    if (!(waitsMet = script.Advance(static_cast<double>(f - 1) / kFramesPerSecond))) break;
+    // What the game does during a frame is stamped with the time at its end.
     watch.SetTime(static_cast<double>(f) / kFramesPerSecond);
+    engine::Runtime::Get().RunFrame(dt);
     watch.PollScreens();
     if (f % framesPerMinute == 0) PrintLine("[minute " + std::to_string(f / framesPerMinute) + "] " + StatusFields());
   }

@@ -1,14 +1,13 @@
 // Room combat in the headless game, every step through the game's own taps:
 // the bar's challenge button, the boss box, the box screen's claim and the
 // next room's buy sign.
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <regex>
 
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/shop/town/TownTest.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
@@ -33,16 +32,9 @@ class RoomCombatHeadlessTest : public korvel::test::TownTest {
     ASSERT_TRUE(BinarySerializ::SerializeObj((data_.path() / "PlayerData.data").string(), *mgr.data));
   }
   std::string Run(const std::string& args) {
-    const std::string cmd = std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless --data-dir " + data_.path().string() +
-                            " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    EXPECT_EQ(pclose(p), 0);
-    return out;
+    const korvel::test::HeadlessRun r = korvel::test::RunHeadless("--data-dir " + data_.path().string() + " " + args);
+    EXPECT_EQ(r.exitCode, 0);
+    return r.output;
   }
   // Every few seconds: the bar's challenge button, the boss box of either
   // side, the box screen's claim and the next room's buy sign; early taps only

@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode;
-  std::string output;
-};
-
-RunResult RunHeadless(const std::string& args) {
-  std::string cmd = std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
-  RunResult r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using korvel::test::RunHeadless;
 
 int CountLines(const std::string& text, const std::string& prefix) {
   int n = 0;
@@ -61,20 +45,52 @@ TEST(HeadlessTest, PrintsOneStatusLinePerSimulatedMinuteAndIsDeterministic) {
   EXPECT_EQ(StatusLines(a.output), StatusLines(b.output));
 }
 
-TEST(HeadlessTest, BadFlagsExitNonZeroWithAMessage) {
-  for (const char* bad : {"--minutes", "--minutes -3", "--minutes lots", "--seed x", "--frobnicate", "--script",
-                          "--script /nonexistent/taps.txt"}) {
-    auto r = RunHeadless(bad);
-    EXPECT_NE(r.exitCode, 0) << bad;
+// Every bad option stops the run before it starts: exit 2 and a message.
+TEST(HeadlessTest, BadOptionsExitTwoWithAMessage) {
+  korvel::test::TempDir dir;
+  const std::string folder = dir.path().string();
+  const std::string empty = "--data-dir " + folder + " ";
+  for (const std::string& bad :
+       {std::string("--minutes"), std::string("--minutes -3"), std::string("--minutes -1"), std::string("--minutes lots"),
+        std::string("--minutes 1e308"), std::string("--minutes 1.5"), std::string("--minutes 525601"),
+        std::string("--minutes ''"), std::string("--seed x"), std::string("--frobnicate"), std::string("--script"),
+        std::string("--script /nonexistent/taps.txt"), "--script " + folder, std::string("--script ''"),
+        std::string("--data-dir ''"), std::string("--assets-dir ''"), std::string("--away"), std::string("--away -5"),
+        // an absence needs a save to be away from
+        empty + "--away 600"}) {
+    auto r = RunHeadless(bad + " --minutes 0");
+    EXPECT_EQ(r.exitCode, 2) << bad << ": " << r.output;
     EXPECT_NE(r.output.find("korvel-headless:"), std::string::npos) << bad << ": " << r.output;
+    EXPECT_EQ(r.output.find("[minute"), std::string::npos) << bad << ": nothing is played";
   }
+}
+
+TEST(HeadlessTest, MinutesAreWholeFromNoneToAYear) {
+  korvel::test::TempDir dir;
+  auto none = RunHeadless("--minutes 0 --data-dir " + dir.path().string());
+  EXPECT_EQ(none.exitCode, 0) << none.output;
+  EXPECT_EQ(CountLines(none.output, "[minute "), 1) << none.output;
+  EXPECT_NE(none.output.find("[minute 0] frames=0 "), std::string::npos) << none.output;
+  EXPECT_NE(none.output.find("clock starts at "), std::string::npos) << none.output;
+  EXPECT_NE(RunHeadless("--help").output.find("525600"), std::string::npos);
 }
 
 // Script lines that do not parse stop the run before it starts, naming the line.
 TEST(HeadlessTest, AScriptWithABadLineIsRefused) {
   korvel::test::TempDir dir;
   for (const char* bad : {"at x tap point 1 2", "at 5 every 0 tap point 1 2", "at 5 tap object", "at 5 tap point 1",
-                          "at 5 poke point 1 2", "at 5 tap point 1 2 3"}) {
+                          "at 5 poke point 1 2", "at 5 tap point 1 2 3",
+                          // waits
+                          "at 5 tap object when shown within 3", "at 5 tap object Btn when shown soon",
+                          "at 5 tap object Btn when shown after", "at 5 tap object Btn when shown after -1",
+                          "at 5 tap object Btn when shown within 2 within 3", "at 5 tap object Btn when shown after 1x",
+                          "at 5 every 2 tap object Btn when shown",
+                          // prints
+                          "at 5 print", "at 5 print text", "at 5 print object", "at 5 print colour Btn",
+                          "at 5 every 3 print status", "at 5 print status now",
+                          // keys and typing
+                          "at 5 key", "at 5 key Frobnicate", "at 5 key Escape Escape",
+                          "at 5 type", "at 5 type Field", "at 5 every 2 type Field abc"}) {
     std::ofstream(dir / "taps.txt") << "# taps\n\nat 1 tap point 10 20\n" << bad << "\n";
     auto r = RunHeadless("--minutes 0 --script " + (dir / "taps.txt").string());
     EXPECT_EQ(r.exitCode, 2) << bad;
@@ -93,6 +109,61 @@ TEST(HeadlessTest, ScriptTapsComeAtTheirTimesOnceOrRepeated) {
   EXPECT_EQ(CountLines(r.output, "script line 1: nothing to tap named NoSuchThing"), 1) << r.output;
   EXPECT_EQ(CountLines(r.output, "script line 2: nothing to tap named NoSuchEither"), 3) << "at 10, 30 and 50 s";
   EXPECT_EQ(CountLines(r.output, "[minute "), 1) << r.output;
+}
+
+// Where each of several texts first appears, in order; npos for the first missing.
+size_t InOrder(const std::string& out, const std::vector<std::string>& texts, std::string& missing) {
+  size_t at = 0;
+  for (const std::string& t : texts) {
+    at = out.find(t, at);
+    if (at == std::string::npos) {
+      missing = t;
+      return at;
+    }
+  }
+  return at;
+}
+
+// A fresh game: wait for the home screen's quest strip, read it, open the
+// developer console, type a filter into it (named by its path; its
+// end-of-edit callback filters the log list) and read the list; the lines
+// come in the order they happened.
+TEST(HeadlessTest, ScriptLinesWaitReadTypeAndPrintInOrder) {
+  korvel::test::TempDir dir;
+  std::ofstream(dir / "s.txt") << "at 0 tap object Task_obj when shown within 30\n"
+                                  "at 8 print text Task_obj\n"
+                                  "at 8 print object Task_obj\n"
+                                  "at 9 tap object SmallPanel when shown within 5\n"
+                                  "at 10 type /DevelopMgr/DevelopPanel(Clone)/FullPanel/ConsolePage/Tools/FilterInput 认证成功\n"
+                                  "at 11 print text Viewport\n"
+                                  "at 11 print text FilterInput\n"
+                                  "at 12 print status\n"
+                                  "at 0 tap object NoSuchControl when shown\n";
+  auto r = RunHeadless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "s.txt").string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  std::string missing;
+  EXPECT_NE(InOrder(r.output,
+                    {"clock starts at ", "analytics NewUser ", "screen shown HomeScreenPanel at ",
+                     "text Task_obj at 8s: \"", "object Task_obj at 8s: active position=(",
+                     "text Viewport at 11s: \"<color=red>认证成功，开始游戏</color>\"\n",
+                     "text FilterInput at 11s: \"认证成功\"", "[at 12s] frames=720 ", " guide=", " scene=Chapter_1\n",
+                     "[minute 1] ", "script line 9: NoSuchControl never showed"},
+                    missing),
+            std::string::npos)
+      << missing << " in\n" << r.output;
+  EXPECT_NE(r.output.find("children=TaskBand"), std::string::npos) << r.output;
+}
+
+// A wait with a limit that runs out ends the run at once, naming the control.
+TEST(HeadlessTest, AWaitThatRunsOutEndsTheRunWithExit1) {
+  korvel::test::TempDir dir;
+  std::ofstream(dir / "s.txt") << "at 1 tap object NoSuchControl when shown after 1 within 2.5\n";
+  auto r = RunHeadless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "s.txt").string());
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_EQ(CountLines(r.output, "NoSuchControl"), 1) << r.output;
+  EXPECT_NE(r.output.find("script line 1: NoSuchControl did not show within 2.5s (at 3.52s)"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("[minute 1]"), std::string::npos) << r.output;
 }
 
 }  // namespace

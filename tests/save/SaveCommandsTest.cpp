@@ -1,33 +1,17 @@
 // The headless save inspection commands.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct HeadlessRun {
-  int exitCode;
-  std::string output;
-};
-
-HeadlessRun Headless(const std::string& args) {
-  std::string cmd = std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
-  HeadlessRun r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using korvel::test::HeadlessRun;
+HeadlessRun Headless(const std::string& args) { return korvel::test::RunHeadless(args); }
 
 const std::string kSeeds = std::string(KORVEL_TEST_DATA_DIR) + "/save-corpus/seeds/";
 

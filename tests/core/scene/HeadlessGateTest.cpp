@@ -2,26 +2,19 @@
 // the login gate into the first chapter, or held at the gate.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 std::string RunHeadless(const std::string& args) {
   // The log lines are echoed to stderr, whatever the test run asked for itself.
-  std::string cmd = "KORVEL_LOG_ECHO=1 " + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return output;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) output.append(buf.data(), n);
-  EXPECT_EQ(pclose(p), 0) << output;
-  return output;
+  const korvel::test::HeadlessRun r = korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  return r.output;
 }
 
 TEST(HeadlessGateTest, AFreshStartPassesTheGateAndPlaysInChapter1) {
@@ -55,6 +48,41 @@ TEST(HeadlessGateTest, ARefusingGateHoldsTheGameAtTheLoadingScreen) {
   EXPECT_NE(out.find("[minute 1] frames=3600"), std::string::npos) << out;
   EXPECT_NE(out.find("scene=Loading"), std::string::npos) << out;
   EXPECT_EQ(out.find("Chapter_1"), std::string::npos) << out;
+}
+
+// A signed-out player: the loading screen waits with its login button, which a
+// script taps as soon as it shows. The login succeeds, or is cancelled or
+// refused and the button stays for another try.
+TEST(HeadlessGateTest, TheLoginButtonTappedWhenShownLogsInOrShowsAgain) {
+  struct Case {
+    const char* login;  // LocalTapTap_login, or none
+    const char* log;
+    bool reachesTheTown;
+  };
+  for (const Case& c : {Case{nullptr, "登录成功", true}, Case{"cancel", "用户取消登录", false},
+                        Case{"fail", "登录失败", false}}) {
+    korvel::test::TempDir data;
+    std::ofstream settings(data / "settings.json");
+    settings << R"({"LocalTapTap_signedOut": {"t": "i", "v": 1})";
+    if (c.login) settings << R"(, "LocalTapTap_login": {"t": "s", "v": ")" << c.login << R"("})";
+    settings << "}";
+    settings.close();
+    std::ofstream(data / "script.txt") << "at 0 tap object LoginBtn when shown within 10\n"
+                                          "at 20 print object LoginBtn\n";
+    const std::string out =
+        RunHeadless("--minutes 1 --data-dir " + data.path().string() + " --script " + (data / "script.txt").string());
+    const std::string what = std::string(c.login ? c.login : "success") + ": ";
+    EXPECT_NE(out.find("未登录，开启登录流程"), std::string::npos) << what << out;
+    EXPECT_NE(out.find(c.log), std::string::npos) << what << out;
+    EXPECT_EQ(out.find("[minute 1] frames=3600 ") != std::string::npos &&
+                  out.find(" scene=Chapter_1\n") != std::string::npos,
+              c.reachesTheTown)
+        << what << out;
+    if (!c.reachesTheTown) {
+      EXPECT_NE(out.find("scene=Loading\n"), std::string::npos) << what << out;
+      EXPECT_NE(out.find("object LoginBtn at 20s: active "), std::string::npos) << what << out;
+    }
+  }
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // made here through the save code (tutorial finished, scene level and boss
 // boxes set), it serves customers, writes a save that loads, and continues
 // from it in the next run; a script buys rooms as they become affordable.
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -15,6 +13,7 @@
 #include "game/tables/sheets/CustomerCome.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
 #include "tests/shop/town/TownTest.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
@@ -66,16 +65,9 @@ class HeadlessTownTest : public korvel::test::TownTest {
   };
   Run Headless(const std::string& args) {
     const bool saveCommand = args.rfind("save ", 0) == 0;
-    const std::string cmd = "KORVEL_LOG_ECHO=1 " + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " +
-                            (saveCommand ? "" : "--data-dir " + data_.path().string() + " ") + args + " 2>&1";
-    Run r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const korvel::test::HeadlessRun run =
+        korvel::test::RunHeadless((saveCommand ? "" : "--data-dir " + data_.path().string() + " ") + args, "KORVEL_LOG_ECHO=1");
+    Run r{run.exitCode, run.output, {}};
     static const std::regex line(
         R"(\[minute (\d+)\].* gold=(\d+) .*served=(\d+) turned_away=(\d+) rooms=(\d+) .*scene=Chapter_\d)");
     for (std::sregex_iterator it(r.output.begin(), r.output.end(), line), end; it != end; ++it) {

@@ -1,0 +1,23 @@
+#include "tests/support/HeadlessRun.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+namespace korvel::test {
+
+HeadlessRun RunHeadless(const std::string& args, const std::string& env) {
+  const std::string cmd = (env.empty() ? "" : env + " ") + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
+  HeadlessRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace korvel::test

@@ -1,0 +1,17 @@
+#pragma once
+// Runs the built korvel-headless with arguments (through the shell, so ''
+// passes an empty one), with environment settings put before the command
+// ("KORVEL_LOG_ECHO=1"), and keeps its exit status and its output, standard
+// error included.
+#include <string>
+
+namespace korvel::test {
+
+struct HeadlessRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+HeadlessRun RunHeadless(const std::string& args, const std::string& env = "");
+
+}  // namespace korvel::test
