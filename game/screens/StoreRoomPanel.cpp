@@ -125,20 +125,18 @@ bool StoreRoomPanel::LoadRoom() {
 void StoreRoomPanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
   mPanelData = std::dynamic_pointer_cast<StoreRoomPanelData>(data);
   downtime = 0;
-  if (!LoadRoom()) {
-    // Nothing to show: close again at once rather than draw another room's record.
-    FunctionMerge::HideUI<StoreRoomPanel>();
-    return;
+  // A room the save lacks is logged and not drawn: nothing of another room's record is read.
+  if (LoadRoom()) {
+    PointTaskTip();
+    if (mPanelData->room) ShowRoomLvPanel();
+    else ShowWaiterPanel();
+    FrameRoom(true, 33);
   }
-  PointTaskTip();
-  if (mPanelData->room) ShowRoomLvPanel();
-  else ShowWaiterPanel();
-  FrameRoom(true, 33);
 
   MusicMgr::Ins()->PlayPanelMusic(MusicEffType::M_openUIPanel);
   FunctionMerge::HideUI<HomeScreenPanel>();
   GlobalFunction::SetReturnKetEvent(closeBg_btn.get(), returnEventIndex);
-  SetText(ChosePanel1Name_text, LanguageMgr::GetTranstion(roomBasic_Proper->StoreName));
+  if (roomBasic_Proper) SetText(ChosePanel1Name_text, LanguageMgr::GetTranstion(roomBasic_Proper->StoreName));
   for (AutoHide* h : {upRoomLvEff_AutoHide.get(), upRoomIconEff_AutoHide.get(), upTimeEff_AutoHide.get(),
                       upFrogeEff_AutoHide.get()})
     ShowEffect(h, false);
@@ -236,6 +234,7 @@ void StoreRoomPanel::ShowRoomLvPanel() {
 }
 
 void StoreRoomPanel::ShowUpRoomText() {
+  if (!roomSave) return;
   const ShopRoomSave& r = *roomSave;
   const StageUp_PropertyBase& stage = *roomStage_Proper;
   const int id = RoomId();

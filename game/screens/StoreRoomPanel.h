@@ -92,10 +92,11 @@ class StoreRoomPanel : public UIBase {
       UpWaiterAtk_Text, UpWaiterNextAtk_Text;
   std::array<engine::Ref<engine::GameObject>, 3> arrow_obj, UpWaiterStar_obj;
   engine::Ref<engine::Text> UpWaiter1Lv_Text, UpWaiter2_Text, UpWaiter3_Text, UpWaiter2Des_Text, UpWaiter3Des_Text;
-  std::array<engine::Ref<engine::GameObject>, 3> UpWaiterLock_obj;  // entry 0 unused
-  std::array<engine::Ref<engine::Text>, 3> UpWaiterStarNum_Text;    // entry 0 unused
-  std::array<engine::Ref<ComSprite>, 3> UpWaiterIconBG_Nimg;         // entry 0 unused
-  std::array<engine::Ref<engine::Image>, 3> UpWaiterIcon_img;        // entry 0 unused
+  // Entry 0 of these: the first clerk is never locked, its icon never grey.
+  std::array<engine::Ref<engine::GameObject>, 3> UpWaiterLock_obj;
+  std::array<engine::Ref<engine::Text>, 3> UpWaiterStarNum_Text;
+  std::array<engine::Ref<ComSprite>, 3> UpWaiterIconBG_Nimg;
+  std::array<engine::Ref<engine::Image>, 3> UpWaiterIcon_img;
   engine::Ref<engine::GameObject> UpWaiter3LockIcon_obj;
 
   // Manager slot.

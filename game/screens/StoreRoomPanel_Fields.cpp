@@ -64,7 +64,6 @@ void StoreRoomPanel::Fields(StoreRoomPanel& p, engine::FieldIO& io) {
     io("UpWaiter" + n + "NextAtk_Text", p.UpWaiterNextAtk_Text[i]);
     io("arrow" + n + "_obj", p.arrow_obj[i]);
     io("UpWaiter" + n + "Star_obj", p.UpWaiterStar_obj[i]);
-    if (i == 0) continue;
     io("UpWaiter" + n + "Lock_obj", p.UpWaiterLock_obj[i]);
     io("UpWaiter" + n + "StarNum_Text", p.UpWaiterStarNum_Text[i]);
     io("UpWaiter" + n + "IconBG_Nimg", p.UpWaiterIconBG_Nimg[i]);
