@@ -1,27 +1,22 @@
 #pragma once
-// A room's artifact weapon screen. Here: it opens with the room's record; its pages come with their own work.
-#include <memory>
+// A room's artifact weapon screen. Here: it opens with the room's record; its
+// pages come with their own work.
 #include <string>
 
-#include "game/core/ui/UIBase.h"
+#include "game/core/ui/RecordScreen.h"
 
 namespace Korvel {
 
 struct ShopRoomSave;
-struct HeroicRoleSave;
 
 struct StoreRoomPanel_ArtifactWeaponData : UIDataBase {
-  StoreRoomPanel_ArtifactWeaponData(ShopRoomSave* room) : roomSave(room) {}
+  explicit StoreRoomPanel_ArtifactWeaponData(ShopRoomSave* room) : roomSave(room) {}
   ShopRoomSave* roomSave = nullptr;
 };
 
-class StoreRoomPanel_ArtifactWeapon : public UIBase {
+class StoreRoomPanel_ArtifactWeapon : public RecordScreen<StoreRoomPanel_ArtifactWeaponData> {
  public:
   std::string TypeName() const override { return "StoreRoomPanel_ArtifactWeapon"; }
-  std::shared_ptr<StoreRoomPanel_ArtifactWeaponData> mPanelData;  // the record of the current opening
-
- protected:
-  void OnShow(const std::shared_ptr<UIDataBase>& data) override { mPanelData = std::dynamic_pointer_cast<StoreRoomPanel_ArtifactWeaponData>(data); }
 };
 
 }  // namespace Korvel
