@@ -1,6 +1,7 @@
 #pragma once
-// A screen that keeps the open record of its current opening: a record of
-// another type, or none, leaves none.
+// A screen that so far only keeps the record it was opened with: the least
+// form of screens whose contents come with their own work. A record of
+// another type arrives as none.
 #include <memory>
 
 #include "game/core/ui/UIBase.h"
