@@ -101,7 +101,7 @@ void PlayerDataMgr::UpdateShopRoomLv(int32_t id, int32_t _chapterID) {
     r->curIncome += stage.IncomeAdvance;
     r->maxVolume_wood += stage.AddWarehouseCapacity;
     StoreRoomPanel* panel = FunctionMerge::GetUI<StoreRoomPanel>();
-    SetBuildingValue(room.PromotionValue, panel ? panel->UpRoom_Nbtn.get() : nullptr, false);
+    SetBuildingValue(room.PromotionValue, panel && panel->UpRoom_Nbtn ? panel->UpRoom_Nbtn->transform() : nullptr, false);
   } else {
     r->curIncome += stage.IncomeUpgrade;
   }

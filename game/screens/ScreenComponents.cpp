@@ -8,6 +8,8 @@
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/SpeedPanel.h"
+#include "game/screens/StoreRoomPanel.h"
+#include "game/screens/UpNumbAnimat_obj.h"
 #include "game/screens/TopDataPanel.h"
 #include "game/screens/quest/QuestItem.h"
 #include "game/screens/quest/QuestPanel.h"
@@ -203,6 +205,7 @@ void RegisterScreens() {
   });
   RegisterScreen<CoverPanel>();
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
+  RegisterScreen<StoreRoomPanel>(&StoreRoomPanel::Fields);
   RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
     io("Close_btn", p.Close_btn);
     io("closeBG_btn", p.closeBG_btn);
@@ -223,6 +226,10 @@ void RegisterScreens() {
     io("durationThreshold", b.durationThreshold);
   });
   ComponentRegistry::Register<ContentVariantEngine>("ContentVariantEngine");
+  ComponentRegistry::Register<UpNumbAnimat_obj>("UpNumbAnimat_obj", [](UpNumbAnimat_obj& u, FieldIO& io) {
+    io("num_text", u.num_text);
+    io("icon_img", u.icon_img);
+  });
   ComponentRegistry::Register<AddResAnim>("AddResAnim", [](AddResAnim& a, FieldIO& io) {
     io("iocn_img", a.iocn_img);
     io("num_Text", a.num_Text);

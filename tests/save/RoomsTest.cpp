@@ -70,7 +70,7 @@ TEST_F(RoomsTest, LevelTenTakesTheAdvanceOfItsStageRowAndLevelElevenTheNextUpgra
   PlayerDataMgr& mgr = GameWithRoom();
   mgr.data->CurGameGuide = 6;
   auto* panel = FunctionMerge::ShowUI<StoreRoomPanel>();
-  panel->UpRoom_Nbtn = panel->transform();
+  ASSERT_TRUE(panel && panel->UpRoom_Nbtn);
   ShopRoomSave& room = *mgr.GetShopRoom_ID(1);
   room.roomLevel = 9;
   const float power = room.curCombatNum;

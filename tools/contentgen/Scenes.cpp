@@ -133,7 +133,19 @@ Json Room(const Plan& plan, int k) {
   room["children"] = Json::array();
   AddChild(room, RoomQueue(Plan::Side(k)));
   AddChild(room, RoomPath(plan, k));
-  AddChild(room, Node("ClickBox", {0, 0, 0}));
+  // The taps that open the room screen: the room on its room tab, the forge
+  // benches along the back wall on its clerk tab.
+  const double s = Plan::Side(k);
+  Json click = Node("ClickBox", {0, 0, 0});
+  auto box = [](const std::string& name, P at, std::array<double, 3> size) {
+    Json n = Node(name, at);
+    n["tag"] = "ShopRoom";
+    n["components"] = Json::array({Json{{"type", "BoxCollider"}, {"size", size}, {"center", Json::array({0.0, size[1] / 2, 0.0})}}});
+    return n;
+  };
+  AddChild(click, box("room", {2 * s, 0, 0}, {7, 4, 14}));
+  AddChild(click, box("forge", {-4.5 * s, 0, 0}, {3, 4, 12}));
+  AddChild(room, click);
   return room;
 }
 

@@ -6,12 +6,17 @@
 #include <map>
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/shop/TechSkillManage.h"
+#include "game/tables/rules/WorkerRules.h"
 #include "game/tables/sheets/CustomerCome.h"
+#include "game/tables/sheets/ForgeTime.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
+#include "game/tables/sheets/WaiterBase.h"
 #include "tests/shop/town/TownTest.h"
 #include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
@@ -241,3 +246,89 @@ TEST_F(HeadlessTownTest, TheTopBarShowsTheSavesTotalsItsBoxesOpenTheirScreensAnd
 }
 
 }  // namespace
+
+// The room screen through the town's taps: the room's object named "room"
+// opens the room tab over a hidden home screen, the one named "forge" the
+// clerk tab; its buttons change the save by exactly their prices; its close
+// button and the back key close it. Room 1 has no forger and empty shelves,
+// and its desk is bought in the run's last seconds, so nothing sells.
+TEST_F(HeadlessTownTest, TheRoomScreenOpensFromTheRoomsTapBoxesAndItsButtonsTakeTheirPrices) {
+  PlayerDataMgr& mgr = TutorialDone(1, 3);
+  mgr.data->playerInappReviewData->isReviewed = true;
+  ShopRoomSave& room = *mgr.GetShopRoom_ID(1, -1);
+  room.forgeLv = 0;
+  for (int slot = 0; slot < room.goodsShelf_lv.Length(); ++slot) room.goodsShelfState[static_cast<size_t>(slot)] = false;
+  mgr.SetGold(BigInt("1000000000000") - mgr.GetGold());
+  const auto& basic = StoreBasicInfo_DataGetter::GetDataByID(1);
+  const auto& clerk2 = WaiterBase_DataGetter::GetDataBySameID(1, 1);
+  mgr.SetBuildingValue(std::max(0, clerk2.unlockValue - mgr.GetBuildingVlue()));
+  // Each purchase with its price and the moment of its tap; the status
+  // lines just before and after it give what it took.
+  const std::vector<std::pair<std::string, BigInt>> bought = {
+      {"9.5", room.upRoomGold},
+      // The chapter start prices the forge time afresh from the table.
+      {"10", TableRules::ForgeStepPrice(ForgeTime_DataGetter::GetDataByIndex(0), room.forgeTimeLv)},
+      {"13.5", clerk2.unlockCost},
+      {"56", basic.ForgeUnlockCost.at(0)}};
+  const int level = room.roomLevel, timeLevel = room.forgeTimeLv;
+  WriteSave();
+  const std::string roomBox = "/Chapter_1/ShopRoomMgr/ShopRoom_1/ClickBox/";
+  std::string around;
+  for (const auto& [at, price] : bought)
+    around += "at " + std::to_string(std::stod(at) - 0.05) + " print status\nat " + std::to_string(std::stod(at) + 0.05) +
+              " print status\n";
+  const Run run = Headless("--minutes 1 --script " + Script(
+      "at 8 tap object " + roomBox + "room\nat 9 print object RoomUpPanel_obj\n"
+      "at 9.5 tap object UpRoom_Nbtn\nat 10 tap object UpTime_Nbtn\nat 10.5 tap object closeBg_btn\n"
+      "at 12 tap object " + roomBox + "forge\nat 13 print object RoomWaiterPanel_obj\n"
+      "at 13.5 tap object UpWaiter2_Nbtn\nat 14 key Escape\n"
+      "at 55 tap object " + roomBox + "room\nat 56 tap object UpSit_Nbtn\nat 57 key Escape\n" + around));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string& out = run.output;
+  EXPECT_NE(out.find("screen shown StoreRoomPanel"), std::string::npos) << out;
+  EXPECT_NE(out.find("screen hidden HomeScreenPanel"), std::string::npos) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("object RoomUpPanel_obj at 9s: active"))) << out;
+  EXPECT_TRUE(std::regex_search(out, std::regex("object RoomWaiterPanel_obj at 13s: active"))) << out;
+  EXPECT_NE(out.find("screen hidden StoreRoomPanel"), std::string::npos) << out;
+  std::vector<BigInt> golds;
+  static const std::regex status(R"(\[at [0-9.]+s\] .* gold=(\d+) )");
+  for (std::sregex_iterator it(out.begin(), out.end(), status), end; it != end; ++it) golds.push_back(BigInt((*it)[1].str()));
+  ASSERT_EQ(golds.size(), 2 * bought.size()) << out;
+  for (size_t i = 0; i < bought.size(); ++i)
+    EXPECT_EQ(golds[2 * i] - golds[2 * i + 1], bought[i].second) << "the tap at " << bought[i].first << "s\n" << out;
+
+  const Run dump = Headless("save dump " + (data_ / "PlayerData.data").string());
+  ASSERT_EQ(dump.exitCode, 0) << dump.output.substr(0, 500);
+  const auto saved = nlohmann::ordered_json::parse(dump.output)["chapterData"]["1"]["shopRoomSaveList"][0];
+  EXPECT_EQ(saved["roomLevel"], level + 1);
+  EXPECT_EQ(saved["forgeTimeLv"], timeLevel + 1);
+  EXPECT_EQ(saved["waiterLv"][1], 1);
+  EXPECT_EQ(saved["forgeLv"], 1);
+}
+
+// Half an hour of a player raising room 1 once a minute through the room
+// screen, past tier advancements and the skill-unlock screens they open: one
+// level per paid upgrade, and the saved next price that of the tables.
+TEST_F(HeadlessTownTest, HalfAnHourOfRoomUpgradesThroughTheRoomScreenRaisesALevelAMinute) {
+  PlayerDataMgr& mgr = TutorialDone(1, 3);
+  mgr.data->playerInappReviewData->isReviewed = true;
+  mgr.SetGold(BigInt("1000000000000000") - mgr.GetGold());
+  mgr.SetBuildingValue(100000);
+  WriteSave();
+  std::string lines;
+  for (int t = 5; t < 30 * 60; t += 60)
+    lines += "at " + std::to_string(t) + " tap object /Chapter_1/ShopRoomMgr/ShopRoom_1/ClickBox/room\nat " +
+             std::to_string(t + 1) + " tap object UpRoom_Nbtn\nat " + std::to_string(t + 2) + " key Escape\n";
+  const Run run = Headless("--minutes 30 --script " + Script(lines));
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+  const int levelBefore = mgr.GetShopRoom_ID(1, -1)->roomLevel;
+
+  const Run dump = Headless("save dump " + (data_ / "PlayerData.data").string());
+  ASSERT_EQ(dump.exitCode, 0) << dump.output.substr(0, 500);
+  const auto saved = nlohmann::ordered_json::parse(dump.output)["chapterData"]["1"]["shopRoomSaveList"][0];
+  const int levelAfter = saved["roomLevel"];
+  EXPECT_EQ(levelAfter, levelBefore + 30) << "every minute's upgrade paid";
+  // The same upgrades on the save as it was give the tables' price of the level reached.
+  for (int l = levelBefore; l < levelAfter; ++l) mgr.UpdateShopRoomLv(1);
+  EXPECT_EQ(saved["upRoomGold"], BigIntToString(mgr.GetShopRoom_ID(1, -1)->upRoomGold));
+}
