@@ -6,8 +6,10 @@
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HomeScreenPanel.h"
+#include "game/screens/RecruitmentSpeedPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/SpeedPanel.h"
+#include "game/screens/TechSkillPointOutputPanel.h"
 #include "game/screens/TopDataPanel.h"
 #include "game/screens/resgain/AddResAnim.h"
 #include "game/screens/resgain/CurrencyDescription.h"
@@ -57,7 +59,14 @@ void RegisterScreens() {
     io("gassTaskTips_obj", p.gassTaskTips_obj);
     io("gassTaskTips_Text", p.gassTaskTips_Text);
   });
-  engine::ComponentRegistry::Register<RecruitmentSpeedSceneUI>("RecruitmentSpeedSceneUI");
+  RegisterScreen<RecruitmentSpeedPanel>(&RecruitmentSpeedPanel::Fields);
+  RegisterScreen<RecruitmentSpeedPanel_Illustrate>(&RecruitmentSpeedPanel_Illustrate::Fields);
+  engine::ComponentRegistry::Register<RecruitmentSpeedSceneUI>(
+      "RecruitmentSpeedSceneUI", [](RecruitmentSpeedSceneUI& u, FieldIO& io) {
+        io("canvas_obj", u.canvas_obj);
+        io("filled_img", u.filled_img);
+        io("canUp_obj", u.canUp_obj);
+      });
   engine::ComponentRegistry::Register<ComTipsTrans>("ComTipsTrans",
                                                     [](ComTipsTrans& t, FieldIO& io) { io("comTips_Text", t.comTips_Text); });
   RegisterScreen<PayTheDifferencePanel>();
@@ -105,6 +114,7 @@ void RegisterScreens() {
   });
   RegisterScreen<CoverPanel>();
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
+  RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
     io("Close_btn", p.Close_btn);
     io("closeBG_btn", p.closeBG_btn);
