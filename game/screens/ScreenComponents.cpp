@@ -10,6 +10,7 @@
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/SpeedPanel.h"
 #include "game/screens/TechSkillPointOutputPanel.h"
+#include "game/screens/TechnologySkillPanel.h"
 #include "game/screens/TopDataPanel.h"
 #include "game/screens/resgain/AddResAnim.h"
 #include "game/screens/resgain/CurrencyDescription.h"
@@ -115,6 +116,8 @@ void RegisterScreens() {
   RegisterScreen<CoverPanel>();
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
+  RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
+  engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
   RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
     io("Close_btn", p.Close_btn);
     io("closeBG_btn", p.closeBG_btn);
