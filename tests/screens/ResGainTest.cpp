@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/screens/GetResEffPanel.h"
@@ -179,6 +183,25 @@ TEST_F(ResGainTest, ATooltipsBackgroundFollowsItsLineCount) {
   engine::Input::Tap({10, 10});
   Frames(2);
   EXPECT_FALSE(tip->activeSelf()) << "a touch closes it";
+
+  // Opened by a tap on a control, it stays until the next touch.
+  engine::GameObject* canvas = engine::RectTransform::CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = 100;
+  engine::GameObject* control = engine::RectTransform::CreateObject("Info", canvas->transform());
+  static_cast<engine::RectTransform*>(control->transform())->setSizeDelta({200, 200});
+  control->AddComponent<engine::Image>();
+  engine::GameObject* opened = nullptr;
+  control->AddComponent<engine::Button>()->onClick.AddListener([&] {
+    opened = FunctionMerge::Spawn("Description_String", control->transform());
+    opened->GetComponent<CurrencyDescription>()->Init("about");
+  });
+  engine::Input::Tap(engine::EventSystem::ScreenCenterOf(control));
+  Frames(3);
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->activeSelf()) << "the tap that opened it does not close it";
+  engine::Input::Tap({10, 10});
+  Frames(2);
+  EXPECT_FALSE(opened->activeSelf());
 
   WriteSheet("ResMoney", R"([{"ID": 1, "Quality": 4, "Name": [1, 1], "Des": [1, 2]}])");
   std::string error;

@@ -1,6 +1,7 @@
 #include "game/screens/resgain/CurrencyDescription.h"
 
 #include "engine/platform/Input.h"
+#include "engine/time/Time.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/tables/sheets/ResMoney.h"
@@ -14,6 +15,7 @@ void CurrencyDescription::Init(int32_t id) {
   if (desc_Text) desc_Text->text = LanguageMgr::GetTranstion(row.Des);
   SetTextColor(row.Quality);
   show = true;
+  shownFrame_ = engine::Time::frameCount();
 }
 
 void CurrencyDescription::SetTextColor(int32_t colorIndex) {
@@ -36,6 +38,7 @@ void CurrencyDescription::Init(const std::string& desc) {
   FunctionMerge::PlayMusicEff(MusicEffType::M_Click);
   if (desc_Text) desc_Text->text = desc;
   show = true;
+  shownFrame_ = engine::Time::frameCount();
   if (!desc_Text) return;
   if (!textSettings) {
     textSettings = desc_Text->layoutSettings();
@@ -50,7 +53,7 @@ void CurrencyDescription::Init(const std::string& desc) {
 }
 
 void CurrencyDescription::Update() {
-  if (!show) return;
+  if (!show || engine::Time::frameCount() == shownFrame_) return;
   if (engine::Input::anyKey() || engine::Input::touchCount() > 0) {
     show = false;
     FunctionMerge::Despawn(gameObject());

@@ -39,6 +39,8 @@ class CurrencyDescription : public engine::Component {
   // The description control's layout, taken at first use for its size then.
   std::optional<engine::TextLayout::Settings> textSettings;
   float textWidth = 0;
+  // The frame it opened on: the touch that opened it does not close it.
+  int shownFrame_ = -1;
 };
 
 }  // namespace Korvel
