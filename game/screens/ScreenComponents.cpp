@@ -6,10 +6,13 @@
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HomeScreenPanel.h"
+#include "game/screens/RecruitmentSpeedPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/SpeedPanel.h"
 #include "game/screens/StoreRoomPanel.h"
 #include "game/screens/UpNumbAnimat_obj.h"
+#include "game/screens/TechSkillPointOutputPanel.h"
+#include "game/screens/TechnologySkillPanel.h"
 #include "game/screens/TopDataPanel.h"
 #include "game/screens/quest/QuestItem.h"
 #include "game/screens/quest/QuestPanel.h"
@@ -157,7 +160,14 @@ void RegisterScreens() {
     io("gassTaskTips_obj", p.gassTaskTips_obj);
     io("gassTaskTips_Text", p.gassTaskTips_Text);
   });
-  engine::ComponentRegistry::Register<RecruitmentSpeedSceneUI>("RecruitmentSpeedSceneUI");
+  RegisterScreen<RecruitmentSpeedPanel>(&RecruitmentSpeedPanel::Fields);
+  RegisterScreen<RecruitmentSpeedPanel_Illustrate>(&RecruitmentSpeedPanel_Illustrate::Fields);
+  engine::ComponentRegistry::Register<RecruitmentSpeedSceneUI>(
+      "RecruitmentSpeedSceneUI", [](RecruitmentSpeedSceneUI& u, FieldIO& io) {
+        io("canvas_obj", u.canvas_obj);
+        io("filled_img", u.filled_img);
+        io("canUp_obj", u.canUp_obj);
+      });
   engine::ComponentRegistry::Register<ComTipsTrans>("ComTipsTrans",
                                                     [](ComTipsTrans& t, FieldIO& io) { io("comTips_Text", t.comTips_Text); });
   RegisterScreen<PayTheDifferencePanel>();
@@ -206,6 +216,9 @@ void RegisterScreens() {
   RegisterScreen<CoverPanel>();
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
   RegisterScreen<StoreRoomPanel>(&StoreRoomPanel::Fields);
+  RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
+  RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
+  engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
   RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
     io("Close_btn", p.Close_btn);
     io("closeBG_btn", p.closeBG_btn);

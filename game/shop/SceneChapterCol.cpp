@@ -21,6 +21,7 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/RecordClock.h"
 #include "game/screens/HomeScreenPanel.h"
+#include "game/screens/RecruitmentSpeedPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/TopDataPanel.h"
 #include "game/shop/MapUnlockMgr.h"
@@ -311,6 +312,7 @@ void SceneChapterCol::Update() {
       if (icon) icon->HideIcon();
       flow->curAddSpeedId = -1;
       Area_Store_LvMgr::Ins()->BeginAddSpeedCustomer(false);
+      if (auto* panel = FunctionMerge::GetShowingUI<RecruitmentSpeedPanel>()) panel->SetPanelDec();
     }
   }
   if (!storedataSave) storedataSave = mgr.GetStoreDataSave();

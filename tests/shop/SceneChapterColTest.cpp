@@ -11,6 +11,8 @@
 #include "game/core/ui/UIMgr.h"
 #include "game/guide/GuideMgr.h"
 #include "game/save/records/RecordClock.h"
+#include "game/core/facade/FunctionMerge.h"
+#include "game/screens/RecruitmentSpeedPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/shop/MapUnlockMgr.h"
 #include "game/shop/SceneChapterCol.h"
@@ -388,6 +390,7 @@ TEST_F(SceneChapterColTest, TheArenaLadderIsBuiltAtStartWhenAbsent) {
 TEST_F(SceneChapterColTest, TheSpeedUpAndDoubleIncomeCountDownEachFrame) {
   RoomSheets();
   WriteSheet("AppConst", R"({"NoOperation": 600})");  // no idle mode while the countdowns run
+  WriteSheet("CustomerComeAds", R"([{"Time": 2, "Type": 1}, {"Time": 2, "Type": 1}])");
   NewGame();
   AddRoom(1, 1);
   CustomerFlowSave& flow = *PlayerDataMgr::Ins()->GetCustomerFlowSave(-1);
@@ -408,8 +411,12 @@ TEST_F(SceneChapterColTest, TheSpeedUpAndDoubleIncomeCountDownEachFrame) {
   EXPECT_NEAR(flow.downTime, 0.5f, 1e-4);
   EXPECT_NEAR(icon->fillAmount, 0.25f, 1e-4);
   EXPECT_NEAR(store.DoubleIncome_DownTime, 0, 1e-4);
+  // The statue's screen open over the running speed-up shows its marker.
+  RecruitmentSpeedPanel& statue = *FunctionMerge::ShowUI<RecruitmentSpeedPanel>();
+  EXPECT_EQ(statue.upSpeed_Nbtn->imgState, ImgState::maxLv);
   Frames(31, 1.0f / 60);
   EXPECT_EQ(flow.curAddSpeedId, -1);
+  EXPECT_EQ(statue.upSpeed_Nbtn->imgState, ImgState::green) << "the end redraws the open screen at once";
   EXPECT_FALSE(icon->shown);
   EXPECT_FALSE(bellTower->activeSelf());
   EXPECT_LT(store.DoubleIncome_DownTime, 0) << "ends a little below 0 and stays";

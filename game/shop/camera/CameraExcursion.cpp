@@ -111,6 +111,11 @@ void CameraExcursion::MoveCamera(engine::Vector3 obj, Callback action, float /*c
   Glide(Centred(obj), 0.3f, std::move(action));
 }
 
+void CameraExcursion::PlaceLocal(engine::Vector3 localPos, float zoom) {
+  SetZoom(zoom);
+  transform()->setLocalPosition(localPos);
+}
+
 void CameraExcursion::MoveCamera_local(engine::Vector3 obj, Callback action, float /*camsize*/) {
   if (!HasController()) return;
   SetZoom(CamSize);

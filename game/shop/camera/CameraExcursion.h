@@ -59,6 +59,8 @@ class CameraExcursion : public Singleton<CameraExcursion> {
   void MoveCamera(engine::Transform* obj, Callback action, float time);
   // Above the panel at camSize, in the time given.
   void MoveCamera(engine::Transform* obj, int camSize, float time, Callback action);
+  // At once: the rig's local position and the zoom.
+  void PlaceLocal(engine::Vector3 localPos, float zoom);
 
  private:
   bool HasController();

@@ -22,6 +22,7 @@
 #include "game/core/ui/UIMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/CraftsmanHousePanel.h"
+#include "game/screens/HomeScreenPanel.h"
 #include "game/screens/RecruitmentSpeedPanel.h"
 #include "game/screens/StoreRoomPanel.h"
 #include "game/screens/TechSkillPointOutputPanel.h"
@@ -130,6 +131,7 @@ TEST_F(TapPickingTest, OnlyShortStillPressesPick) {
     Press(c.moved, c.seconds);
     EXPECT_EQ(Showing<RecruitmentSpeedPanel>(), c.picks);
     Close<RecruitmentSpeedPanel>();
+    Close<HomeScreenPanel>();  // the statue screen's closing brings it back over the town
   }
 }
 
