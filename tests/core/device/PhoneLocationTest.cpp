@@ -5,7 +5,7 @@
 #include "game/core/download/NetworkSetting.h"
 #include "game/save/PlayerDataMgr.h"
 #include "tests/core/CoreTest.h"
-#include "tests/core/download/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/SaveFixtures.h"
 
 using namespace Korvel;

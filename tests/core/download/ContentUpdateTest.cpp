@@ -14,7 +14,7 @@
 #include "game/core/serialize/EncryptHelp.h"
 #include "game/core/serialize/JsonSerializ.h"
 #include "tests/core/CoreTest.h"
-#include "tests/core/download/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 using namespace Korvel;
 namespace fs = std::filesystem;
