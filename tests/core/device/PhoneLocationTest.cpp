@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <optional>
 
 #include "game/core/device/PhoneLocation.h"
 #include "game/core/download/NetworkSetting.h"
@@ -7,28 +5,14 @@
 #include "tests/core/CoreTest.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SaveFixtures.h"
+#include "tests/support/ScopedLocale.h"
 
 using namespace Korvel;
 
 namespace {
 
 // The device language comes from the locale; each test sets its own.
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const char* locale) {
-    if (const char* v = std::getenv("LC_ALL")) old_ = v;
-    setenv("LC_ALL", locale, 1);
-  }
-  ~ScopedLocale() {
-    if (old_)
-      setenv("LC_ALL", old_->c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using korvel::test::ScopedLocale;
 
 class PhoneLocationTest : public korvel::test::CoreTest {
  protected:
