@@ -13,15 +13,22 @@ namespace Korvel::DamagedSaves {
 
 namespace fs = std::filesystem;
 
-void MoveAside(const std::vector<std::string>& paths) {
+std::vector<std::string> MoveAside(const std::vector<std::string>& paths) {
+  std::vector<std::string> kept;
   for (const std::string& path : paths) {
     std::error_code ec;
+    kept.emplace_back();
     if (!fs::exists(path, ec)) continue;
     fs::path target = engine::DamagedFiles::AsideName(path);
     fs::rename(path, target, ec);
-    if (ec) engine::Log::Notice(fmt::format("无法移走损坏的存档 {}: {}", path, ec.message()));
-    else engine::Log::Notice(fmt::format("损坏的存档已移至 {}", target.string()));
+    if (ec) {
+      engine::Log::Notice(fmt::format("无法移走损坏的存档 {}: {}", path, ec.message()));
+    } else {
+      engine::Log::Notice(fmt::format("损坏的存档已移至 {}", target.string()));
+      kept.back() = target.string();
+    }
   }
+  return kept;
 }
 
 }  // namespace Korvel::DamagedSaves
