@@ -10,17 +10,17 @@
 namespace Korvel {
 
 struct NetworkSetting {
-  std::string assetServerUrl;
-  std::string phoneLocationUrl;
+  std::string assetServerUrl{};
+  std::string phoneLocationUrl{};
   // The publisher's support address for the feedback mail ("supportEmail").
-  std::string supportEmail;
+  std::string supportEmail{};
   // The gift-code server ("cdkUrl", https only), its time-outs in milliseconds
   // ("cdkConnectTimeoutMs", "cdkTotalTimeoutMs") and the PEM file of the
   // authorities it is checked against ("cdkCaFile"; empty: the system's).
-  std::string cdkUrl;
+  std::string cdkUrl{};
   long cdkConnectTimeoutMs = 10000;
   long cdkTotalTimeoutMs = 20000;
-  std::string cdkCaFile;
+  std::string cdkCaFile{};
 
   static constexpr const char* kAssetPath = "ModulesAssets/NetworkSetting";
   // The packaged setting; empty addresses (logged) when it is missing or malformed.

@@ -24,7 +24,7 @@ class PhoneLocationTest : public korvel::test::CoreTest {
       res.set_content(body_, "application/json");
     });
     server_.Start();
-    NetworkSetting::Set({"", server_.Base() + "json"});
+    NetworkSetting::Set({.phoneLocationUrl = server_.Base() + "json"});
     PlayerDataMgr::Ins()->data = std::make_unique<PlayerData>(korvel::test::FreshGameSave());
   }
   void Answer(int status, std::string body) {
@@ -117,11 +117,11 @@ TEST_F(PhoneLocationTest, AFailedLookupLeavesZeroAndTheLanguageDecides) {
     EXPECT_EQ(p->GetMainLand(), 2);
   }
   // No network at all: the same, and the next start asks again.
-  NetworkSetting::Set({"", "http://127.0.0.1:1/json"});
+  NetworkSetting::Set({.phoneLocationUrl = "http://127.0.0.1:1/json"});
   log_.Clear();
   EXPECT_FALSE(Lookup()->isInit);
   EXPECT_EQ(log_.Count("Error fetching IP: "), 1);
-  NetworkSetting::Set({"", server_.Base() + "json"});
+  NetworkSetting::Set({.phoneLocationUrl = server_.Base() + "json"});
   Answer(200, R"({"country": "China"})");
   server_.ClearSeen();
   EXPECT_TRUE(Lookup()->isInit);
@@ -139,7 +139,7 @@ TEST_F(PhoneLocationTest, TheCountryIsLoggedOnlyInTheDebugModel) {
 }
 
 TEST_F(PhoneLocationTest, OnlyAnHttpsServiceIsAsked) {
-  NetworkSetting::Set({"", "http://geo.example.com/json"});
+  NetworkSetting::Set({.phoneLocationUrl = "http://geo.example.com/json"});
   log_.Clear();
   EXPECT_FALSE(Lookup()->isInit);
   EXPECT_EQ(saved(), 0);

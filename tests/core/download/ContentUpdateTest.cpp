@@ -98,7 +98,7 @@ class ContentUpdateTest : public korvel::test::CoreTest {
  protected:
   ContentUpdateTest() {
     UseSettings(Korvel::GameModel::Debug, 17);
-    NetworkSetting::Set({server_.http.Base(), ""});
+    NetworkSetting::Set({.assetServerUrl = server_.http.Base()});
   }
   ~ContentUpdateTest() override { HttpRequest::WaitIdle(); }
 
