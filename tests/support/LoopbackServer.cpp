@@ -125,7 +125,8 @@ void WriteCertificate(const std::string& folder, const std::string& stem, const 
   std::vector<std::pair<int, std::string>> exts;
   if (!san.empty()) exts.emplace_back(NID_subject_alt_name, san);
   exts.emplace_back(NID_basic_constraints, isAuthority ? "critical,CA:TRUE" : "critical,CA:FALSE");
-  if (isAuthority) exts.emplace_back(NID_key_usage, "critical,keyCertSign,cRLSign");
+  // An authority that serves no host signs certificates only.
+  if (isAuthority && san.empty()) exts.emplace_back(NID_key_usage, "critical,keyCertSign,cRLSign");
   for (const auto& [nid, value] : exts) {
     X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value.c_str());
     X509_add_ext(cert, ext, -1);
