@@ -166,7 +166,7 @@ Json PlacedRoomModel(int roomIndex, const std::string& lvCol) {
 Json ManagerModel(int hero) {
   Json model = Node("Hero_" + std::to_string(hero));
   model["components"] =
-      Json::array({Json{{"type", "Animator"}, {"controller", Json{{"bundle", "heroAnim"}, {"name", "ShopManager"}}}}});
+      Json::array({Json{{"type", "Animator"}, {"controller", Json{{"bundle", "heroAnim"}, {"name", "Hero_" + std::to_string(hero)}}}}});
   return model;
 }
 

@@ -92,6 +92,13 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   void SetSilverKeyCount(int count, bool playEff = false);
   void SetGoldKeyCount(int count, bool playEff = false);
 
+  // The arena challenge's end, after the hero battle's result. Here only
+  // recorded, in call order (true for a win); the scores and the result
+  // screen come with the arena's own work.
+  static void OnArenaChanllengeSuccess();
+  static void OnArenaChanllengeFail();
+  static std::vector<bool>& arenaChallengeResults();
+
   static BigInt Multiplication(const BigInt& multip1, float multip2) { return FixedPoint::Multiplication(multip1, multip2); }
   static BigInt AddOperation(const BigInt& ad1, float ad2) { return FixedPoint::AddOperation(ad1, ad2); }
   static BigInt DivisionMethod(const BigInt& divisor, float dividend) { return FixedPoint::DivisionMethod(divisor, dividend); }
