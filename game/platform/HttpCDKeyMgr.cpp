@@ -4,6 +4,7 @@
 
 #include "engine/net/WebRequest.h"
 #include "engine/util/Log.h"
+#include "engine/util/Text.h"
 #include "game/core/download/NetworkSetting.h"
 
 namespace Korvel {
@@ -14,12 +15,7 @@ void Report(const HttpCDKeyMgr::CompleteAction& action, CDKReturnCode code, std:
   if (action) action(code, std::move(answer));
 }
 
-bool IsHttpsUrl(const std::string& url) {
-  std::string scheme = url.substr(0, 8);
-  for (char& c : scheme)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return scheme == "https://";
-}
+bool IsHttpsUrl(const std::string& url) { return engine::Text::ToLowerAscii(url.substr(0, 8)) == "https://"; }
 
 }  // namespace
 
