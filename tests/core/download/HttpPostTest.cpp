@@ -1,7 +1,9 @@
 // A POST through the engine's HTTP layer: its body and headers reach the
 // server as given, the body cap still holds, and a header that would split
 // into two lines is refused before anything is sent.
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/net/Http.h"
 #include "engine/net/WebRequest.h"
