@@ -406,8 +406,13 @@ Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres, bool pl
                                         {"allRoom", rooms},
                                         {"room_pos", marks},
                                         {"otherHouse", {"ShopRoomLvMgr/OtherHouses/House_1",
-                                                        "ShopRoomLvMgr/OtherHouses/House_2"}}}});
-  set["children"] = Json::array({town, anchors, houses});
+                                                        "ShopRoomLvMgr/OtherHouses/House_2"}},
+                                        {"WitchHouse", {"ShopRoomLvMgr/WitchHouse/Witch_1",
+                                                        "ShopRoomLvMgr/WitchHouse/Witch_2"}}}});
+  // The witch house: the divination hint glides the camera to its second part.
+  Json witch = Node("WitchHouse");
+  witch["children"] = Json::array({Node("Witch_1", {-60, 0, -17}), Node("Witch_2", {-60, 0, -30})});
+  set["children"] = Json::array({town, anchors, houses, witch});
   return set;
 }
 
