@@ -145,6 +145,13 @@ Response Perform(const std::string& url, const Options& options) {
     r.refused = true;
     return r;
   }
+  for (const std::string& h : options.headers) {
+    if (h.find_first_of("\r\n") != std::string::npos) {
+      r.refused = true;
+      r.error = "a request header holds a line break";
+      return r;
+    }
+  }
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) {
     r.error = "cannot start a transfer";
@@ -167,10 +174,29 @@ Response Perform(const std::string& url, const Options& options) {
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   {
     std::lock_guard lock(trustLock);
-    if (trustFile) {
+    if (!options.caFile.empty()) {
+      curl_easy_setopt(c, CURLOPT_CAINFO, options.caFile.c_str());
+      curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+    } else if (trustFile) {
       curl_easy_setopt(c, CURLOPT_CAINFO, trustFile->c_str());
       curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
     }
+  }
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+  for (const std::string& h : options.headers) {
+    curl_slist* next = curl_slist_append(headers.get(), h.c_str());
+    if (!next) {
+      r.error = "cannot add a request header";
+      return r;
+    }
+    headers.release();
+    headers.reset(next);
+  }
+  if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  if (options.postBody) {
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, options.postBody->data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(options.postBody->size()));
   }
   if (options.head) curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
   const std::string range = options.rangeFrom >= 0 ? std::to_string(options.rangeFrom) + "-" : "";

@@ -9,11 +9,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::Http {
 
 struct Options {
   bool head = false;
+  // A POST with this body (sent as it stands), when set.
+  std::optional<std::string> postBody;
+  // Request headers, "Name: value" each; one holding a line break refuses the request.
+  std::vector<std::string> headers;
+  // The PEM file of the authorities this transfer trusts, in place of the
+  // process's (SetTrustAnchorsFile) when not empty.
+  std::string caFile;
   // Asks for the bytes from this offset to the end (a byte range), when not negative.
   int64_t rangeFrom = -1;
   // Until the response begins, including the connection (0: no limit).

@@ -9,6 +9,17 @@ namespace engine {
 
 WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
 
+std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, const std::string& contentType) {
+  auto r = std::make_unique<WebRequest>(std::move(url));
+  r->postBody_ = std::move(body);
+  r->SetRequestHeader("Content-Type", contentType);
+  return r;
+}
+
+void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+  headers_.push_back(name + ": " + value);
+}
+
 WebRequest::~WebRequest() {
   abort_ = true;
   if (thread_.joinable()) thread_.join();
@@ -23,7 +34,12 @@ void WebRequest::Run() {
   namespace fs = std::filesystem;
   Http::Options o;
   o.allowFile = allowFile;
-  o.totalTimeoutMs = timeout > 0 ? long(timeout) * 1000 : 0;
+  o.totalTimeoutMs = timeoutMs > 0 ? timeoutMs : timeout > 0 ? long(timeout) * 1000 : 0;
+  o.responseTimeoutMs = connectTimeoutMs;
+  o.maxBytes = maxBytes;
+  o.caFile = caFile;
+  o.postBody = postBody_;
+  o.headers = headers_;
   o.cancelled = [this] { return abort_.load(); };
   std::ofstream file;
   fs::path temp;

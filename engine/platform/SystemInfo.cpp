@@ -25,6 +25,7 @@ struct SystemInfoState {
   std::string productName = "Korvel";
   std::string identifier = "com.korvel.game";
   std::string installerName;
+  std::string deviceModel;
 };
 
 SystemInfoState& S() { return Runtime::Get().Extension<SystemInfoState>(); }
@@ -94,6 +95,8 @@ const std::string& identifier() { return S().identifier; }
 void setIdentifier(std::string id) { S().identifier = std::move(id); }
 const std::string& installerName() { return S().installerName; }
 void setInstallerName(std::string name) { S().installerName = std::move(name); }
+const std::string& deviceModel() { return S().deviceModel; }
+void setDeviceModel(std::string model) { S().deviceModel = std::move(model); }
 
 std::string graphicsDeviceType() { return "Null"; }
 std::string graphicsDeviceVersion() { return "NULL 1.0 [1.0]"; }

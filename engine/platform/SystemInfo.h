@@ -42,6 +42,10 @@ const std::string& identifier();
 void setIdentifier(std::string id);
 const std::string& installerName();
 void setInstallerName(std::string name);
+// The device's model text as the maker names it ("iPhone14,7"); empty on the
+// desktop. Settable as the product name is.
+const std::string& deviceModel();
+void setDeviceModel(std::string model);
 
 // Headless there is no graphics device: the null device, no graphics memory,
 // direct (single-threaded) rendering.

@@ -11,6 +11,7 @@
 #include "engine/util/Log.h"
 #include "game/core/boot/GameConfig.h"
 #include "game/core/download/NetworkSetting.h"
+#include "engine/util/Text.h"
 #include "game/platform/DoravenSDKUtilsMgr.h"
 #include "game/save/PlayerDataMgr.h"
 
@@ -26,11 +27,6 @@ ModuleRequest* SavedRequest() {
 int SavedCountryState() {
   const ModuleRequest* request = SavedRequest();
   return request ? request->countryState : 0;
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : char(c); });
-  return s;
 }
 
 // A text member, or a number given where a text is expected; absent or null gives "".
@@ -83,8 +79,8 @@ engine::Routine PhoneLocation::GetCountryByIP() {
   }
   if (!parm) co_return;
   if (GameConfig::IsDebugModel()) engine::Log::Error("Country: " + parm->country);
-  const std::string country = Lower(parm->country);
-  const std::string iso = Lower(parm->country_iso);
+  const std::string country = engine::Text::ToLowerAscii(parm->country);
+  const std::string iso = engine::Text::ToLowerAscii(parm->country_iso);
   const bool mainland = country == "china" || iso == "cn" || iso == "chn" || iso == "156" || IsMainLandLanguae();
   if (ModuleRequest* saved = SavedRequest()) {
     saved->countryState = mainland ? 1 : 2;

@@ -26,6 +26,17 @@ NetworkSetting Load() {
         j.value("phoneLocationUrl", nlohmann::json()).is_string()) {
       s.assetServerUrl = j["assetServerUrl"].get<std::string>();
       s.phoneLocationUrl = j["phoneLocationUrl"].get<std::string>();
+      auto text = [&](const char* key, std::string& out) {
+        if (j.contains(key) && j[key].is_string()) out = j[key].get<std::string>();
+      };
+      auto millis = [&](const char* key, long& out) {
+        if (j.contains(key) && j[key].is_number_integer() && j[key].get<long>() > 0) out = j[key].get<long>();
+      };
+      text("supportEmail", s.supportEmail);
+      text("cdkUrl", s.cdkUrl);
+      text("cdkCaFile", s.cdkCaFile);
+      millis("cdkConnectTimeoutMs", s.cdkConnectTimeoutMs);
+      millis("cdkTotalTimeoutMs", s.cdkTotalTimeoutMs);
       return s;
     }
     error = "expected an object with the texts assetServerUrl and phoneLocationUrl";

@@ -1,34 +1,18 @@
-#include <cstdlib>
-#include <optional>
 
 #include "game/core/device/PhoneLocation.h"
 #include "game/core/download/NetworkSetting.h"
 #include "game/save/PlayerDataMgr.h"
 #include "tests/core/CoreTest.h"
-#include "tests/core/download/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/SaveFixtures.h"
+#include "tests/support/ScopedLocale.h"
 
 using namespace Korvel;
 
 namespace {
 
 // The device language comes from the locale; each test sets its own.
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const char* locale) {
-    if (const char* v = std::getenv("LC_ALL")) old_ = v;
-    setenv("LC_ALL", locale, 1);
-  }
-  ~ScopedLocale() {
-    if (old_)
-      setenv("LC_ALL", old_->c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using korvel::test::ScopedLocale;
 
 class PhoneLocationTest : public korvel::test::CoreTest {
  protected:
@@ -40,7 +24,7 @@ class PhoneLocationTest : public korvel::test::CoreTest {
       res.set_content(body_, "application/json");
     });
     server_.Start();
-    NetworkSetting::Set({"", server_.Base() + "json"});
+    NetworkSetting::Set({.phoneLocationUrl = server_.Base() + "json"});
     PlayerDataMgr::Ins()->data = std::make_unique<PlayerData>(korvel::test::FreshGameSave());
   }
   void Answer(int status, std::string body) {
@@ -133,11 +117,11 @@ TEST_F(PhoneLocationTest, AFailedLookupLeavesZeroAndTheLanguageDecides) {
     EXPECT_EQ(p->GetMainLand(), 2);
   }
   // No network at all: the same, and the next start asks again.
-  NetworkSetting::Set({"", "http://127.0.0.1:1/json"});
+  NetworkSetting::Set({.phoneLocationUrl = "http://127.0.0.1:1/json"});
   log_.Clear();
   EXPECT_FALSE(Lookup()->isInit);
   EXPECT_EQ(log_.Count("Error fetching IP: "), 1);
-  NetworkSetting::Set({"", server_.Base() + "json"});
+  NetworkSetting::Set({.phoneLocationUrl = server_.Base() + "json"});
   Answer(200, R"({"country": "China"})");
   server_.ClearSeen();
   EXPECT_TRUE(Lookup()->isInit);
@@ -155,7 +139,7 @@ TEST_F(PhoneLocationTest, TheCountryIsLoggedOnlyInTheDebugModel) {
 }
 
 TEST_F(PhoneLocationTest, OnlyAnHttpsServiceIsAsked) {
-  NetworkSetting::Set({"", "http://geo.example.com/json"});
+  NetworkSetting::Set({.phoneLocationUrl = "http://geo.example.com/json"});
   log_.Clear();
   EXPECT_FALSE(Lookup()->isInit);
   EXPECT_EQ(saved(), 0);

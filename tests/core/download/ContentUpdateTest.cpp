@@ -14,7 +14,7 @@
 #include "game/core/serialize/EncryptHelp.h"
 #include "game/core/serialize/JsonSerializ.h"
 #include "tests/core/CoreTest.h"
-#include "tests/core/download/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 using namespace Korvel;
 namespace fs = std::filesystem;
@@ -98,7 +98,7 @@ class ContentUpdateTest : public korvel::test::CoreTest {
  protected:
   ContentUpdateTest() {
     UseSettings(Korvel::GameModel::Debug, 17);
-    NetworkSetting::Set({server_.http.Base(), ""});
+    NetworkSetting::Set({.assetServerUrl = server_.http.Base()});
   }
   ~ContentUpdateTest() override { HttpRequest::WaitIdle(); }
 

@@ -1,7 +1,7 @@
 #include <condition_variable>
 
 #include "engine/net/Http.h"
-#include "tests/core/download/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
