@@ -5,7 +5,7 @@
 #include "engine/util/Files.h"
 #include "game/save/graph/PlayerDataStream.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 
@@ -47,4 +47,4 @@ int RunSaveCommand(const std::vector<std::string>& args) {
   return 0;
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -2,52 +2,28 @@
 // number of simulated minutes as fast as the machine allows, printing one
 // status line per simulated minute, the screens that show and hide, the
 // analytics events and what the script asks for.
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "GameWatch.h"
+#include "apps/shared/Boot.h"
+#include "apps/shared/GameWatch.h"
 #include "Options.h"
 #include "SaveCommands.h"
-#include "Script.h"
-#include "ScriptRunner.h"
-#include "Status.h"
+#include "apps/shared/Script.h"
+#include "apps/shared/ScriptRunner.h"
+#include "apps/shared/Status.h"
 #include "Timeline.h"
 #include "engine/Engine.h"
-#include "game/core/scene/GameScenes.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-// The first scene holds the loading screen and the entry component; creating
-// the entry runs the start-up.
-void Boot() {
-  Korvel::GameScenes::RegisterAll();
-  engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
-}
-
-std::optional<std::vector<korvel::headless::ScriptLine>> ReadScript(const std::string& path, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "the script " + path + " is not a file that can be read";
-    return std::nullopt;
-  }
-  std::ifstream in(path);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  if (!in && !in.eof()) {
-    error = "cannot read the script " + path;
-    return std::nullopt;
-  }
-  return korvel::headless::ParseScript(text, error);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace korvel::headless;
+  using namespace korvel::app;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (IsSaveCommand(args)) return RunSaveCommand(args);
   std::string error;
@@ -69,8 +45,7 @@ int main(int argc, char** argv) {
     }
     lines = std::move(*parsed);
   }
-  if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
-  if (options->assetsDir) engine::Paths::SetStreamingAssetsPath(*options->assetsDir);
+  UseFolders(options->dataDir, options->assetsDir);
   const auto realNow = engine::WallClock::Clock::now();
   const auto stamp = NewestSaveStamp();
   auto start = RunStart(realNow, stamp, options->awayMinutes, error);

@@ -6,6 +6,7 @@
 //   at SECONDS print status
 //   at SECONDS [every SECONDS] key NAME
 //   at SECONDS type NAME TEXT
+//   at SECONDS screenshot FILE   (a PNG of what the window drew)
 // NAME is an object's name or a path from a root object ("UIRoot/Canvas/x").
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
@@ -15,10 +16,10 @@
 #include "engine/math/Vector.h"
 #include "engine/platform/Input.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 struct ScriptLine {
-  enum class Action { TapObject, TapPoint, TapWhenShown, PrintText, PrintObject, PrintStatus, Key, Type };
+  enum class Action { TapObject, TapPoint, TapWhenShown, PrintText, PrintObject, PrintStatus, Key, Type, Screenshot };
   Action action = Action::TapPoint;
   double at = 0;
   std::optional<double> every;
@@ -26,11 +27,11 @@ struct ScriptLine {
   engine::Vector2 point{};   // tap point: a screen point
   std::optional<double> after, within;  // tap ... when shown
   engine::KeyCode key = engine::KeyCode::None;
-  std::string text;          // typed
+  std::string text;          // typed; the screenshot's file
   int line = 0;
 };
 
 // The lines of a script's text; on a bad line returns nothing and sets error.
 std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error);
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -1,16 +1,32 @@
 #pragma once
 // Does a script's lines as their times come: call Advance once per frame,
 // before the frame, with the simulated seconds so far.
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Script.h"
 
-namespace korvel::headless {
+namespace engine {
+class GameObject;
+}
+
+namespace korvel::app {
+
+// How taps, keys and screenshots reach the game. Headless a tap and a key are
+// injected into the engine's input and a screenshot cannot be taken; a window
+// turns them into its own events and writes what it drew.
+struct ScriptHands {
+  std::function<void(engine::Vector2)> tap;  // a screen point, origin lower left
+  std::function<void(engine::KeyCode)> key;
+  std::function<void(const std::string& file)> screenshot;
+  static ScriptHands Headless();
+};
 
 class ScriptRunner {
  public:
-  explicit ScriptRunner(std::vector<ScriptLine> lines);
+  explicit ScriptRunner(std::vector<ScriptLine> lines, ScriptHands hands = ScriptHands::Headless());
   // False once a wait with a limit has run out: the run ends (exit 1).
   bool Advance(double now);
   // Names each wait whose object never showed; the number of them.
@@ -25,7 +41,9 @@ class ScriptRunner {
   };
   void Do(Pending& p, double now);
   bool Wait(Pending& p, double now);
+  void Tap(const ScriptLine& l, const engine::GameObject& target);
   std::vector<Pending> lines_;
+  ScriptHands hands_;
 };
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -5,7 +5,7 @@
 
 #include "Script.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 
@@ -72,7 +72,7 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       error = "script line " + std::to_string(n) + ": " + why;
       return std::nullopt;
     };
-    const char* what = "expected 'tap', 'print', 'key' or 'type'";
+    const char* what = "expected 'tap', 'print', 'key', 'type' or 'screenshot'";
     if (word != "at" || !Seconds(in, s.at)) return bad("expected 'at SECONDS'");
     if (!(in >> word)) return bad(what);
     if (word == "every") {
@@ -122,6 +122,11 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       if (!(in >> s.object)) return bad("'type' needs a name and a text");
       s.text = RestOf(in);
       if (s.text.empty()) return bad("'type' needs a text after the name");
+    } else if (word == "screenshot") {
+      s.action = Action::Screenshot;
+      if (s.every) return bad("'screenshot' comes once: no 'every'");
+      s.text = RestOf(in);
+      if (s.text.empty()) return bad("'screenshot' needs a file");
     } else {
       return bad(what);
     }
@@ -130,4 +135,4 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
   return out;
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app
