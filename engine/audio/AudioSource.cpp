@@ -29,7 +29,10 @@ void AudioSource::Record(AudioPlay::Kind kind, const AudioClip* c, float volume)
               Time::unscaledTimeAsDouble()};
   auto& s = S();
   s.records.push_back(p);
-  if (s.output) s.output(p);
+  if (s.output) {
+    p.source = c;
+    s.output(p);
+  }
 }
 
 void AudioSource::Awake() {
