@@ -42,6 +42,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 Painter::~Painter() {
   for (auto& [size, f] : fonts_) TTF_CloseFont(f);
   for (auto& [key, c] : textures_) SDL_DestroyTexture(c.texture);
+  FcFini();  // fontconfig's caches
 }
 
 SDL_FPoint Painter::ToWindow(engine::Vector2 p) const { return {p.x, float(height_) - p.y}; }

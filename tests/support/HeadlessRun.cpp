@@ -7,8 +7,10 @@
 
 namespace korvel::test {
 
-HeadlessRun RunHeadless(const std::string& args, const std::string& env) {
-  const std::string cmd = (env.empty() ? "" : env + " ") + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
+HeadlessRun RunHeadless(const std::string& args, const std::string& env) { return RunBuilt("korvel-headless", args, env); }
+
+HeadlessRun RunBuilt(const std::string& program, const std::string& args, const std::string& env) {
+  const std::string cmd = (env.empty() ? "" : env + " ") + std::string(KORVEL_BUILD_DIR) + "/bin/" + program + " " + args + " 2>&1";
   HeadlessRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

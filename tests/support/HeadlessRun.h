@@ -13,5 +13,7 @@ struct HeadlessRun {
 };
 
 HeadlessRun RunHeadless(const std::string& args, const std::string& env = "");
+// The same for another program of the build's bin folder (the window).
+HeadlessRun RunBuilt(const std::string& program, const std::string& args, const std::string& env = "");
 
 }  // namespace korvel::test
