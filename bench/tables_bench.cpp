@@ -1,16 +1,19 @@
-// Table lookups on sheets of realistic size (500 rows), and the first-use
-// load of a 1 MB sheet (read, parse, index).
+// Table lookups on sheets of realistic size (500 rows), the first-use load
+// of a 1 MB sheet (read, parse, index) and of every shipped sheet from the
+// packed content, each beside a bare simdjson parse of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <unistd.h>
 
 #include "engine/Engine.h"
 #include "game/core/boot/GameConfig.h"
+#include "game/tables/AllSheets.h"
 #include "game/tables/loader/SheetLoader.h"
 #include "game/tables/sheets/StageUp.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
@@ -136,5 +139,61 @@ void BM_FirstUseParse_1MB(benchmark::State& state) {
   std::filesystem::remove_all(SheetFolder());
 }
 BENCHMARK(BM_FirstUseParse_1MB)->Unit(benchmark::kMillisecond);
+
+// A bare simdjson parse of the 1 MB sheet's text, the mark for the load above.
+void BM_SimdjsonParse_1MB(benchmark::State& state) {
+  const std::string text = ManagerRows(1 << 20).dump();
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element doc;
+    if (parser.parse(text).get(doc)) state.SkipWithError("simdjson rejects the sheet");
+    benchmark::DoNotOptimize(doc);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SimdjsonParse_1MB)->Unit(benchmark::kMillisecond);
+
+// First use of every shipped sheet as the game loads them, from the packed content.
+void BM_FirstUseAllShippedSheets(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::Runtime::Reset();
+    engine::Paths::SetStreamingAssetsPath(KORVEL_ASSETS_DIR);
+    Korvel::GameConfig::SetGameSetting(nullptr);  // the packed settings
+    state.ResumeTiming();
+    using namespace Korvel;
+#define KORVEL_LOAD_FAMILY(X) benchmark::DoNotOptimize(X##_DataGetter::GetArray());
+    KORVEL_FOR_EACH_SHEET_FAMILY(KORVEL_LOAD_FAMILY)
+#undef KORVEL_LOAD_FAMILY
+    benchmark::DoNotOptimize(Map_DataGetter::GetData(1));
+    benchmark::DoNotOptimize(Map_DataGetter::GetData(2));
+    benchmark::DoNotOptimize(Const_DataGetter::Data());
+  }
+  engine::Runtime::Reset();
+}
+BENCHMARK(BM_FirstUseAllShippedSheets)->Unit(benchmark::kMillisecond);
+
+// A bare simdjson parse of every shipped sheet's text (the content folder's files).
+void BM_SimdjsonParse_AllShippedSheets(benchmark::State& state) {
+  std::vector<std::string> texts;
+  size_t bytes = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KORVEL_SOURCE_DIR) / "content" / "sheets")) {
+    if (e.path().extension() != ".json") continue;
+    texts.push_back(engine::Files::Read(e.path()).value_or(""));
+    bytes += texts.back().size();
+  }
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      simdjson::dom::element doc;
+      if (parser.parse(text).get(doc)) state.SkipWithError("simdjson rejects a sheet");
+      benchmark::DoNotOptimize(doc);
+    }
+  }
+  state.counters["sheets"] = static_cast<double>(texts.size());
+  state.counters["sheet_bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_SimdjsonParse_AllShippedSheets)->Unit(benchmark::kMillisecond);
 
 }  // namespace

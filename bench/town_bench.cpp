@@ -12,13 +12,13 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
 
+#include "bench/PackedGame.h"
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
 #include "game/battle/BattleSystem.h"
@@ -47,16 +47,11 @@ constexpr int kSimulatedSeconds = 300;
 constexpr int kBootSeconds = 30;
 
 const fs::path& DataDir() {
-  static const fs::path data = fs::temp_directory_path() / ("korvel_town_bench_" + std::to_string(::getpid()));
+  static const fs::path data = korvel::bench::DataDir("town_bench");
   return data;
 }
 
-void UseGame() {
-  engine::Log::SetEnabled(false);
-  engine::Paths::SetPersistentDataPath(DataDir());
-  engine::Paths::SetStreamingAssetsPath(KORVEL_ASSETS_DIR);
-  GameConfig::SetGameSetting(nullptr);  // the packed settings
-}
+void UseGame() { korvel::bench::UsePackedGame(DataDir()); }
 
 // The saved game of a town at full work, written as the game writes it.
 bool WriteSave() {

@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
+#include "bench/PackedGame.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/templates/Template.h"
@@ -36,12 +35,9 @@ constexpr int kSimulatedSeconds = 600;
 // A fresh world on the packed game, as the phone would hold it at a chapter start.
 bool BuildTown(bool speedUp) {
   engine::Runtime::Reset();
-  engine::Log::SetEnabled(false);
-  static const fs::path data = fs::temp_directory_path() / ("korvel_town_bench_" + std::to_string(::getpid()));
+  static const fs::path data = korvel::bench::DataDir("town_bench");
   fs::create_directories(data);
-  engine::Paths::SetPersistentDataPath(data);
-  engine::Paths::SetStreamingAssetsPath(KORVEL_ASSETS_DIR);
-  GameConfig::SetGameSetting(nullptr);  // the packed settings
+  korvel::bench::UsePackedGame(data);
   AssetMgr::Ins()->Init();
   PoolMgr::Ins()->Init();
 

@@ -14,6 +14,10 @@ struct SinkState {
   bool paused = false;
 };
 SinkState& S() { return Runtime::Get().Extension<SinkState>(); }
+
+// The oldest half goes when the record doubles this: a long run plays sounds
+// without end, and the record holds only what tests and the run log look back on.
+constexpr size_t kKeptRecords = 1024;
 }  // namespace
 
 const std::vector<AudioPlay>& AudioSink::Records() { return S().records; }
@@ -28,6 +32,8 @@ void AudioSource::Record(AudioPlay::Kind kind, const AudioClip* c, float volume)
   AudioPlay p{kind, c ? c->name() : std::string(), gameObject()->name(), mute ? 0.0f : volume, loop,
               Time::unscaledTimeAsDouble()};
   auto& s = S();
+  if (s.records.size() >= 2 * kKeptRecords)
+    s.records.erase(s.records.begin(), s.records.end() - static_cast<std::ptrdiff_t>(kKeptRecords));
   s.records.push_back(p);
   if (s.output) {
     p.source = c;

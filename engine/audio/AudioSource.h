@@ -1,7 +1,7 @@
 #pragma once
 // Sound sources and the sink that takes what they play. Headless the sink
-// records every play (for tests and the run log); a window's output reads
-// the same records. Sources count time on the real clock.
+// records the latest plays (for tests and the run log); a window's output gets
+// every one as it happens. Sources count time on the real clock.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +26,7 @@ struct AudioPlay {
 };
 
 namespace AudioSink {
+// The latest plays, oldest first: at least the last 1024, at most 2048.
 const std::vector<AudioPlay>& Records();
 void Clear();
 // A real output (a window's mixer) that gets every record as it happens.

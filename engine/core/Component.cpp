@@ -26,6 +26,7 @@ void Component::setEnabled(bool on) {
     detail::ActivateComponent(this);
   else if (bk_.enableCalled) {
     bk_.enableCalled = false;
+    detail::NoteRunning(this);
     detail::SafeCall(this, "OnDisable", [this] { OnDisable(); });
   }
 }

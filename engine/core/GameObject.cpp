@@ -77,6 +77,7 @@ void ActivateComponent(Component* c) {
   GameObject* g = Access::owner(c);
   if (c->enabled() && !b.enableCalled && g->activeInHierarchy()) {
     b.enableCalled = true;
+    NoteRunning(c);
     SafeCall(c, "OnEnable", [c] { c->OnEnable(); });
     if (!self || b.destroyed) return;
     if (b.enableCalled) QueueStart(c);
@@ -88,6 +89,7 @@ void DeactivateComponent(Component* c) {
   StopRoutinesOf(c);
   if (!b.enableCalled) return;
   b.enableCalled = false;
+  NoteRunning(c);
   SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -103,6 +105,7 @@ void DestroyComponentNow(Component* c) {
   StopRoutinesOf(c);
   if (b.enableCalled) {
     b.enableCalled = false;
+    NoteRunning(c);
     SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
   }
   if (b.awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -135,6 +138,7 @@ void DestroyObjectNow(GameObject* g) {
       auto& b = Access::bk(c);
       if (b.enableCalled) {
         b.enableCalled = false;
+        NoteRunning(c);
         SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
       }
     }
@@ -214,6 +218,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
     b.registered = true;
     b.slot = s.frameList.size();
     s.frameList.push_back(c);
+    s.framePhases.push_back(detail::PhasesOf(c));
   }
   if (activeInHierarchy_ && !destroyed_) detail::ActivateComponent(c);
 }

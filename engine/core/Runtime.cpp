@@ -29,10 +29,12 @@ void CompactLists(RuntimeState& s) {
     for (size_t r = 0; r < s.frameList.size(); ++r) {
       if (Component* c = s.frameList[r]) {
         detail::Access::bk(c).slot = w;
+        s.framePhases[w] = s.framePhases[r];
         s.frameList[w++] = c;
       }
     }
     s.frameList.resize(w);
+    s.framePhases.resize(w);
     s.frameListDirty = false;
   }
 }
@@ -150,14 +152,18 @@ void RunStarts(RuntimeState& s) {
     if (!c || detail::Access::bk(c).started) continue;
     if (!detail::Access::bk(c).enableCalled) continue;  // queued again when it is next enabled
     detail::Access::bk(c).started = true;
+    detail::NoteRunning(c);
     detail::SafeCall(c, "Start", [c] { c->Start(); });
   }
 }
 
-// The hot loop of every phase: no allocation, one virtual call per component.
-template <void (Component::*Phase)()>
+// The hot loop of every phase: no allocation, one virtual call per component
+// whose type has work in the phase; the others are not touched.
+template <void (Component::*Phase)(), uint8_t Bit>
 void RunPhase(RuntimeState& s, const char* what) {
+  constexpr uint8_t kDue = Bit | detail::kRunning;
   for (size_t i = 0, n = s.frameList.size(); i < n; ++i) {
+    if ((s.framePhases[i] & kDue) != kDue) continue;
     Component* c = s.frameList[i];
     if (!c) continue;
     auto& b = detail::Access::bk(c);
@@ -177,6 +183,38 @@ void RunPhase(RuntimeState& s, const char* what) {
 namespace detail {
 
 RuntimeState& State() { return Runtime::Get().state(); }
+
+void NoteRunning(Component* c) {
+  auto& b = Access::bk(c);
+  if (!b.registered) return;
+  uint8_t& bits = State().framePhases[b.slot];
+  bits = static_cast<uint8_t>(b.started && b.enableCalled ? bits | kRunning : bits & ~kRunning);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// GCC resolves a member function bound to an object to the function its
+// type runs; a type that runs the component's own empty one has nothing to
+// do in that phase.
+uint8_t PhasesOf(Component* c) {
+  using Fn = void (*)(Component*);
+  static Component* const bare = new Component();  // never attached: only its functions are asked for
+  struct Phase {
+    void (Component::*fn)();
+    uint8_t bit;
+  };
+  static constexpr Phase kPhases[] = {
+      {&Component::FixedUpdate, kFixedPhase}, {&Component::Update, kUpdatePhase}, {&Component::LateUpdate, kLatePhase}};
+  uint8_t bits = 0;
+  for (const Phase& p : kPhases)
+    if (reinterpret_cast<Fn>(c->*p.fn) != reinterpret_cast<Fn>(bare->*p.fn)) bits |= p.bit;
+  return bits;
+}
+#pragma GCC diagnostic pop
+#else
+uint8_t PhasesOf(Component*) { return kFixedPhase | kUpdatePhase | kLatePhase; }
+#endif
 
 void LogCallbackError(Component* c, const char* what, const char* error) {
   std::string who = Alive(c) ? c->TypeName() : std::string("component");
@@ -301,7 +339,7 @@ void Runtime::RunFrame(float unscaledDelta) {
         break;
       }
       t.fixedTime += t.fixedDeltaTime;
-      RunPhase<&Component::FixedUpdate>(s, "FixedUpdate");
+      RunPhase<&Component::FixedUpdate, detail::kFixedPhase>(s, "FixedUpdate");
       detail::TickRoutines(WaitKind::FixedStep);
     }
     t.inFixedTimeStep = false;
@@ -309,14 +347,14 @@ void Runtime::RunFrame(float unscaledDelta) {
   }
 
   // 4. Update.
-  RunPhase<&Component::Update>(s, "Update");
+  RunPhase<&Component::Update, detail::kUpdatePhase>(s, "Update");
 
   // 5. Timers and routines.
   detail::TickTimers();
   detail::TickRoutines(WaitKind::NextFrame);
 
   // 6. LateUpdate.
-  RunPhase<&Component::LateUpdate>(s, "LateUpdate");
+  RunPhase<&Component::LateUpdate, detail::kLatePhase>(s, "LateUpdate");
 
   // 7. End of frame.
   detail::TickRoutines(WaitKind::EndOfFrame);
@@ -376,8 +414,9 @@ size_t Runtime::frameComponentCount() const {
 }
 
 void Runtime::ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive) const {
-  auto objects = state_->objects;  // callbacks may create objects
-  for (GameObject* g : objects) {
+  // Only the finds call this, and a cast creates no object: the live list is
+  // walked as it stands, with no copy of it per search.
+  for (GameObject* g : state_->objects) {
     if (!g || (!includeInactive && !g->activeInHierarchy())) continue;
     for (auto& c : g->components())
       if (c->IsAlive()) fn(c.get());

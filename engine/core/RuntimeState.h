@@ -75,6 +75,7 @@ struct RuntimeState {
 
   std::vector<GameObject*> objects;      // creation order; null where destroyed
   std::vector<Component*> frameList;     // components with frame calls; null where destroyed
+  std::vector<uint8_t> framePhases;      // beside each: the phases its type has work in, and whether it runs (PhaseBit)
   std::vector<Component*> startQueue;    // null where destroyed
   std::vector<Ref<GameObject>> destroyQueue;
   std::vector<Ref<Component>> componentDestroyQueue;
@@ -135,6 +136,14 @@ struct Access {
 };
 
 RuntimeState& State();
+// The frame phases a component's type overrides, as bits; every phase where
+// the compiler cannot tell.
+enum PhaseBit : uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kRunning = 8 };
+uint8_t PhasesOf(Component* c);
+// Copies whether a component gets its frame calls (started, and enabled on an
+// active object) beside it in the frame list; called wherever that changes,
+// so the phases skip the idle ones without touching them.
+void NoteRunning(Component* c);
 // Runs a callback of a component, logging what it throws.
 void SafeCall(Component* c, const char* what, const std::function<void()>& fn);
 void LogCallbackError(Component* c, const char* what, const char* error);

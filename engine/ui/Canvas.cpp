@@ -34,7 +34,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::Refresh() {
-  if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+  // The mode first: most canvases are in the world, and the root question walks the parents.
+  if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   RectTransform* rt = RectTransform::Ensure(gameObject());
   float w = float(Screen::width()), h = float(Screen::height());
   float scale = 1;

@@ -62,7 +62,10 @@ void RegisterBattle() {
     io("HpFillBg_img_mobs", d.HpFillBg_img_mobs);
   });
   engine::ComponentRegistry::Register<WarriorUI_Atk>("WarriorUI_Atk",
-                                                    [](WarriorUI_Atk& w, engine::FieldIO& io) { io("text", w.text); });
+                                                    [](WarriorUI_Atk& w, engine::FieldIO& io) {
+                                                      io("text", w.text);
+                                                      io("textVariation", w.textVariation);
+                                                    });
   engine::ComponentRegistry::Register<MapCombat>("MapCombat");
   engine::ComponentRegistry::Register<Scene5v5Mgr>("Scene5v5Mgr");
   engine::ComponentRegistry::Register<BossBox>("BossBox", [](BossBox& b, FieldIO& io) { io("box_spine", b.box_spine); });

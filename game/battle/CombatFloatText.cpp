@@ -93,12 +93,12 @@ void CombatFloatText::PlayMissText() {
   Pin();
 }
 
-void CombatFloatText::BadgeText(const std::string& sign, int32_t amount, engine::Color color, int look) {
+void CombatFloatText::BadgeText(const std::string& sign, int32_t amount, engine::Color color, bool highlighted) {
   UnderCombatParent();
   Shown(false, true, false);
-  if (ComSprite* badge = MissImg_Nbtn.get()) {
+  if (ComButton* badge = MissImg_Nbtn.get()) {
     badge->gameObject()->SetActive(true);
-    badge->SetSprite(look);
+    highlighted ? badge->SetYellowBtn() : badge->SetNormal();
   }
   const float r = Draw(-1, 1);
   transform()->setPosition(transform()->position() + engine::Vector3{r, r, r});
@@ -106,9 +106,9 @@ void CombatFloatText::BadgeText(const std::string& sign, int32_t amount, engine:
   Pin();
 }
 
-void CombatFloatText::PlayDefenseText(int32_t blocked) { BadgeText("-", blocked, _addShieldColor, 1); }
+void CombatFloatText::PlayDefenseText(int32_t blocked) { BadgeText("-", blocked, _addShieldColor, true); }
 
-void CombatFloatText::PlayAddHpText(int32_t healed) { BadgeText("+", healed, _addHPColor, 0); }
+void CombatFloatText::PlayAddHpText(int32_t healed) { BadgeText("+", healed, _addHPColor, false); }
 
 void CombatFloatText::PlayAddGoldAnimat(const BigInt& gold) {
   UnderCombatParent();

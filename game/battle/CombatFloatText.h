@@ -11,7 +11,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/Text.h"
 #include "game/core/numbers/BigInt.h"
-#include "game/screens/widgets/ComSprite.h"
+#include "game/screens/widgets/ComButton.h"
 
 namespace Korvel {
 
@@ -30,7 +30,7 @@ class CombatFloatText : public engine::Component {
   engine::Ref<engine::Text> goldText_text;
   engine::Ref<engine::GameObject> goldText_obj;
   engine::Ref<engine::GameObject> CritImg_Nbtn;
-  engine::Ref<ComSprite> MissImg_Nbtn;  // sprite 1 its highlighted look (blocks), 0 its normal look (heals)
+  engine::Ref<ComButton> MissImg_Nbtn;  // its highlighted look with blocks, its normal look with heals
   bool begin = false;
   float curTime = 0;
   engine::Vector3 randJumpPos;
@@ -51,7 +51,7 @@ class CombatFloatText : public engine::Component {
   void UnderCombatParent();
   void Pin();
   void StillText(const std::string& text, engine::Color color);
-  void BadgeText(const std::string& sign, int32_t amount, engine::Color color, int look);
+  void BadgeText(const std::string& sign, int32_t amount, engine::Color color, bool highlighted);
   void Shown(bool monster, bool warrior, bool gold);
   bool pinned_ = false;
 };

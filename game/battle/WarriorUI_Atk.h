@@ -16,7 +16,7 @@ class WarriorUI_Atk : public WorldUIFollower {
 
   engine::Ref<AiMove_Base> ai;
   engine::Ref<engine::Text> text;
-  ContentVariantEngine textVariation;
+  engine::Ref<ContentVariantEngine> textVariation;  // on the text's object
 
   // Follows the mover's overhead anchor and rolls from oldnum to newNum.
   void SetAtkText(AiMove_Base* _ai, int32_t oldnum, int32_t newNum);

@@ -1,30 +1,78 @@
 #pragma once
-// The queue of triggered tutorial steps. Here: asking for a step (ignored
-// during the first-run guide, the callback at once for a step already done,
-// otherwise one queue entry per step) and the chapter-scene start; starting a
-// queued step and the first-run guide come with the tutorial's own work.
+// The tutorial's director. It keeps the queue of triggered steps (a feature
+// asks for its step; the step waits until no ordinary screen is open, runs
+// once and is marked done), decides at each chapter-scene start whether the
+// first-run guide runs, ends first-run and triggered steps, and offers the
+// queue a start once a second. It lives on an object that survives scene
+// loads; the queue and the running-step flags are statics of the process.
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "game/core/singleton/Singleton.h"
 #include "game/guide/GuideStep.h"
+#include "game/tables/sheets/GameGuide.h"
 
 namespace Korvel {
 
+class InitGameGuide;
+
 struct GuideQueue {
   GuideStep guideStep = GuideStep::GuideNull;
-  std::function<void()> action;  // may be absent
+  std::function<void()> action;  // may be absent; nothing runs it
 };
 
-class GuideMgr {
+class GuideMgr : public Singleton<GuideMgr> {
  public:
-  GuideMgr() = delete;
-  // The queued steps in the order they were asked for (one entry per step).
+  using Action = std::function<void()>;
+  std::string TypeName() const override { return "GuideMgr"; }
+
+  // ---- The trigger queue and the running step (statics of the process) ----
+  // The queued steps in the order they were asked for, one entry per step.
   static std::vector<GuideQueue>& triggerGuideQue();
-  static void CheckTriggerGuide(GuideStep step, std::function<void()> action = nullptr);
-  // Chapter-scene start: after the chapter's first-run guide, the offline
-  // earnings; else the queue is emptied and a first start of chapter 2 or 3
-  // moves the rate to that chapter's first-run guide.
-  static void OnInit();
+  static inline bool isBeginGuide = false;     // a first-run step runs
+  static inline bool isBeginTrgGuide = false;  // a triggered step runs
+  static inline GuideStep curTriggerGuide = GuideStep::GuideNull;  // runs or ran last
+
+  // Asks for a triggered step: ignored during the first-run guide; a done
+  // step runs the callback at once; else the step is queued (100 to 106
+  // only, once) and the start check runs.
+  static void CheckTriggerGuide(GuideStep step, Action action = nullptr);
+  // The start check: the first queued step that may start now is begun; true
+  // when one was.
+  static bool CheckTriggerGuide();
+
+  // ---- Instance fields ----
+  std::map<GuideStep, Action> GuideStepDic;  // cleared at each start; nothing else uses it
+  bool begin = false;
+  engine::Ref<InitGameGuide> guideBegin;
+  std::vector<GameGuide_PropertyBase> _guideProper;
+  float curTime = 0;  // scaled seconds since the last poll of the queue
+  bool delay = false;
+  Action delayAction;
+  float delayTime = 0;
+  float curWaitTime = 0;
+
+  // Chapter-scene start (after the top bar and the home screen are up).
+  void OnInit();
+  void StartGuide();
+  void BeginGuide();
+  // Ends a first-run step: its flag, the overlay closed, then the action.
+  static void GuideOver(GuideStep step, Action action);
+  static void BeginTriggerGuide(GuideStep step, Action action);
+  // Ends a triggered step: its entry and flag, the next queued step or the
+  // overlay closed, and the town camera's touch controller back on.
+  static void TriggerGuideOver(GuideStep step);
+
+  // The single delay timer, in fixed steps; a second delay while one is
+  // armed is refused.
+  void AddWaitEvent(float delayTime, Action action);
+  // After 0.5 s the town camera glides to the target in 0.3 s, then the action.
+  void MoveCamera(engine::Transform* target, Action action);
+
+  void Update() override;
+  void FixedUpdate() override;
 };
 
 }  // namespace Korvel

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ui/UIBase.h"
 #include "game/screens/TipsType.h"
+#include "game/screens/widgets/ComSprite.h"
 
 namespace Korvel {
 
@@ -19,6 +20,7 @@ class GeneralTipsPanel : public UIBase {
  public:
   std::string TypeName() const override { return "GeneralTipsPanel"; }
 
+  engine::Ref<ComSprite> iconImg;  // not used
   float tipsDowntime = 0;  // game time of the last tip shown
   std::shared_ptr<GeneralTipsPanelData> mPanelData;
   engine::Ref<engine::Transform> tipsParent_trans;
@@ -31,7 +33,6 @@ class GeneralTipsPanel : public UIBase {
   engine::Ref<engine::Image> TaskTipsIcon_img;
   engine::Ref<engine::GameObject> gassTaskTips_obj;
   engine::Ref<engine::Text> gassTaskTips_Text;
-
 
   // A floating message; only common tips, and none within 1.5 s of the last.
   void OpenTips(TipsType tipsType, const std::string& dec);

@@ -7,6 +7,7 @@
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/screens/TopDataPanel.h"
 #include "game/tables/rules/WorkerRules.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/ForgeTime.h"
@@ -227,6 +228,34 @@ void HomeScreenPanel::ShowBossIcon() {
 void HomeScreenPanel::AtkBossDowntim_SetActive(bool active) {
   if (Boss_btn && active)
     if (AutoHide* hint = CombatBegin_autoHide.get()) hint->OnShow();
+}
+
+engine::Transform* HomeScreenPanel::GetAddResEndPos(int32_t id, engine::Transform** icon) {
+  if (icon) *icon = nullptr;
+  if (!topDataPanel) topDataPanel = FunctionMerge::GetUI<TopDataPanel>();
+  engine::Button* button = nullptr;
+  switch (id) {
+    case 1: case 2: case 3:
+      return topDataPanel ? topDataPanel->GetAddResEndPos(id) : nullptr;
+    case 4: case 8: case 9:
+      button = Card_Btn.get();
+      break;
+    case 5:
+      button = Techtree_btn.get();
+      break;
+    case 10: case 11: case 12:
+      button = JewelShop_Btn.get();
+      break;
+    default:
+      return nullptr;
+  }
+  engine::Transform* target = button ? button->transform() : nullptr;
+  if (icon) *icon = target;
+  return target;
+}
+
+void HomeScreenPanel::PlayResEff(int32_t /*id*/) {
+  if (engine::ParticleSystem* eff = techEff.get()) eff->Play();
 }
 
 }  // namespace Korvel

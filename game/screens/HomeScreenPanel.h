@@ -2,13 +2,15 @@
 // The home screen. Here: the main-task strip's choice of the slot it shows,
 // its claimable or open look and the task's sentence, the pointing hand the
 // main tasks put over a place in the town, the technology button's locked
-// shade and marker, and the boss button's hooks that room combat calls. The
-// rest of the screen comes with its own work.
+// shade and marker, the boss button's hooks that room combat calls, and
+// where the resource-gain effect's icons end. The rest of the screen comes
+// with its own work.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/effects/AutoHide.h"
@@ -17,6 +19,8 @@
 #include "game/screens/widgets/ComSprite.h"
 
 namespace Korvel {
+
+class TopDataPanel;
 
 class HomeScreenPanel : public UIBase {
  public:
@@ -42,6 +46,12 @@ class HomeScreenPanel : public UIBase {
   engine::Ref<engine::ParticleSystem> bossEff2;  // plays when a boss is beaten
   engine::Ref<AutoHide> CombatBegin_autoHide;    // the challenge's countdown hint
   bool bossBtnShown = false;
+  // Targets of the resource-gain effect.
+  engine::Ref<engine::Button> Card_Btn;       // the heroes button
+  engine::Ref<engine::Button> Techtree_btn;   // the technology button
+  engine::Ref<engine::Button> JewelShop_Btn;  // the gem store button
+  engine::Ref<engine::ParticleSystem> techEff;
+  engine::Ref<TopDataPanel> topDataPanel;     // found on first use
 
   // The main tasks call this when a task becomes complete.
   void ShowTaskTips() { CheckTaskTips(); }
@@ -62,6 +72,14 @@ class HomeScreenPanel : public UIBase {
   void PlayBossIconEff2();
   void ShowBossIcon();
   void AtkBossDowntim_SetActive(bool active);
+
+  // Where a flying icon of resource id ends: the top bar's counter for gold,
+  // gems and building value; the heroes, technology or gem store button for
+  // the others that have one (then also `icon`, the button to copy); none
+  // for the rest, whose effect then ends at once.
+  engine::Transform* GetAddResEndPos(int32_t id, engine::Transform** icon = nullptr);
+  // The technology button's effect, whatever the id.
+  void PlayResEff(int32_t id);
 };
 
 }  // namespace Korvel

@@ -2,11 +2,23 @@
 #include "game/core/templates/GameComponents.h"
 #include "game/core/ui/ScreenRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/screens/CoverPanel.h"
 #include "game/screens/GeneralTipsPanel.h"
+#include "game/screens/GetResEffPanel.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
+#include "game/screens/SpeedPanel.h"
 #include "game/screens/TopDataPanel.h"
+#include "game/screens/resgain/AddResAnim.h"
+#include "game/screens/resgain/CurrencyDescription.h"
+#include "game/screens/resgain/GoldItem.h"
+#include "game/screens/resgain/GoldOrJewel.h"
+#include "game/screens/resgain/GoldPanelResBtnIcon.h"
+#include "game/screens/widgets/ComButton.h"
+#include "game/screens/widgets/ContentVariantEngine.h"
+#include "game/store/BuildingValuePanel.h"
 #include "game/store/PayTheDifferencePanel.h"
+#include "game/store/StorePanel_Vip.h"
 
 namespace Korvel::GameComponents {
 
@@ -27,8 +39,13 @@ void RegisterScreens() {
     io("bossEff1", p.bossEff1);
     io("bossEff2", p.bossEff2);
     io("CombatBegin_autoHide", p.CombatBegin_autoHide);
+    io("Card_Btn", p.Card_Btn);
+    io("Techtree_btn", p.Techtree_btn);
+    io("JewelShop_Btn", p.JewelShop_Btn);
+    io("techEff", p.techEff);
   });
   RegisterScreen<GeneralTipsPanel>([](GeneralTipsPanel& p, FieldIO& io) {
+    io("iconImg", p.iconImg);
     io("tipsParent_trans", p.tipsParent_trans);
     io("roomUnlockTips_obj", p.roomUnlockTips_obj);
     io("roomIcon_img", p.roomIcon_img);
@@ -44,7 +61,91 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<ComTipsTrans>("ComTipsTrans",
                                                     [](ComTipsTrans& t, FieldIO& io) { io("comTips_Text", t.comTips_Text); });
   RegisterScreen<PayTheDifferencePanel>();
-  RegisterScreen<TopDataPanel>([](TopDataPanel& p, FieldIO& io) { io("UI_click_trans", p.UI_click_trans); });
+  RegisterScreen<TopDataPanel>([](TopDataPanel& p, FieldIO& io) {
+    io("_GoldCount_Text", p._GoldCount_Text);
+    io("_jewelCount_Text", p._jewelCount_Text);
+    io("_starCount_Text", p._starCount_Text);
+    io("dataGroup_Layout", p.dataGroup_Layout);
+    io("gold_eff", p.gold_eff);
+    io("jewel_eff", p.jewel_eff);
+    io("star_eff", p.star_eff);
+    io("StarBg_btn", p.StarBg_btn);
+    io("StarCount_Text", p.StarCount_Text);
+    io("GoldBG_btn", p.GoldBG_btn);
+    io("GoldCount_Text", p.GoldCount_Text);
+    io("Revenue_obj", p.Revenue_obj);
+    io("Revenue_Text", p.Revenue_Text);
+    io("Revenue2_Text", p.Revenue2_Text);
+    io("techNum_Obj", p.techNum_Obj);
+    io("techNum_Text", p.techNum_Text);
+    io("jewelIcon_nimg", p.jewelIcon_nimg);
+    io("Jewel_text", p.Jewel_text);
+    io("jewel_btn", p.jewel_btn);
+    io("CombatPower_btn", p.CombatPower_btn);
+    io("CombatPower_Text", p.CombatPower_Text);
+    io("goldEff_obj", p.goldEff_obj);
+    io("jewelEff_obj", p.jewelEff_obj);
+    io("starEff_obj", p.starEff_obj);
+    io("UI_click_trans", p.UI_click_trans);
+  });
+  RegisterScreen<GetResEffPanel>([](GetResEffPanel& p, FieldIO& io) {
+    io("mindEff", p.mindEff);
+    io("floatHeight", p.floatHeight);
+    io("floatDuration", p.floatDuration);
+    io("flyDuration", p.flyDuration);
+    io("spawnInterval", p.spawnInterval);
+    using engine::Ease;
+    const auto eases = {std::pair{"Linear", Ease::Linear}, std::pair{"OutQuad", Ease::OutQuad},
+                        std::pair{"InCubic", Ease::InCubic}, std::pair{"OutCubic", Ease::OutCubic},
+                        std::pair{"InOutCubic", Ease::InOutCubic}, std::pair{"OutBack", Ease::OutBack}};
+    io.Enum("ease", p.ease, eases);
+    io.Enum("ease2", p.ease2, eases);
+    io("center_trans", p.center_trans);
+    io("Num_trans", p.Num_trans);
+  });
+  RegisterScreen<CoverPanel>();
+  RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
+  RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
+    io("Close_btn", p.Close_btn);
+    io("closeBG_btn", p.closeBG_btn);
+    io("Name_text", p.Name_text);
+    io("curNum_Text", p.curNum_Text);
+    io("Desc1_Text", p.Desc1_Text);
+    io("Desc2_Text", p.Desc2_Text);
+  });
+  RegisterScreen<StorePanel_Vip>([](StorePanel_Vip& p, FieldIO& io) { io("close_btn", p.close_btn); });
+
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ComButton>("ComButton", [](ComButton& b, FieldIO& io) {
+    io("m_NormalSprite", b.m_NormalSprite);
+    io("m_orangSprite", b.m_orangSprite);
+    io("m_GraySprite", b.m_GraySprite);
+    io("m_MaxLevSprite", b.m_MaxLevSprite);
+    io("m_IsLinking", b.m_IsLinking);
+    io("durationThreshold", b.durationThreshold);
+  });
+  ComponentRegistry::Register<ContentVariantEngine>("ContentVariantEngine");
+  ComponentRegistry::Register<AddResAnim>("AddResAnim", [](AddResAnim& a, FieldIO& io) {
+    io("iocn_img", a.iocn_img);
+    io("num_Text", a.num_Text);
+    io("alpha", a.alpha);
+  });
+  ComponentRegistry::Register<GoldItem>("GoldItem", [](GoldItem& g, FieldIO& io) {
+    io("Iocn_img", g.Iocn_img);
+    io("alpha", g.alpha);
+    io("hideTime", g.hideTime);
+  });
+  ComponentRegistry::Register<GoldPanelResBtnIcon>("GoldPanelResBtnIcon");
+  ComponentRegistry::Register<CurrencyDescription>("CurrencyDescription", [](CurrencyDescription& d, FieldIO& io) {
+    io("name_Text", d.name_Text);
+    io("desc_Text", d.desc_Text);
+    io("TipsBg_Trans", d.TipsBg_Trans);
+  });
+  ComponentRegistry::Register<GoldOrJewel>("GoldOrJewel", [](GoldOrJewel& g, FieldIO& io) {
+    io("gold_icon", g.gold_icon);
+    io("jewel_icon", g.jewel_icon);
+    io("start_icon", g.start_icon);
+  });
 }
 
 }  // namespace Korvel::GameComponents

@@ -200,7 +200,7 @@ void SceneChapterCol::InitMgr() {
   Step("CameraExcursion.OnInit");
   CameraExcursion::Ins()->OnInit();
   Step("GuideMgr.OnInit");
-  GuideMgr::OnInit();
+  GuideMgr::Ins()->OnInit();
   Step("SceneManager_sceneLoaded");
   SceneManager_sceneLoaded();
   Step("Init");

@@ -90,7 +90,11 @@ void RegisterShop() {
     io("animator", e.animator);
     io("playAudioRender", e.playAudioRender);
   });
-  ComponentRegistry::Register<PlayAudioRender>("PlayAudioRender");
+  ComponentRegistry::Register<PlayAudioRender>("PlayAudioRender", [](PlayAudioRender& p, FieldIO& io) {
+    int type = static_cast<int>(p.musicType);  // the effect's number
+    io("musicType", type);
+    p.musicType = static_cast<MusicEffType>(type);
+  });
   ComponentRegistry::Register<RoomMoneySound>("RoomMoneySound");
   ComponentRegistry::Register<RoomMoneySoundRender>("RoomMoneySoundRender");
   ComponentRegistry::Register<LookAt_Update>("LookAt_Update", [](LookAt_Update& l, FieldIO& io) {

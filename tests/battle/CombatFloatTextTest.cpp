@@ -72,17 +72,19 @@ TEST_F(CombatFloatTextTest, BlocksAndHealsShowTheirSignAndTheBadgeLook) {
   struct Case {
     bool block;
     const char* text;
-    int look;
+    ImgState look;
   };
-  for (const Case c : {Case{true, "-40", 1}, Case{false, "+40", 0}}) {
+  for (const Case c : {Case{true, "-40", ImgState::ornge}, Case{false, "+40", ImgState::green}}) {
     CombatFloatText* t = Take();
     ASSERT_TRUE(t);
-    t->MissImg_Nbtn->icon_Sprite.resize(2);  // its two looks
-    t->MissImg_Nbtn->SetSprite(1 - c.look);
+    ComButton& badge = *t->MissImg_Nbtn;
+    ASSERT_TRUE(badge.m_NormalSprite && badge.m_orangSprite) << "both looks in the template";
+    c.block ? badge.SetNormal() : badge.SetYellowBtn();  // the other look before
     c.block ? t->PlayDefenseText(40) : t->PlayAddHpText(40);
     EXPECT_EQ(t->warrior_text->text, c.text);
-    EXPECT_TRUE(t->MissImg_Nbtn->gameObject()->activeSelf());
-    EXPECT_EQ(t->MissImg_Nbtn->curSpriteIndex, c.look);
+    EXPECT_TRUE(badge.gameObject()->activeSelf());
+    EXPECT_EQ(badge.imgState, c.look);
+    EXPECT_EQ(badge.image()->sprite, c.block ? badge.m_orangSprite : badge.m_NormalSprite);
     EXPECT_TRUE(t->begin);
   }
 }

@@ -51,7 +51,7 @@ class RoomCombatHeadlessTest : public korvel::test::TownTest {
   }
   static std::regex LastLine(int minute) {
     return std::regex(R"(\[minute )" + std::to_string(minute) +
-                      R"(\].* gems=(\d+) .*level=(\d+) kills=(\d+) .*rooms=(\d+) scene=Chapter_1)");
+                      R"(\].* gems=(\d+) .*level=(\d+) kills=(\d+) .*rooms=(\d+) .*scene=Chapter_1)");
   }
   static std::string Tail(const std::string& out) { return out.substr(out.size() > 3000 ? out.size() - 3000 : 0); }
   korvel::test::TempDir data_;

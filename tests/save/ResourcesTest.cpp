@@ -26,10 +26,7 @@ class ResourcesTest : public korvel::test::SaveAccessorTest {
                             {"TaskPhaseId":1,"Sorting":3,"Type":2,"objID":[1],"objNum":[5]}])");
   }
   TopDataPanel& Bar() { return *FunctionMerge::ShowUI<TopDataPanel>(); }
-  std::vector<GetResEffPanel::AmountShown> Effects() {
-    auto* panel = FunctionMerge::GetUI<GetResEffPanel>();
-    return panel ? panel->amountsShown : std::vector<GetResEffPanel::AmountShown>{};
-  }
+  static std::vector<korvel::test::ResBurst> Bursts() { return korvel::test::ResBursts(); }
 };
 
 TEST_F(ResourcesTest, MaskedAmountsReadZeroWhenTheStoredWordEqualsItsKey) {
@@ -61,8 +58,8 @@ TEST_F(ResourcesTest, GoldClampsAtZeroAndOnlyEarningsCountForTheGoldQuest) {
 
   mgr.SetGold(-1000);
   EXPECT_EQ(mgr.GetGold(-1), 0);
-  EXPECT_EQ(bar._GoldCount_Text.startValue, 400);
-  EXPECT_EQ(bar._GoldCount_Text.shownValue, 0);
+  EXPECT_EQ(bar._GoldCount_Text->starNum, 400);
+  EXPECT_EQ(bar._GoldCount_Text->endNum, 0);
   EXPECT_EQ(task.completionNum[0], 0) << "a loss counts nothing";
 
   mgr.SetGold(400);
@@ -76,10 +73,8 @@ TEST_F(ResourcesTest, GoldClampsAtZeroAndOnlyEarningsCountForTheGoldQuest) {
   EXPECT_EQ(task.completionNum[1], 0) << "other task kinds are not counted with gold";
 
   mgr.SetGold(30, true);
-  ASSERT_EQ(Effects().size(), 1u);
-  EXPECT_EQ(Effects()[0].id, 1);
-  EXPECT_EQ(Effects()[0].num, 30);
-  EXPECT_EQ(bar._GoldCount_Text.rolls, 5) << "with the effect the counter is left to it";
+  EXPECT_EQ(korvel::test::ResPopups(), std::vector<std::string>{"30"});
+  EXPECT_EQ(bar._GoldCount_Text->endNum, 1150) << "with the effect the counter is left to its icons";
 }
 
 TEST_F(ResourcesTest, GemsBelowZeroLogAndStopAtZero) {
@@ -94,8 +89,8 @@ TEST_F(ResourcesTest, GemsBelowZeroLogAndStopAtZero) {
   mgr.SetJewel(-25);
   EXPECT_TRUE(log_.Contains("钻石少于0"));
   EXPECT_EQ(mgr.GetJewel(), 0);
-  EXPECT_EQ(bar._jewelCount_Text.startValue, 10);
-  EXPECT_EQ(bar._jewelCount_Text.shownValue, 0);
+  EXPECT_EQ(bar._jewelCount_Text->starNum, 10);
+  EXPECT_EQ(bar._jewelCount_Text->endNum, 0);
   EXPECT_EQ(mgr.data->Jewel, mgr.data->jewelKey);
 }
 
@@ -110,8 +105,8 @@ TEST_F(ResourcesTest, BuildingValueSendsEachMilestoneAndRecountsThePassLevel) {
   EXPECT_EQ(events_, (std::vector<Event>{{"event_glory", "glory_lv", "glory_1_40"}, {"event_glory", "glory_lv", "glory_1_50"}}));
   EXPECT_TRUE(log_.Contains("建设值打点-40"));
   EXPECT_EQ(mgr.data->storeDataSave->PassLv, 3) << "NeedVal 10, 45 and 52 are reached";
-  EXPECT_EQ(bar._starCount_Text.startValue, 38);
-  EXPECT_EQ(bar._starCount_Text.shownValue, 52);
+  EXPECT_EQ(bar._starCount_Text->starNum, 38);
+  EXPECT_EQ(bar._starCount_Text->endNum, 52);
 
   mgr.SetBuildingValue(0);
   mgr.SetBuildingValue(-5);
@@ -153,9 +148,7 @@ TEST_F(ResourcesTest, PlainCountersClampAtZeroAndSpendOnlyWhenCovered) {
   }
   PlayerDataMgr& mgr = NewGame();
   mgr.SetTechSkillPoint(4, true);
-  ASSERT_EQ(Effects().size(), 1u);
-  EXPECT_EQ(Effects()[0].id, 5);
-  EXPECT_EQ(Effects()[0].num, 4);
+  EXPECT_EQ(Bursts(), (std::vector<korvel::test::ResBurst>{{5, "4"}}));
 }
 
 TEST_F(ResourcesTest, ArenaTicketsAreSpentOnlyWhenCoveredAndNeverRead) {
@@ -170,8 +163,8 @@ TEST_F(ResourcesTest, ArenaTicketsAreSpentOnlyWhenCoveredAndNeverRead) {
   mgr.SetResNum(7, -1, false);
   EXPECT_TRUE(log_.Contains("调用错误，此处只能增加"));
   EXPECT_EQ(mgr.data->arenaRankData->ChallengeCount, -1) << "added all the same";
-  ASSERT_EQ(Effects().size(), 1u);
-  EXPECT_EQ(Effects()[0].id, 7);
+  ASSERT_EQ(Bursts().size(), 1u);
+  EXPECT_EQ(Bursts()[0].id, 7);
 }
 
 TEST_F(ResourcesTest, KeysGoThroughTheirMaskedCounters) {
@@ -183,8 +176,8 @@ TEST_F(ResourcesTest, KeysGoThroughTheirMaskedCounters) {
   EXPECT_TRUE(mgr.CheckResNum(11, BigInt(5), true));
   EXPECT_EQ(mgr.GetResNum(11), 0);
   EXPECT_FALSE(mgr.CheckResNum(12, BigInt("99999999999999999999"), true));
-  ASSERT_EQ(Effects().size(), 1u) << "spending plays no effect";
-  EXPECT_EQ(Effects()[0].id, 11);
+  ASSERT_EQ(Bursts().size(), 1u) << "spending plays no effect";
+  EXPECT_EQ(Bursts()[0].id, 11);
 }
 
 TEST_F(ResourcesTest, ErrorIdsAndUnknownIdsChangeNothing) {
@@ -200,7 +193,7 @@ TEST_F(ResourcesTest, ErrorIdsAndUnknownIdsChangeNothing) {
   mgr.SetResNum(13, 100, true);
   EXPECT_FALSE(mgr.CheckResNum(13, 1, false));
   EXPECT_TRUE(*mgr.data == before);
-  EXPECT_TRUE(Effects().empty());
+  EXPECT_TRUE(Bursts().empty());
 }
 
 TEST_F(ResourcesTest, BigAmountsBeyondThirtyTwoBitsSaturateAndLog) {

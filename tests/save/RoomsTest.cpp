@@ -85,8 +85,7 @@ TEST_F(RoomsTest, LevelTenTakesTheAdvanceOfItsStageRowAndLevelElevenTheNextUpgra
   EXPECT_EQ(room.maxVolume_wood, wood + 5);
   EXPECT_EQ(mgr.GetBuildingVlue(), stars + 7) << "the room's PromotionValue";
   EXPECT_EQ(room.upRoomGold, price + 50);
-  ASSERT_EQ(FunctionMerge::GetUI<GetResEffPanel>()->flights.size(), 1u) << "the stars fly from the level-up button";
-  EXPECT_EQ(FunctionMerge::GetUI<GetResEffPanel>()->flights[0].id, 3);
+  EXPECT_EQ(korvel::test::ResCoins(), 1) << "the stars' first coin leaves the level-up button";
   EXPECT_EQ(room.weap_lv, 2);
   EXPECT_EQ(room.goodsPropwer[1], static_cast<int>(room.curCombatNum));
   EXPECT_EQ(room.goodsPrice[1], 200);

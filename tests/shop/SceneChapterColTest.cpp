@@ -333,7 +333,7 @@ TEST_F(SceneChapterColTest, TheGuideStartKeepsAFinishedChaptersQueueAndMovesAFir
     int chapter, rate;
     int rateAfter;
     bool queueKept;
-  } cases[] = {{1, 6, 6, true}, {2, 11, 11, true}, {2, 6, 10, false}, {1, 7, 7, false}};
+  } cases[] = {{1, 6, 6, true}, {2, 11, 11, true}, {2, 6, 11, false}, {1, 7, 7, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "chapter " << c.chapter << " rate " << c.rate);
     NextWorld();
@@ -343,7 +343,7 @@ TEST_F(SceneChapterColTest, TheGuideStartKeepsAFinishedChaptersQueueAndMovesAFir
     save.curChapter = c.chapter;
     save.CurGameGuide = c.rate;
     GuideMgr::triggerGuideQue() = {{GuideStep::BuildSecondRoom, nullptr}};
-    GuideMgr::OnInit();
+    GuideMgr::Ins()->OnInit();
     EXPECT_EQ(save.CurGameGuide, c.rateAfter);
     EXPECT_EQ(GuideMgr::triggerGuideQue().size(), c.queueKept ? 1u : 0u);
   }

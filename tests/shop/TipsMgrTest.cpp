@@ -116,6 +116,9 @@ TEST_F(TipsMgrTest, TheBannersRestartAndTheTaskBannerWaitsForTheTutorial) {
   tips.ShowUnlockRoomTips(static_cast<int>(TipsType::buildComplete), "room_2", "Armoury", "built");
   EXPECT_TRUE(iconGroup->activeSelf());
   EXPECT_EQ(panel.roomUnlockTips_Text->text, "built");
+  tips.ShowUnlockRoomTips(static_cast<int>(TipsType::task), "room_3", "Forge", "unlocked");
+  EXPECT_TRUE(iconGroup->activeSelf()) << "a task banner leaves the icon group as it was";
+  EXPECT_EQ(panel.roomName_Text->text, "Forge");
 }
 
 TEST_F(TipsMgrTest, TheRewardSoundPlaysForEachEffectOnceTheGameHasRunHalfASecond) {
@@ -127,10 +130,7 @@ TEST_F(TipsMgrTest, TheRewardSoundPlaysForEachEffectOnceTheGameHasRunHalfASecond
   Seconds(0.2f);
   tips.SetResEff(1, 40);
   EXPECT_EQ(korvel::test::TimesHeard(MusicEffType::M_receiveAward), 2);
-  auto& shown = FunctionMerge::GetUI<GetResEffPanel>()->amountsShown;
-  ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[2].id, 1);
-  EXPECT_EQ(shown[2].num, 40);
+  EXPECT_EQ(korvel::test::ResPopups(), (std::vector<std::string>{"30", "30", "40"})) << "each effect shows";
 }
 
 TEST_F(TipsMgrTest, ThePointerMovesTheShimmerFromButtonToButton) {

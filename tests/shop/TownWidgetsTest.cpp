@@ -87,10 +87,8 @@ TEST_F(TownWidgetsTest, TheWindmillPileGrowsByItsRateUpToItsCapAndIsCollectedOnc
   EXPECT_EQ(tech.cur_gatherTechPoint, 0);
   EXPECT_FALSE(mill.tipeUI->activeSelf());
   EXPECT_EQ(korvel::test::TimesHeard(MusicEffType::M_receiveTechPoint), 1);
-  auto& effects = FunctionMerge::GetUI<GetResEffPanel>()->amountsShown;
-  ASSERT_EQ(effects.size(), 1u);
-  EXPECT_EQ(effects[0].id, static_cast<int>(RestId::Res5));
-  EXPECT_EQ(effects[0].num, 10);
+  EXPECT_EQ(korvel::test::ResBursts(), (std::vector<korvel::test::ResBurst>{{static_cast<int>(RestId::Res5), "10"}}))
+      << "the points' gain effect";
   mill.ReceiveTechSkillPoint();
   EXPECT_EQ(mgr.GetTechSkillPoint(), points + 10) << "nothing to collect";
   EXPECT_EQ(korvel::test::TimesHeard(MusicEffType::M_receiveTechPoint), 1) << "and no sound";

@@ -1,6 +1,7 @@
 #include "tests/support/ScreenSupport.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,9 @@
 #include "game/core/assets/AssetMgr.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/screens/GeneralTipsPanel.h"
+#include "game/screens/GetResEffPanel.h"
+#include "game/screens/resgain/AddResAnim.h"
+#include "game/screens/resgain/GoldItem.h"
 #include "game/core/ui/UIMgrLoader.h"
 
 namespace korvel::test {
@@ -50,6 +54,7 @@ void StartScreens() {
   Korvel::AssetMgr* assets = Korvel::AssetMgr::Ins();
   if (!assets->assetLoader) assets->assetLoader = std::make_unique<PackedBundleLoader>();
   engine::DontDestroyOnLoad(assets->gameObject());  // as its start-up would
+  assets->ResolveTemplateAssets();                   // sprites and clips the templates name
   const fs::path root = "Resources/ModulesAssets/UIRoot.prefab.json";
   const fs::path here = engine::Paths::streamingAssetsPath() / root;
   if (!fs::exists(here)) {
@@ -68,5 +73,46 @@ std::vector<std::string> FloatingTips() {
     if (auto* tip = child->gameObject()->GetComponent<Korvel::ComTipsTrans>()) shown.push_back(tip->comTips_Text->text);
   return shown;
 }
+
+std::vector<std::string> ResPopups() {
+  std::vector<std::string> shown;
+  Korvel::GetResEffPanel* panel = Korvel::FunctionMerge::GetUI<Korvel::GetResEffPanel>();
+  engine::Transform* parent = panel ? panel->Num_trans.get() : nullptr;
+  if (!parent) return shown;
+  for (engine::Transform* child : parent->children())
+    if (auto* popup = child->gameObject()->GetComponent<Korvel::AddResAnim>(); popup && popup->begin)
+      shown.push_back(popup->num_Text->text);
+  return shown;
+}
+
+namespace {
+// The active icons (pool "ResItem") or coins ("ResItem2") of the overlay.
+std::vector<Korvel::GoldItem*> Flying(bool coins) {
+  std::vector<Korvel::GoldItem*> out;
+  Korvel::GetResEffPanel* panel = Korvel::FunctionMerge::GetUI<Korvel::GetResEffPanel>();
+  engine::Transform* parent = panel ? panel->center_trans.get() : nullptr;
+  if (!parent) return out;
+  for (engine::Transform* child : parent->children()) {
+    const std::string& name = child->gameObject()->name();
+    const bool coin = name.rfind("ResItem2", 0) == 0;
+    if (coin == coins && child->gameObject()->activeSelf())
+      if (auto* item = child->gameObject()->GetComponent<Korvel::GoldItem>()) out.push_back(item);
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<ResBurst> ResBursts() {
+  std::vector<int> ids;
+  for (Korvel::GoldItem* icon : Flying(false))
+    if (std::find(ids.begin(), ids.end(), icon->_id) == ids.end()) ids.push_back(icon->_id);
+  const std::vector<std::string> amounts = ResPopups();
+  std::vector<ResBurst> out;
+  for (size_t i = 0; i < amounts.size(); ++i)
+    out.push_back({ids.size() == amounts.size() ? ids[i] : -1, amounts[i]});
+  return out;
+}
+
+int ResCoins() { return static_cast<int>(Flying(true).size()); }
 
 }  // namespace korvel::test

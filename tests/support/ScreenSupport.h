@@ -13,4 +13,19 @@ void StartScreens();
 // The floating tips the general tips screen has shown so far, oldest first.
 std::vector<std::string> FloatingTips();
 
+// The amounts of the resource-gain popups on show now, oldest first.
+std::vector<std::string> ResPopups();
+
+// The resource-gain bursts on show: each popup's amount with the resource of
+// its icons (ids in the order their icons lie; -1 when the icons of several
+// bursts of one resource cannot be told apart).
+struct ResBurst {
+  int id;
+  std::string num;
+  bool operator==(const ResBurst&) const = default;
+};
+std::vector<ResBurst> ResBursts();
+// The resource-gain coins flying now.
+int ResCoins();
+
 }  // namespace korvel::test

@@ -12,8 +12,9 @@ void GameEntry::Awake() {
 }
 
 bool GameEntry::IsLoadingScene() {
-  GameEntry* entry = engine::Runtime::Get().FindObjectOfType<GameEntry>(true);
-  return entry && entry->m_isLoadingScene;
+  // The oldest live entry; if it has gone, the next one found takes over.
+  if (!current_) current_ = engine::Runtime::Get().FindObjectOfType<GameEntry>(true);
+  return current_ && current_->m_isLoadingScene;
 }
 
 void GameEntry::OnDestroy() { engine::SceneManager::RemoveSceneLoadedListener(sceneLoadedListener_); }

@@ -7,7 +7,10 @@ namespace Korvel {
 
 class GameEntry : public Singleton<GameEntry> {
  public:
-  GameEntry() { DisableFrameCalls(); }
+  GameEntry() {
+    DisableFrameCalls();
+    if (!current_) current_ = this;
+  }
   // True while the last loaded scene is a loading scene ("Loading", "JumpScene"),
   // and from creation until the first scene load.
   bool m_isLoadingScene = true;
@@ -20,6 +23,9 @@ class GameEntry : public Singleton<GameEntry> {
  private:
   void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
   int sceneLoadedListener_ = 0;
+  // The entry IsLoadingScene answers for: asked every frame, and a search of
+  // every component each time would grow with the town.
+  static inline engine::Ref<GameEntry> current_;
 };
 
 }  // namespace Korvel

@@ -1,6 +1,7 @@
 #include "game/core/develop/DevelopConsolePanel.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/templates/Template.h"
@@ -133,13 +134,27 @@ void DevelopConsolePanel::DrawLog(const ConsoleLogParm& parm) {
 }
 
 void DevelopConsolePanel::ScrollToBottom() {
-  if (m_lock || !scrollRect) return;
-  if (auto* content = scrollRect->content.get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
-  scrollRect->setVerticalNormalizedPosition(0);
+  if (m_lock || !scrollRect || layoutHook_) return;
+  // Laid out once at the end of the frame, however many lines came in it: a
+  // load that logs a thousand lines would otherwise lay out the list each time.
+  engine::Ref<DevelopConsolePanel> self(this);
+  auto id = std::make_shared<int>(0);
+  *id = engine::Runtime::Get().AddFrameEndHook([self, id] {
+    engine::Runtime::Get().RemoveHook(*id);
+    if (!self) return;
+    self->layoutHook_ = 0;
+    if (self->m_lock || !self->scrollRect) return;
+    if (auto* content = self->scrollRect->content.get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    self->scrollRect->setVerticalNormalizedPosition(0);
+  });
+  layoutHook_ = *id;
+}
+
+void DevelopConsolePanel::OnDestroy() {
+  if (layoutHook_) engine::Runtime::Get().RemoveHook(layoutHook_);
 }
 
 void DevelopConsolePanel::OnLogReceive(const ConsoleLogParm& parm) {
-  ScrollToBottom();
   DrawLog(parm);
   ScrollToBottom();
 }

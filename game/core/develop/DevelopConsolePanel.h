@@ -59,6 +59,7 @@ class DevelopConsolePanel : public Singleton<DevelopConsolePanel> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override { ClearLines(); }
+  void OnDestroy() override;
 
   void OnLogClick(uint64_t logId);
   void OnLogReceive(const ConsoleLogParm& parm);
@@ -74,6 +75,7 @@ class DevelopConsolePanel : public Singleton<DevelopConsolePanel> {
   DevelopLogID* TakeLine();
   void ScrollToBottom();
   void OnTypeToggle(bool& flag, const char* key, bool on);
+  int layoutHook_ = 0;  // the frame-end hook that lays the list out, while one is due
 };
 
 }  // namespace Korvel

@@ -6,26 +6,32 @@
 namespace Korvel {
 
 namespace {
-TopDataPanel* HeadPanel() { return FunctionMerge::GetUI<TopDataPanel>(); }
+ContentVariantEngine* Counter(engine::Ref<ContentVariantEngine> TopDataPanel::*counter) {
+  TopDataPanel* bar = FunctionMerge::GetUI<TopDataPanel>();
+  return bar ? (bar->*counter).get() : nullptr;
+}
+ContentVariantEngine* Gold() { return Counter(&TopDataPanel::_GoldCount_Text); }
+ContentVariantEngine* Jewel() { return Counter(&TopDataPanel::_jewelCount_Text); }
+ContentVariantEngine* Star() { return Counter(&TopDataPanel::_starCount_Text); }
 }  // namespace
 
 void GlobalFunction::GoldTextRefresh(const BigInt& endNum) {
-  if (TopDataPanel* bar = HeadPanel()) bar->_GoldCount_Text.ChangeTo(endNum);
+  if (ContentVariantEngine* c = Gold()) c->ChangeTo(endNum);
 }
 void GlobalFunction::GoldTextRefresh(const BigInt& starNum, const BigInt& endNum) {
-  if (TopDataPanel* bar = HeadPanel()) bar->_GoldCount_Text.ChangeTo(starNum, endNum);
+  if (ContentVariantEngine* c = Gold()) c->ChangeTo(starNum, endNum);
 }
 void GlobalFunction::JewelTextRefresh(int64_t endNum) {
-  if (TopDataPanel* bar = HeadPanel()) bar->_jewelCount_Text.ChangeTo(BigIntFromInt64(endNum));
+  if (ContentVariantEngine* c = Jewel()) c->ChangeTo(BigIntFromInt64(endNum));
 }
 void GlobalFunction::JewelTextRefresh(int64_t starNum, int64_t endNum) {
-  if (TopDataPanel* bar = HeadPanel()) bar->_jewelCount_Text.ChangeTo(BigIntFromInt64(starNum), BigIntFromInt64(endNum));
+  if (ContentVariantEngine* c = Jewel()) c->ChangeTo(BigIntFromInt64(starNum), BigIntFromInt64(endNum));
 }
 void GlobalFunction::StarTextRefresh(int32_t endNum) {
-  if (TopDataPanel* bar = HeadPanel()) bar->_starCount_Text.ChangeTo(BigInt(endNum));
+  if (ContentVariantEngine* c = Star()) c->ChangeTo(BigInt(endNum));
 }
 void GlobalFunction::StarTextRefresh(int32_t starNum, int32_t endNum) {
-  if (TopDataPanel* bar = HeadPanel()) bar->_starCount_Text.ChangeTo(BigInt(starNum), BigInt(endNum));
+  if (ContentVariantEngine* c = Star()) c->ChangeTo(BigInt(starNum), BigInt(endNum));
 }
 
 }  // namespace Korvel

@@ -15,6 +15,7 @@ void RegisterAll() {
     RegisterShopCamera();
     RegisterTownRoutes();
     RegisterTownRooms();
+    RegisterGuide();
     return true;
   }();
   (void)done;

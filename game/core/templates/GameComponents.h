@@ -33,4 +33,7 @@ void RegisterTownRooms();
 // The town camera rig, its tap picking and gesture helpers.
 void RegisterShopCamera();
 
+// The tutorial overlay and its typing box (game/guide).
+void RegisterGuide();
+
 }  // namespace Korvel::GameComponents

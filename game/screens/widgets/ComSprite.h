@@ -1,11 +1,11 @@
 #pragma once
-// An image that shows one sprite of its list, chosen by index. Here: the
-// choice itself; its button comes with the shared widgets' own work.
+// An image that shows one sprite of its list, chosen by index.
 #include <memory>
 #include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace Korvel {
@@ -23,6 +23,19 @@ class ComSprite : public engine::Component {
     if (!_image) _image = GetComponent<engine::Image>();
     return _image.get();
   }
+  // The sprite the image shows now.
+  std::shared_ptr<engine::Sprite> sprite() {
+    engine::Image* i = image();
+    return i ? i->sprite : nullptr;
+  }
+  // The button control, added when the object has none.
+  engine::Button* button() {
+    if (!_button) {
+      _button = GetComponent<engine::Button>();
+      if (!_button) _button = gameObject()->AddComponent<engine::Button>();
+    }
+    return _button.get();
+  }
   // An index outside the list changes nothing.
   void SetSprite(int index) {
     if (index < 0 || index >= static_cast<int>(icon_Sprite.size())) return;
@@ -35,6 +48,7 @@ class ComSprite : public engine::Component {
 
  private:
   engine::Ref<engine::Image> _image;
+  engine::Ref<engine::Button> _button;
 };
 
 }  // namespace Korvel

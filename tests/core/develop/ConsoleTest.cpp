@@ -12,6 +12,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/core/boot/GameConfig.h"
 #include "game/core/develop/DevelopBtnResgiter.h"
 #include "game/core/develop/DevelopConsolePanel.h"
@@ -142,6 +143,29 @@ TEST_F(ConsoleTest, OneHundredFiftyMessagesKeepTheLast99WithTheTopLineRecycled) 
   engine::Transform* content = page->logTextParent.get();
   EXPECT_EQ(content->GetChild(content->childCount() - 1), page->DevelopLogIDList.back()->transform());
   EXPECT_EQ(content->GetChild(0), page->DevelopLogIDList.front()->transform());
+}
+
+TEST_F(ConsoleTest, LinesLoggedInOneFrameAreLaidOutAtItsEndWithTheListAtTheBottom) {
+  DevelopPanelMgr* mgr = Start();
+  DevelopConsolePanel* page = OpenLogPage(mgr);
+  Frames(1);
+  page->scrollRect->setVerticalNormalizedPosition(1);
+  for (int i = 0; i < 150; ++i) engine::Log::Info("消息" + std::to_string(i));
+  Frames(1);
+  auto* content = page->scrollRect->content.get();
+  ASSERT_NE(content, nullptr);
+  const float laidOut = content->rect().height;
+  EXPECT_GT(laidOut, 0);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+  EXPECT_FLOAT_EQ(content->rect().height, laidOut) << "the list was laid out with every line";
+  EXPECT_FLOAT_EQ(page->scrollRect->verticalNormalizedPosition(), 0) << "scrolled to the newest line";
+
+  // A locked list stays where the reader left it.
+  page->lockToggle->setIsOn(true);
+  page->scrollRect->setVerticalNormalizedPosition(1);
+  engine::Log::Info("锁定");
+  Frames(1);
+  EXPECT_FLOAT_EQ(page->scrollRect->verticalNormalizedPosition(), 1);
 }
 
 TEST_F(ConsoleTest, TypeSwitchesAndTheFilterChooseTheLinesAndTheSwitchesAreStored) {

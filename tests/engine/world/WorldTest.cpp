@@ -1,6 +1,8 @@
 // Navigation agents, sound sources and particle effects.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -58,6 +60,23 @@ TEST_F(WorldTest, WaypointsStopsAndWarps) {
   EXPECT_FALSE(agent->hasPath());
   agent->setEnabled(false);
   EXPECT_FALSE(agent->SetDestination({1, 1, 1})) << "a disabled agent takes no destination";
+}
+
+TEST_F(WorldTest, TheSinkKeepsTheLatestPlaysNotEveryOne) {
+  GameObject* g = GameObject::Create("Effects");
+  auto* source = g->AddComponent<AudioSource>();
+  auto click = std::make_shared<AudioClip>("M_click", 0.5f, 1, 8000);
+  std::vector<AudioPlay> heard;
+  AudioSink::SetOutput([&](const AudioPlay& p) { heard.push_back(p); });
+  for (int i = 0; i < 5000; ++i) source->PlayOneShot(click, static_cast<float>(i % 10) / 10);
+  EXPECT_EQ(heard.size(), 5000u) << "the output hears every play";
+  const auto& kept = AudioSink::Records();
+  EXPECT_GE(kept.size(), 1024u);
+  EXPECT_LE(kept.size(), 2048u);
+  // The newest, in order.
+  for (size_t k = 0; k < kept.size(); ++k)
+    EXPECT_FLOAT_EQ(kept[kept.size() - 1 - k].volume, heard[heard.size() - 1 - k].volume) << k;
+  AudioSink::SetOutput(nullptr);
 }
 
 TEST_F(WorldTest, TheSinkRecordsWhatSourcesPlay) {

@@ -3,8 +3,10 @@
 // boxes set), it serves customers, writes a save that loads, and continues
 // from it in the next run; a script buys rooms as they become affordable.
 #include <fstream>
+#include <map>
 #include <regex>
 
+#include "game/core/global/GlobalFunction.h"
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/shop/TechSkillManage.h"
@@ -67,7 +69,7 @@ class HeadlessTownTest : public korvel::test::TownTest {
         korvel::test::RunHeadless((saveCommand ? "" : "--data-dir " + data_.path().string() + " ") + args, "KORVEL_LOG_ECHO=1");
     Run r{run.exitCode, run.output, {}};
     static const std::regex line(
-        R"(\[minute (\d+)\].* gold=(\d+) .*served=(\d+) turned_away=(\d+) rooms=(\d+) scene=Chapter_\d)");
+        R"(\[minute (\d+)\].* gold=(\d+) .*served=(\d+) turned_away=(\d+) rooms=(\d+) .*scene=Chapter_\d)");
     for (std::sregex_iterator it(r.output.begin(), r.output.end(), line), end; it != end; ++it) {
       const std::smatch& m = *it;
       r.minutes.push_back({std::stoi(m[1]), BigInt(m[2].str()), std::stoll(m[3]), std::stoll(m[4]), std::stoi(m[5])});
@@ -176,6 +178,66 @@ TEST_F(HeadlessTownTest, ChapterTwosRoomsSellToo) {
   ASSERT_EQ(run.minutes.size(), 3u) << run.output;
   EXPECT_NE(run.output.find("scene=Chapter_2"), std::string::npos) << run.output;
   EXPECT_GT(run.minutes.back().served, 0) << run.output;
+}
+
+// The top bar as a player sees it, read through the runner's script lines:
+// its counters at chapter start, the revenue popup and the building-value
+// screen its boxes open, the gold counter after each sale's roll, the tap
+// mark of a press in the town.
+TEST_F(HeadlessTownTest, TheTopBarShowsTheSavesTotalsItsBoxesOpenTheirScreensAndTheGoldCounterFollowsTheSales) {
+  PlayerDataMgr& mgr = TutorialDone(2, 3);
+  mgr.data->playerInappReviewData->isReviewed = true;  // no review prompt over the bar
+  mgr.SetJewel(345 - mgr.GetJewel());
+  const std::string gold = GlobalFunction::NumberExtension(mgr.GetGold());
+  const std::string gems = GlobalFunction::NumberExtension(mgr.GetJewel());
+  const std::string star = GlobalFunction::NumberExtension(mgr.GetBuildingVlue());
+  const std::string revenue = GlobalFunction::NumberExtension(mgr.GetShoppingMallRevenue(-1));
+  WriteSave();
+  // Pairs of status lines half a second apart, with the gold counter read
+  // at the second: a roll lasts under half a second.
+  std::string samples;
+  for (int t = 15; t <= 115; t += 5)
+    samples += "at " + std::to_string(t - 1) + ".5 print status\nat " + std::to_string(t) + " print status\nat " +
+               std::to_string(t) + " print text GoldCount_Text\n";
+  const Run run = Headless("--minutes 2 --script " + Script(
+      "at 6 print text GoldCount_Text\nat 6 print text Jewel_text\nat 6 print text StarCount_Text\n"
+      "at 6.5 tap object GoldBG_btn\nat 7 print text Revenue_obj\n"
+      "at 7.5 tap object StarBg_btn\nat 8 tap object Close_btn when shown within 2\n"
+      "at 10 tap point 540 700\nat 10.1 print object UI_click_trans\n" + samples));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string& out = run.output;
+  EXPECT_NE(out.find("screen shown TopDataPanel"), std::string::npos) << out;
+  EXPECT_NE(out.find("text GoldCount_Text at 6s: \"" + gold + "\""), std::string::npos) << out;
+  EXPECT_NE(out.find("text Jewel_text at 6s: \"" + gems + "\""), std::string::npos) << out;
+  EXPECT_NE(out.find("text StarCount_Text at 6s: \"" + star + "\""), std::string::npos) << out;
+  const std::regex popup("text Revenue_obj at 7s: \"[^\"]+\" \"" + revenue + "/(min|分钟)\"");
+  EXPECT_TRUE(std::regex_search(out, popup)) << "revenue " << revenue << "\n" << out;
+  EXPECT_NE(out.find("screen shown BuildingValuePanel"), std::string::npos) << out;
+  EXPECT_NE(out.find("screen hidden BuildingValuePanel"), std::string::npos) << out;
+  std::smatch marks;
+  ASSERT_TRUE(std::regex_search(out, marks, std::regex("object UI_click_trans at 10.1s: active .* children=(\\S+)"))) << out;
+  EXPECT_EQ(marks[1].str(), "UI_click(Clone)") << "one tap mark for the press";
+
+  // Each sample whose gold did not change in the half second before it shows
+  // the saved gold, in its short form.
+  std::map<std::string, BigInt> goldAt;
+  static const std::regex status(R"(\[at ([0-9.]+)s\] .* gold=(\d+) )");
+  for (std::sregex_iterator it(out.begin(), out.end(), status), end; it != end; ++it)
+    goldAt[(*it)[1].str()] = BigInt((*it)[2].str());
+  int settled = 0;
+  BigInt first, last;
+  for (int t = 15; t <= 115; t += 5) {
+    const std::string at = std::to_string(t), before = std::to_string(t - 1) + ".5";
+    ASSERT_TRUE(goldAt.count(at) && goldAt.count(before)) << at << "\n" << out;
+    if (t == 15) first = goldAt[at];
+    last = goldAt[at];
+    if (goldAt[at] != goldAt[before]) continue;  // a sale within the roll's time
+    ++settled;
+    const std::string shown = "text GoldCount_Text at " + at + "s: \"" + GlobalFunction::NumberExtension(goldAt[at]) + "\"";
+    EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
+  }
+  EXPECT_GE(settled, 5) << out;
+  EXPECT_GT(last, first) << "the samples span sales\n" << out;
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "game/store/BuildingValuePanel.h"
+
+#include "game/core/facade/FunctionMerge.h"
+#include "game/core/format/CompositeFormat.h"
+#include "game/core/global/GlobalFunction.h"
+#include "game/core/language/LanguageMgr.h"
+#include "game/save/PlayerDataMgr.h"
+#include "game/tables/sheets/GameChapter.h"
+
+namespace Korvel {
+
+int32_t BuildingValuePanel::Percent(int32_t value, int32_t maxLev) {
+  if (maxLev <= 0) return 0;  // a chapter row without a full value would divide by zero
+  return static_cast<int32_t>(static_cast<double>(value) / maxLev * 100);
+}
+
+void BuildingValuePanel::OnInit() {
+  auto close = [] {
+    FunctionMerge::PlayMusicEff(MusicEffType::M_CloseUIPanel);
+    FunctionMerge::HideUI<BuildingValuePanel>();
+  };
+  if (Close_btn) Close_btn->onClick.AddListener(close);
+  if (closeBG_btn) closeBG_btn->onClick.AddListener(close);
+  if (Name_text) Name_text->text = LanguageMgr::GetTranstion(45, 10);
+  if (Desc1_Text) Desc1_Text->text = LanguageMgr::GetTranstion(45, 11);
+}
+
+void BuildingValuePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
+  if (auto d = std::dynamic_pointer_cast<BuildingValuePanelData>(data)) mPanelData = d;
+  FunctionMerge::PlayMusicEff(MusicEffType::M_openUIPanel);
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  const int32_t value = mgr.GetBuildingVlue(-1);
+  const int32_t maxLev = GameChapter_DataGetter::GetDataByID(mgr.ChapterOf(-1)).MaxLev;
+  if (curNum_Text)
+    curNum_Text->text = "<color=#FFDF30>" + GlobalFunction::NumberExtension(value) + "</color>/" +
+                        GlobalFunction::NumberExtension(maxLev);
+  if (Desc2_Text)
+    Desc2_Text->text =
+        CompositeFormat("{0}<color=#57E82B>{1}%</color>", {LanguageMgr::GetTranstion(45, 12), Percent(value, maxLev)});
+}
+
+}  // namespace Korvel
