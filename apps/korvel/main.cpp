@@ -44,6 +44,7 @@ std::string Usage() {
          "  --assets-dir DIR  folder of the packed content\n"
          "  --script FILE     korvel-headless's script lines, at seconds of real time, and\n"
          "                    at SECONDS screenshot FILE  (a PNG of what the window drew)\n"
+         "                    at SECONDS resize WIDTH HEIGHT  (the window's new size)\n"
          "  --seconds N       quit after N seconds\n"
          "  --seed N          the random source's seed (default 1)\n"
          "  --size WxH        the window's size in pixels (default 720x1280)\n";
@@ -98,6 +99,7 @@ class Window {
     h.tap = [this](engine::Vector2 at) { PushTap(at); };
     h.key = [this](engine::KeyCode key) { PushKey(key); };
     h.screenshot = [this](const std::string& file) { shots_.push_back(file); };
+    h.resize = [this](int width, int height) { SDL_SetWindowSize(window_, width, height); };
     return h;
   }
 
@@ -133,7 +135,7 @@ class Window {
       case SDL_QUIT:
         return false;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Resized();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {

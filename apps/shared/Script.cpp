@@ -1,6 +1,7 @@
 #include "Probe.h"
 #include "ScriptRunner.h"
 #include "Status.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/InputField.h"
@@ -39,6 +40,7 @@ ScriptHands ScriptHands::Headless() {
   h.screenshot = [](const std::string& file) {
     engine::Log::Warning("no window draws here: no screenshot " + file);
   };
+  h.resize = [](int w, int height) { engine::Screen::SetResolution(w, height); };
   return h;
 }
 
@@ -97,6 +99,9 @@ void ScriptRunner::Do(Pending& p, double now) {
       break;
     case Action::Screenshot:
       hands_.screenshot(l.text);
+      break;
+    case Action::Resize:
+      hands_.resize(int(l.point.x), int(l.point.y));
       break;
     case Action::Type:
       Type(l);

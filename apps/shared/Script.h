@@ -7,6 +7,7 @@
 //   at SECONDS [every SECONDS] key NAME
 //   at SECONDS type NAME TEXT
 //   at SECONDS screenshot FILE   (a PNG of what the window drew)
+//   at SECONDS resize WIDTH HEIGHT   (the screen's new size in pixels)
 // NAME is an object's name or a path from a root object ("UIRoot/Canvas/x").
 // Blank lines and lines starting with '#' are skipped.
 #include <optional>
@@ -19,12 +20,12 @@
 namespace korvel::app {
 
 struct ScriptLine {
-  enum class Action { TapObject, TapPoint, TapWhenShown, PrintText, PrintObject, PrintStatus, Key, Type, Screenshot };
+  enum class Action { TapObject, TapPoint, TapWhenShown, PrintText, PrintObject, PrintStatus, Key, Type, Screenshot, Resize };
   Action action = Action::TapPoint;
   double at = 0;
   std::optional<double> every;
   std::string object;        // the named object of taps, prints and typing
-  engine::Vector2 point{};   // tap point: a screen point
+  engine::Vector2 point{};   // tap point: a screen point; resize: the new size
   std::optional<double> after, within;  // tap ... when shown
   engine::KeyCode key = engine::KeyCode::None;
   std::string text;          // typed; the screenshot's file

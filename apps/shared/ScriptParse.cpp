@@ -72,7 +72,7 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       error = "script line " + std::to_string(n) + ": " + why;
       return std::nullopt;
     };
-    const char* what = "expected 'tap', 'print', 'key', 'type' or 'screenshot'";
+    const char* what = "expected 'tap', 'print', 'key', 'type', 'screenshot' or 'resize'";
     if (word != "at" || !Seconds(in, s.at)) return bad("expected 'at SECONDS'");
     if (!(in >> word)) return bad(what);
     if (word == "every") {
@@ -127,6 +127,14 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       if (s.every) return bad("'screenshot' comes once: no 'every'");
       s.text = RestOf(in);
       if (s.text.empty()) return bad("'screenshot' needs a file");
+    } else if (word == "resize") {
+      s.action = Action::Resize;
+      if (s.every) return bad("'resize' comes once: no 'every'");
+      int w = 0, h = 0;
+      if (!(in >> w >> h) || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return bad("'resize' needs a width and a height in pixels, 1 to 16384");
+      if (in >> word) return bad("unexpected '" + word + "'");
+      s.point = {float(w), float(h)};
     } else {
       return bad(what);
     }

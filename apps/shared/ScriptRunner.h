@@ -14,13 +14,15 @@ class GameObject;
 
 namespace korvel::app {
 
-// How taps, keys and screenshots reach the game. Headless a tap and a key are
-// injected into the engine's input and a screenshot cannot be taken; a window
-// turns them into its own events and writes what it drew.
+// How taps, keys, screenshots and resizes reach the game. Headless a tap and
+// a key are injected into the engine's input, a resize sets the screen's size
+// and a screenshot cannot be taken; a window turns them into its own events
+// and writes what it drew.
 struct ScriptHands {
   std::function<void(engine::Vector2)> tap;  // a screen point, origin lower left
   std::function<void(engine::KeyCode)> key;
   std::function<void(const std::string& file)> screenshot;
+  std::function<void(int width, int height)> resize;
   static ScriptHands Headless();
 };
 

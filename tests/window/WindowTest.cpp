@@ -2,15 +2,21 @@
 // renderer: it opens on the loading screen, then shows the town; the PNGs it
 // writes of each are not blank and differ; a scripted click on the console's
 // icon goes through the window's own mouse-to-touch path and opens the full
-// console, a click on its close button closes it.
+// console, a click on its close button closes it; after a resize the icon
+// keeps its corner and a click at its new place opens the console again. The
+// mixer's output (SDL's disk driver) follows the saved sound switches.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
 
+#include "game/core/serialize/BinarySerializ.h"
+#include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/HeadlessRun.h"
+#include "tests/support/SaveFixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace korvel::test {
@@ -51,17 +57,18 @@ double Changed(const Picture& a, const Picture& b) {
 
 // The window under its own virtual X server, with a timeout, its run cut at
 // the given seconds.
-HeadlessRun RunWindow(const TempDir& data, const std::string& script, double seconds) {
+HeadlessRun RunWindow(const TempDir& data, const std::string& script, double seconds,
+                      const std::string& audio = "SDL_AUDIODRIVER=dummy") {
   std::ofstream(data / "script.txt") << script;
-  const std::string env = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy "
+  const std::string env = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 " + audio + " "
                           "LSAN_OPTIONS=suppressions=" KORVEL_LSAN_SUPPRESSIONS " KORVEL_LOG_ECHO=1 "
-                          "timeout -k 5 90 xvfb-run -a -s '-screen 0 800x1400x24'";
+                          "timeout -k 5 90 xvfb-run -a -s '-screen 0 1200x1500x24'";
   return RunBuilt("korvel", "--data-dir " + data.path().string() + " --script " + (data / "script.txt").string() +
                                 " --seconds " + std::to_string(seconds),
                   env);
 }
 
-TEST(WindowTest, OpensOnTheLoadingScreenThenShowsTheTownAndTheConsoleOpensAndClosesByClicks) {
+TEST(WindowTest, ShowsTheLoadingScreenThenTheTownAndClicksOpenAndCloseTheConsoleBeforeAndAfterAResize) {
   TempDir data;
   const auto shot = [&](const char* name) { return (data / name).string(); };
   const HeadlessRun run = RunWindow(data,
@@ -71,8 +78,14 @@ TEST(WindowTest, OpensOnTheLoadingScreenThenShowsTheTownAndTheConsoleOpensAndClo
                                     "at 11 print object FullPanel\n"
                                     "at 11 screenshot " + shot("console.png") + "\n"
                                     "at 11.2 tap object CloseBtn\n"
-                                    "at 12 print object FullPanel\n",
-                                    12.5);
+                                    "at 12 print object FullPanel\n"
+                                    "at 12 print object SmallPanel\n"
+                                    "at 12.2 resize 1080 1440\n"
+                                    "at 13 print object SmallPanel\n"
+                                    "at 13 screenshot " + shot("resized.png") + "\n"
+                                    "at 13.2 tap object SmallPanel\n"
+                                    "at 14 print object FullPanel\n",
+                                    14.5);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::smatch town;
   ASSERT_TRUE(std::regex_search(run.output, town, std::regex(R"(screen shown HomeScreenPanel at ([\d.]+)s)")))
@@ -80,6 +93,17 @@ TEST(WindowTest, OpensOnTheLoadingScreenThenShowsTheTownAndTheConsoleOpensAndClo
   ASSERT_LT(std::stod(town[1]), 10) << "the town came too late for its screenshot\n" << run.output;
   EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object FullPanel at 11[.\d]*s: active)"))) << run.output;
   EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object FullPanel at 12[.\d]*s: inactive)"))) << run.output;
+  // The icon keeps its distance to the top left corner (70 and 170 canvas
+  // units to its middle; the console scales by width: 1 pixel a unit, then 1.5).
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object SmallPanel at 12[.\d]*s: active position=\(70.00, 1110.00)")))
+      << run.output;
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object SmallPanel at 13[.\d]*s: active position=\(105.00, 1185.00)")))
+      << run.output;
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object FullPanel at 14[.\d]*s: active)")))
+      << "a click at the icon's new place opens the console\n" << run.output;
+  const Picture resized = Read(data / "resized.png");
+  EXPECT_EQ(resized.width, 1080);
+  EXPECT_EQ(resized.height, 1440);
 
   const Picture loading = Read(data / "loading.png"), inTown = Read(data / "town.png"),
                 console = Read(data / "console.png");
@@ -89,6 +113,35 @@ TEST(WindowTest, OpensOnTheLoadingScreenThenShowsTheTownAndTheConsoleOpensAndClo
   EXPECT_GT(Colours(inTown), 10u) << "the town is blank";
   EXPECT_GT(Changed(loading, inTown), 0.02);
   EXPECT_GT(Changed(inTown, console), 0.05) << "the full console does not show";
+}
+
+// Whether any sample SDL's disk audio driver wrote is not silence (signed
+// 16-bit samples, silence is 0).
+bool HeardAnything(const std::filesystem::path& raw) {
+  std::ifstream in(raw, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_GT(bytes.size(), 44100u) << "the disk audio driver wrote less than a quarter second";
+  return std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; });
+}
+
+// The town's music comes out of the mixer while the music switch is on; with
+// both switches off in the saved game (made through the save code) only
+// silence reaches the output.
+TEST(WindowTest, TheTownsMusicIsHeardOnlyWithTheSwitchesOn) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "switches on" : "switches off");
+    TempDir data;
+    Korvel::PlayerData save = FreshGameSave();
+    save.gameSettingSave->isMusicOn = on;
+    save.gameSettingSave->isEffectOn = on;
+    ASSERT_TRUE(Korvel::BinarySerializ::SerializeObj((data / "PlayerData.data").string(), save));
+    const std::string raw = (data / "out.raw").string();
+    const HeadlessRun run = RunWindow(data, "", 8, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("screen shown HomeScreenPanel"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no sound device"), std::string::npos) << run.output;
+    EXPECT_EQ(HeardAnything(raw), on) << run.output;
+  }
 }
 
 }  // namespace
