@@ -14,9 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "Keys.h"
-#include "Painter.h"
 #include "Sound.h"
+#include "Window.h"
 #include "apps/shared/Boot.h"
 #include "apps/shared/GameWatch.h"
 #include "apps/shared/ScriptRunner.h"
@@ -83,160 +82,6 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
   return o;
 }
 
-// Mouse events the script pushes wait for their frame, so that a press and
-// its release land in different frames, as a finger's do.
-struct Pushed {
-  long frame;
-  SDL_Event event;
-};
-
-class Window {
- public:
-  Window(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(r), painter_(r) {}
-
-  app::ScriptHands Hands() {
-    app::ScriptHands h;
-    h.tap = [this](engine::Vector2 at) { PushTap(at); };
-    h.key = [this](engine::KeyCode key) { PushKey(key); };
-    h.screenshot = [this](const std::string& file) { shots_.push_back(file); };
-    h.resize = [this](int width, int height) { SDL_SetWindowSize(window_, width, height); };
-    return h;
-  }
-
-  // One frame: events to touches and keys, the game's frame, the drawing.
-  bool Frame(float dt) {
-    for (auto it = pushed_.begin(); it != pushed_.end();)
-      if (it->frame <= frame_) {
-        SDL_PushEvent(&it->event);
-        it = pushed_.erase(it);
-      } else {
-        ++it;
-      }
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (!Handle(e)) return false;
-    engine::Runtime::Get().RunFrame(dt);
-    SDL_SetRenderDrawColor(renderer_, 24, 28, 36, 255);
-    SDL_RenderClear(renderer_);
-    painter_.Draw(engine::Draw::Frame());
-    for (const std::string& f : shots_) Screenshot(f);
-    shots_.clear();
-    SDL_RenderPresent(renderer_);
-    ++frame_;
-    return true;
-  }
-
- private:
-  // Engine screen points have y up from the bottom; SDL's go down from the top.
-  engine::Vector2 ToEngine(int x, int y) const { return {float(x), float(engine::Screen::height() - y)}; }
-
-  bool Handle(const SDL_Event& e) {
-    switch (e.type) {
-      case SDL_QUIT:
-        return false;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) Resized();
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          down_ = true;
-          engine::Input::InjectTouch(0, engine::TouchPhase::Began, ToEngine(e.button.x, e.button.y));
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (down_) engine::Input::InjectTouch(0, engine::TouchPhase::Moved, ToEngine(e.motion.x, e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && down_) {
-          down_ = false;
-          engine::Input::InjectTouch(0, engine::TouchPhase::Ended, ToEngine(e.button.x, e.button.y));
-        }
-        break;
-      case SDL_MOUSEWHEEL:
-        Pinch(e.wheel.y);
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (!e.key.repeat)
-          if (engine::KeyCode k = window::FromSdl(e.key.keysym.sym); k != engine::KeyCode::None)
-            engine::Input::InjectKey(k, e.type == SDL_KEYDOWN);
-        break;
-      default:
-        break;
-    }
-    return true;
-  }
-
-  void Resized() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    engine::Screen::SetResolution(w, h);
-  }
-
-  // The wheel as two fingers spreading (up) or closing (down) about the pointer.
-  void Pinch(int steps) {
-    if (steps == 0 || down_) return;
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    const engine::Vector2 at = ToEngine(x, y);
-    const float from = 60, to = steps > 0 ? 90.0f : 40.0f;
-    for (int f = 0; f <= 3; ++f) {
-      const float d = from + (to - from) * float(f) / 3;
-      const auto phase = f == 0 ? engine::TouchPhase::Began : f == 3 ? engine::TouchPhase::Ended : engine::TouchPhase::Moved;
-      engine::Input::InjectTouch(1, phase, {at.x - d, at.y}, f);
-      engine::Input::InjectTouch(2, phase, {at.x + d, at.y}, f);
-    }
-  }
-
-  void PushTap(engine::Vector2 at) {
-    SDL_Event e{};
-    e.button.windowID = SDL_GetWindowID(window_);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.clicks = 1;
-    e.button.x = int(std::lround(at.x));
-    e.button.y = int(std::lround(float(engine::Screen::height()) - at.y));
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.state = SDL_PRESSED;
-    pushed_.push_back({frame_, e});
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    pushed_.push_back({frame_ + 1, e});
-  }
-
-  void PushKey(engine::KeyCode key) {
-    SDL_Event e{};
-    e.key.windowID = SDL_GetWindowID(window_);
-    e.key.keysym.sym = window::ToSdl(key);
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    pushed_.push_back({frame_, e});
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    pushed_.push_back({frame_ + 1, e});
-  }
-
-  void Screenshot(const std::string& file) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-                    IMG_SavePNG(s, file.c_str()) == 0;
-    if (s) SDL_FreeSurface(s);
-    if (ok)
-      app::PrintLine("screenshot " + file + " " + std::to_string(w) + "x" + std::to_string(h));
-    else
-      engine::Log::Warning("cannot write the screenshot " + file + ": " + SDL_GetError());
-  }
-
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  window::Painter painter_;
-  std::vector<Pushed> pushed_;
-  std::vector<std::string> shots_;
-  long frame_ = 0;
-  bool down_ = false;
-};
-
 // The median and 99th percentile of the frame times, in milliseconds.
 void PrintFrameTimes(std::vector<double> ms) {
   if (ms.empty()) return;
@@ -294,7 +139,7 @@ int main(int argc, char** argv) {
     SDL_GetRendererOutputSize(r, &ow, &oh);
     engine::Screen::SetResolution(ow, oh);
     window::Sound sound;
-    Window window(w, r);
+    window::Window window(w, r);
     app::GameWatch watch;
     app::Boot();
     watch.PollScreens();

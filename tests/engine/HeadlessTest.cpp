@@ -121,18 +121,12 @@ TEST(HeadlessTest, ScriptTapsComeAtTheirTimesOnceOrRepeated) {
 // taken, and the run says so.
 TEST(HeadlessTest, AResizeKeepsACornerControlsDistanceToItsCorner) {
   korvel::test::TempDir dir;
-  std::ofstream(dir / "s.txt") << "at 8 print object SmallPanel
-"
-                                  "at 8.5 resize 1080 1440
-"
-                                  "at 9 print object SmallPanel
-"
-                                  "at 9.5 tap object SmallPanel
-"
-                                  "at 10 print object FullPanel
-"
-                                  "at 10 screenshot shot.png
-";
+  std::ofstream(dir / "s.txt") << "at 8 print object SmallPanel\n"
+                                  "at 8.5 resize 1080 1440\n"
+                                  "at 9 print object SmallPanel\n"
+                                  "at 9.5 tap object SmallPanel\n"
+                                  "at 10 print object FullPanel\n"
+                                  "at 10 screenshot shot.png\n";
   auto r = RunHeadless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "s.txt").string(),
                        "KORVEL_LOG_ECHO=1");
   EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -125,13 +125,14 @@ bool HeardAnything(const std::filesystem::path& raw) {
 }
 
 // The town's music comes out of the mixer while the music switch is on; with
-// both switches off in the saved game (made through the save code) only
-// silence reaches the output.
+// both switches off in the saved game (made through the save code, the
+// first-run tutorial finished: an unfinished one starts over as a new game,
+// switches on) only silence reaches the output.
 TEST(WindowTest, TheTownsMusicIsHeardOnlyWithTheSwitchesOn) {
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on ? "switches on" : "switches off");
     TempDir data;
-    Korvel::PlayerData save = FreshGameSave();
+    Korvel::PlayerData save = MidGameSave();
     save.gameSettingSave->isMusicOn = on;
     save.gameSettingSave->isEffectOn = on;
     ASSERT_TRUE(Korvel::BinarySerializ::SerializeObj((data / "PlayerData.data").string(), save));
