@@ -6,19 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "apps/shared/Boot.h"
-#include "apps/shared/GameWatch.h"
 #include "Options.h"
 #include "SaveCommands.h"
+#include "Timeline.h"
+#include "apps/shared/Boot.h"
+#include "apps/shared/GameWatch.h"
 #include "apps/shared/Script.h"
 #include "apps/shared/ScriptRunner.h"
 #include "apps/shared/Status.h"
-#include "Timeline.h"
 #include "engine/Engine.h"
+#include "game/core/paths/PlayerDataPath.h"
+#include "game/save/PlayerDataMgr.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+
+// A save that could not be written, once until saving works again.
+void ReportFailedSave() {
+  if (auto failure = korvel::app::NewSaveFailure()) korvel::app::PrintLine("korvel-headless: " + *failure);
+}
 
 }  // namespace
 
@@ -46,6 +53,10 @@ int main(int argc, char** argv) {
     lines = std::move(*parsed);
   }
   UseFolders(options->dataDir, options->assetsDir);
+  if (auto refused = CheckDataFolder()) {
+    std::cerr << "korvel-headless: " << refused->why << "\n";
+    return refused->status;
+  }
   const auto realNow = engine::WallClock::Clock::now();
   const auto stamp = NewestSaveStamp();
   auto start = RunStart(realNow, stamp, options->awayMinutes, error);
@@ -58,8 +69,15 @@ int main(int argc, char** argv) {
   engine::WallClock::UseSimulated(*start);
   engine::Time::setTargetFrameRate(kFramesPerSecond);
 
+  if (auto refused = CheckContent()) {
+    std::cerr << "korvel-headless: " << refused->why << "\n";
+    return refused->status;
+  }
+
   GameWatch watch;
   Boot();
+  std::cerr << "korvel-headless: saved game in " << Korvel::PlayerDataPath::PlayerDataSaveDir() << "\n";
+  if (const std::string& notice = Korvel::PlayerDataMgr::Ins()->loadNotice; !notice.empty()) PrintLine("korvel-headless: " + notice);
   watch.PollScreens();
 
   const float dt = 1.0f / kFramesPerSecond;
@@ -73,11 +91,13 @@ int main(int argc, char** argv) {
     watch.SetTime(static_cast<double>(f) / kFramesPerSecond);
     engine::Runtime::Get().RunFrame(dt);
     watch.PollScreens();
+    ReportFailedSave();
     if (f % framesPerMinute == 0) PrintLine("[minute " + std::to_string(f / framesPerMinute) + "] " + StatusFields());
   }
   // A run of no minutes still says where the game stands.
   if (totalFrames == 0) PrintLine("[minute 0] " + StatusFields());
   script.ReportUnmetWaits();
   engine::Application::Quit();
+  ReportFailedSave();
   return waitsMet ? 0 : 1;
 }

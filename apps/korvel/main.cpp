@@ -23,6 +23,8 @@
 #include "engine/Engine.h"
 #include "engine/camera/Screen.h"
 #include "engine/draw/DrawList.h"
+#include "game/core/paths/PlayerDataPath.h"
+#include "game/save/PlayerDataMgr.h"
 
 namespace {
 
@@ -115,6 +117,12 @@ int main(int argc, char** argv) {
     }
     lines = std::move(*parsed);
   }
+  app::UseFolders(options->dataDir, options->assetsDir);
+  for (auto check : {app::CheckDataFolder, app::CheckContent})
+    if (auto refused = check()) {
+      std::cerr << "korvel: " << refused->why << "\n";
+      return refused->status;
+    }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "korvel: no display: " << SDL_GetError() << "\n";
     return 1;
@@ -132,7 +140,6 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   int result = 0;
   {
-    app::UseFolders(options->dataDir, options->assetsDir);
     engine::Random::SeedGlobal(options->seed);
     engine::Time::setTargetFrameRate(kFramesPerSecond);
     int ow = 0, oh = 0;
@@ -142,6 +149,9 @@ int main(int argc, char** argv) {
     window::Window window(w, r);
     app::GameWatch watch;
     app::Boot();
+    std::cerr << "korvel: saved game in " << Korvel::PlayerDataPath::PlayerDataSaveDir() << "\n";
+    if (const std::string& notice = Korvel::PlayerDataMgr::Ins()->loadNotice; !notice.empty())
+      app::PrintLine("korvel: " + notice);
     watch.PollScreens();
     app::ScriptRunner script(std::move(lines), window.Hands());
 
@@ -161,6 +171,7 @@ int main(int argc, char** argv) {
       watch.SetTime(now);
       if (!window.Frame(float(std::chrono::duration<double>(t0 - last).count()))) break;
       watch.PollScreens();
+      if (auto failure = app::NewSaveFailure()) app::PrintLine("korvel: " + *failure);
       last = t0;
       // Without vsync (as under Xvfb) the present returns at once: wait for the frame's time.
       std::this_thread::sleep_until(next);
@@ -171,6 +182,7 @@ int main(int argc, char** argv) {
     PrintFrameTimes(std::move(frameMs));
     script.ReportUnmetWaits();
     engine::Application::Quit();
+    if (auto failure = app::NewSaveFailure()) app::PrintLine("korvel: " + *failure);
   }
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/InputField.h"
-#include "engine/util/Log.h"
+#include "engine/util/Notice.h"
 
 namespace korvel::app {
 
@@ -19,12 +19,12 @@ void Type(const ScriptLine& l) {
   engine::GameObject* target = FindNamed(l.object);
   engine::InputField* field = target && target->activeInHierarchy() ? target->GetComponent<engine::InputField>() : nullptr;
   if (!field) {
-    engine::Log::Warning(Where(l) + ": no input field shown named " + l.object);
+    engine::Log::Notice(Where(l) + ": no input field shown named " + l.object);
     return;
   }
   field->ActivateInputField();
   if (!field->isFocused()) {
-    engine::Log::Warning(Where(l) + ": the input field " + l.object + " takes no typing");
+    engine::Log::Notice(Where(l) + ": the input field " + l.object + " takes no typing");
     return;
   }
   field->Type(l.text);
@@ -38,7 +38,7 @@ ScriptHands ScriptHands::Headless() {
   h.tap = [](engine::Vector2 at) { engine::Input::Tap(at); };
   h.key = [](engine::KeyCode key) { engine::Input::PressKey(key); };
   h.screenshot = [](const std::string& file) {
-    engine::Log::Warning("no window draws here: no screenshot " + file);
+    engine::Log::Notice("no window draws here: no screenshot " + file);
   };
   h.resize = [](int w, int height) { engine::Screen::SetResolution(w, height); };
   return h;
@@ -48,7 +48,7 @@ void ScriptRunner::Tap(const ScriptLine& l, const engine::GameObject& target) {
   if (auto at = ScreenPointOf(target))
     hands_.tap(*at);
   else
-    engine::Log::Warning(Where(l) + ": no camera shows " + l.object);
+    engine::Log::Notice(Where(l) + ": no camera shows " + l.object);
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, ScriptHands hands) : hands_(std::move(hands)) {
@@ -82,7 +82,7 @@ void ScriptRunner::Do(Pending& p, double now) {
       if (target)
         Tap(l, *target);
       else
-        engine::Log::Warning(Where(l) + ": nothing to tap named " + l.object);
+        engine::Log::Notice(Where(l) + ": nothing to tap named " + l.object);
       break;
     }
     case Action::PrintText:

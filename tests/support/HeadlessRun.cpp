@@ -7,10 +7,12 @@
 
 namespace korvel::test {
 
-HeadlessRun RunHeadless(const std::string& args, const std::string& env) { return RunBuilt("korvel-headless", args, env); }
+HeadlessRun RunHeadless(const std::string& args, const std::string& env) {
+  return RunShell((env.empty() ? "" : env + " ") + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args);
+}
 
-HeadlessRun RunBuilt(const std::string& program, const std::string& args, const std::string& env) {
-  const std::string cmd = (env.empty() ? "" : env + " ") + std::string(KORVEL_BUILD_DIR) + "/bin/" + program + " " + args + " 2>&1";
+HeadlessRun RunShell(const std::string& command) {
+  const std::string cmd = command + " 2>&1";
   HeadlessRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

@@ -13,7 +13,7 @@ struct HeadlessRun {
 };
 
 HeadlessRun RunHeadless(const std::string& args, const std::string& env = "");
-// The same for another program of the build's bin folder (the window).
-HeadlessRun RunBuilt(const std::string& program, const std::string& args, const std::string& env = "");
+// Any shell command, run the same way.
+HeadlessRun RunShell(const std::string& command);
 
 }  // namespace korvel::test

@@ -63,9 +63,8 @@ HeadlessRun RunWindow(const TempDir& data, const std::string& script, double sec
   const std::string env = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 " + audio + " "
                           "LSAN_OPTIONS=suppressions=" KORVEL_LSAN_SUPPRESSIONS " KORVEL_LOG_ECHO=1 "
                           "timeout -k 5 90 xvfb-run -a -s '-screen 0 1200x1500x24'";
-  return RunBuilt("korvel", "--data-dir " + data.path().string() + " --script " + (data / "script.txt").string() +
-                                " --seconds " + std::to_string(seconds),
-                  env);
+  return RunShell(env + " " KORVEL_BUILD_DIR "/bin/korvel --data-dir " + data.path().string() + " --script " +
+                  (data / "script.txt").string() + " --seconds " + std::to_string(seconds));
 }
 
 TEST(WindowTest, ShowsTheLoadingScreenThenTheTownAndClicksOpenAndCloseTheConsoleBeforeAndAfterAResize) {
