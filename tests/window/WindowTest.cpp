@@ -136,7 +136,8 @@ TEST(WindowTest, TheTownsMusicIsHeardOnlyWithTheSwitchesOn) {
     save.gameSettingSave->isEffectOn = on;
     ASSERT_TRUE(Korvel::BinarySerializ::SerializeObj((data / "PlayerData.data").string(), save));
     const std::string raw = (data / "out.raw").string();
-    const HeadlessRun run = RunWindow(data, "", 8, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw);
+    // Long enough for the town to load on a busy machine (about 5 s alone).
+    const HeadlessRun run = RunWindow(data, "", 14, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("screen shown HomeScreenPanel"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("no sound device"), std::string::npos) << run.output;
