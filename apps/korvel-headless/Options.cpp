@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 template <class T>
@@ -26,6 +26,8 @@ std::string Usage() {
          "    at SECONDS print status\n"
          "    at SECONDS [every SECONDS] key NAME  (Escape is the back key)\n"
          "    at SECONDS type NAME TEXT\n"
+         "    at SECONDS screenshot FILE  (the window only: a PNG of what it drew)\n"
+         "    at SECONDS resize WIDTH HEIGHT  (the screen's new size in pixels)\n"
          "  --away MINUTES    start that many minutes, 0 to 525600, after the save's newest time stamp\n"
          "                    (otherwise at the later of that stamp and the real time)\n";
 }
@@ -91,4 +93,4 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   return o;
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

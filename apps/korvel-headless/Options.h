@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace korvel::headless {
+namespace korvel::app {
 
 // The longest run and the longest absence a run takes: a year of minutes.
 inline constexpr int64_t kMaxMinutes = 525'600;
@@ -24,4 +24,4 @@ struct Options {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

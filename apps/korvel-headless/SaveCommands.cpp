@@ -8,7 +8,7 @@
 #include "game/save/check/SaveCheck.h"
 #include "game/save/graph/PlayerDataStream.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 
@@ -64,4 +64,4 @@ int RunSaveCommand(const std::vector<std::string>& args) {
   return 0;
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -9,7 +9,7 @@
 #include "game/save/net/NetDateTime.h"
 #include "game/save/nrbf/NrbfReader.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::string StartLine(TimePoint start, std::optional<TimePoint> newestStamp, std
   return "clock starts at " + Korvel::NetDateTime::FromTimePoint(start).ToText() + ", " + why;
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

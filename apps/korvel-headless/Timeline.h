@@ -13,7 +13,7 @@
 
 #include "engine/util/WallClock.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 // The newest date-time of the save the game would load from the data folder
 // (the main file, else the backup), or nothing when neither loads.
@@ -30,4 +30,4 @@ std::optional<engine::WallClock::TimePoint> RunStart(engine::WallClock::TimePoin
 std::string StartLine(engine::WallClock::TimePoint start, std::optional<engine::WallClock::TimePoint> newestStamp,
                       std::optional<int64_t> awayMinutes);
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -2,65 +2,35 @@
 // number of simulated minutes as fast as the machine allows, printing one
 // status line per simulated minute, the screens that show and hide, the
 // analytics events and what the script asks for.
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "GameWatch.h"
 #include "Options.h"
 #include "SaveCommands.h"
-#include "Script.h"
-#include "ScriptRunner.h"
-#include "Status.h"
 #include "Timeline.h"
+#include "apps/shared/Boot.h"
+#include "apps/shared/GameWatch.h"
+#include "apps/shared/Script.h"
+#include "apps/shared/ScriptRunner.h"
+#include "apps/shared/Status.h"
 #include "engine/Engine.h"
-#include "game/core/boot/ContentSelfCheck.h"
-#include "game/core/boot/GameConfig.h"
 #include "game/core/paths/PlayerDataPath.h"
-#include "game/core/scene/GameScenes.h"
-#include "game/core/serialize/FileWriteQueue.h"
 #include "game/save/PlayerDataMgr.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-// The first scene holds the loading screen and the entry component; creating
-// the entry runs the start-up.
-void Boot() {
-  Korvel::GameScenes::RegisterAll();
-  engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
-}
-
-std::optional<std::vector<korvel::headless::ScriptLine>> ReadScript(const std::string& path, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "the script " + path + " is not a file that can be read";
-    return std::nullopt;
-  }
-  std::ifstream in(path);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  if (!in && !in.eof()) {
-    error = "cannot read the script " + path;
-    return std::nullopt;
-  }
-  return korvel::headless::ParseScript(text, error);
-}
-
-// A save that could not be written, once until saving works again; every
-// later save tries again.
+// A save that could not be written, once until saving works again.
 void ReportFailedSave() {
-  if (auto failure = Korvel::FileWriteQueue::TakeNewFailure())
-    korvel::headless::PrintLine("korvel-headless: the game could not be saved to " + failure->path + " (" + failure->why +
-                                "); it tries again at the next save");
+  if (auto failure = korvel::app::NewSaveFailure()) korvel::app::PrintLine("korvel-headless: " + *failure);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace korvel::headless;
+  using namespace korvel::app;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (IsSaveCommand(args)) return RunSaveCommand(args);
   std::string error;
@@ -82,12 +52,10 @@ int main(int argc, char** argv) {
     }
     lines = std::move(*parsed);
   }
-  if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
-  if (options->assetsDir) engine::Paths::SetStreamingAssetsPath(*options->assetsDir);
-  // A folder that cannot hold the save would let the game play and keep nothing.
-  if (std::string why; !engine::Files::CheckWritableFolder(engine::Paths::persistentDataPath(), &why)) {
-    std::cerr << "korvel-headless: the data folder cannot hold the saved game: " << why << "\n";
-    return 1;
+  UseFolders(options->dataDir, options->assetsDir);
+  if (auto refused = CheckDataFolder()) {
+    std::cerr << "korvel-headless: " << refused->why << "\n";
+    return refused->status;
   }
   const auto realNow = engine::WallClock::Clock::now();
   const auto stamp = NewestSaveStamp();
@@ -101,15 +69,9 @@ int main(int argc, char** argv) {
   engine::WallClock::UseSimulated(*start);
   engine::Time::setTargetFrameRate(kFramesPerSecond);
 
-  // Broken content would play on as a frozen or moneyless town: refuse it.
-  // The check runs before the start-up switches the log by the game model, so
-  // it switches it first: the player's build says only the reason.
-  engine::Log::SetEnabled(Korvel::GameConfig::IsDebugModel());
-  if (auto faults = Korvel::ContentSelfCheck::Faults(); !faults.empty()) {
-    std::cerr << "korvel-headless: the packed content is broken: " << faults.front();
-    if (faults.size() > 1) std::cerr << " (and " << faults.size() - 1 << " more)";
-    std::cerr << "\n";
-    return 3;
+  if (auto refused = CheckContent()) {
+    std::cerr << "korvel-headless: " << refused->why << "\n";
+    return refused->status;
   }
 
   GameWatch watch;

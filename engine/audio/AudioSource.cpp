@@ -35,7 +35,10 @@ void AudioSource::Record(AudioPlay::Kind kind, const AudioClip* c, float volume)
   if (s.records.size() >= 2 * kKeptRecords)
     s.records.erase(s.records.begin(), s.records.end() - static_cast<std::ptrdiff_t>(kKeptRecords));
   s.records.push_back(p);
-  if (s.output) s.output(p);
+  if (s.output) {
+    p.source = c;
+    s.output(p);
+  }
 }
 
 void AudioSource::Awake() {

@@ -20,6 +20,9 @@ struct AudioPlay {
   float volume = 1;     // as heard: the source's volume (times the shot's scale), 0 when muted
   bool loop = false;
   double time = 0;      // real time of the event
+  // The clip itself, for a real output: set only while the output is called
+  // (kept records do not hold it).
+  const AudioClip* source = nullptr;
 };
 
 namespace AudioSink {

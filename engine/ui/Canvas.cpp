@@ -5,6 +5,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/AnchorLayout.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -43,10 +44,19 @@ void Canvas::Refresh() {
     scale = std::pow(2.0f, Mathf::LerpUnclamped(lw, lh, matchWidthOrHeight));
   }
   scaleFactor_ = scale;
-  rt->setAnchorMin({0, 0});
-  rt->setAnchorMax({0, 0});
-  rt->setPivot({0.5f, 0.5f});
-  rt->setSizeDelta({w / scale, h / scale});
+  const Vector2 size{w / scale, h / scale};
+  auto place = [&] {
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({0, 0});
+    rt->setPivot({0.5f, 0.5f});
+    rt->setSizeDelta(size);
+  };
+  // A new screen shape re-places the controls by their anchors.
+  const Rect was = rt->rect();
+  if (was.width != size.x || was.height != size.y)
+    AnchorLayout::ChangeKeepingAnchors(rt, place);
+  else
+    place();
   Camera* cam = worldCamera.get();
   if (renderMode == RenderMode::ScreenSpaceCamera && cam) {
     Transform* ct = cam->transform();

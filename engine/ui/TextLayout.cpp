@@ -16,7 +16,9 @@ float Advance(std::string_view ch, const Settings& s) {
   return (ch.size() == 1 ? s.metrics.narrowAdvance : s.metrics.wideAdvance) * em;
 }
 
-bool IsTag(std::string_view text, size_t at, size_t* end) {
+}  // namespace
+
+bool TagAt(std::string_view text, size_t at, size_t* end) {
   static const std::array<std::string_view, 6> names{"b", "i", "color", "size", "material", "quad"};
   if (text[at] != '<') return false;
   size_t close = text.find('>', at);
@@ -30,13 +32,11 @@ bool IsTag(std::string_view text, size_t at, size_t* end) {
   return true;
 }
 
-}  // namespace
-
 std::string StripTags(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
     size_t end;
-    if (IsTag(text, i, &end)) {
+    if (TagAt(text, i, &end)) {
       i = end;
       continue;
     }

@@ -18,6 +18,8 @@ struct Settings {
   bool wrap = true;  // false: lines break only at "\n"
 };
 
+// Whether a rich-text tag starts at a place; end: just past it.
+bool TagAt(std::string_view text, size_t at, size_t* end);
 // The text without its rich-text tags (<b>, <i>, <color=..>, <size=..>, <material=..>, <quad ..>).
 std::string StripTags(std::string_view text);
 // The laid-out lines (tags removed when richText).

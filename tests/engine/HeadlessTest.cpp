@@ -95,7 +95,10 @@ TEST(HeadlessTest, AScriptWithABadLineIsRefused) {
                           "at 5 every 3 print status", "at 5 print status now",
                           // keys and typing
                           "at 5 key", "at 5 key Frobnicate", "at 5 key Escape Escape",
-                          "at 5 type", "at 5 type Field", "at 5 every 2 type Field abc"}) {
+                          "at 5 type", "at 5 type Field", "at 5 every 2 type Field abc",
+                          // screenshots and resizes
+                          "at 5 screenshot", "at 5 every 2 screenshot a.png", "at 5 resize 720",
+                          "at 5 resize 0 1280", "at 5 resize 720 1280 1", "at 5 every 9 resize 720 1280"}) {
     std::ofstream(dir / "taps.txt") << "# taps\n\nat 1 tap point 10 20\n" << bad << "\n";
     auto r = RunHeadless("--minutes 0 --script " + (dir / "taps.txt").string());
     EXPECT_EQ(r.exitCode, 2) << bad;
@@ -114,6 +117,31 @@ TEST(HeadlessTest, ScriptTapsComeAtTheirTimesOnceOrRepeated) {
   EXPECT_EQ(CountLines(r.output, "script line 1: nothing to tap named NoSuchThing"), 1) << r.output;
   EXPECT_EQ(CountLines(r.output, "script line 2: nothing to tap named NoSuchEither"), 3) << "at 10, 30 and 50 s";
   EXPECT_EQ(CountLines(r.output, "[minute "), 1) << r.output;
+}
+
+// A resize of the headless screen re-places the controls by their anchors:
+// the console's icon, anchored to the top left corner, keeps its distance to
+// it (in pixels: the console scales by width, the width stays) and a tap at
+// its new place still opens the full console. Headless no screenshot is
+// taken, and the run says so.
+TEST(HeadlessTest, AResizeKeepsACornerControlsDistanceToItsCorner) {
+  korvel::test::TempDir dir;
+  std::ofstream(dir / "s.txt") << "at 8 print object SmallPanel\n"
+                                  "at 8.5 resize 1080 1440\n"
+                                  "at 9 print object SmallPanel\n"
+                                  "at 9.5 tap object SmallPanel\n"
+                                  "at 10 print object FullPanel\n"
+                                  "at 10 screenshot shot.png\n";
+  auto r = RunHeadless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "s.txt").string(),
+                       "KORVEL_LOG_ECHO=1");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  // 1080 x 1920 at first, the icon's middle 70 and 170 canvas units in from the corner, 1.5 pixels each.
+  EXPECT_NE(r.output.find("object SmallPanel at 8s: active position=(105.00, 1665.00, 0.00)"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("object SmallPanel at 9s: active position=(105.00, 1185.00, 0.00)"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("object FullPanel at 10s: active"), std::string::npos) << r.output;
+  EXPECT_EQ(CountLines(r.output, "no window draws here: no screenshot shot.png"), 1) << r.output;
 }
 
 // Where each of several texts first appears, in order; npos for the first missing.

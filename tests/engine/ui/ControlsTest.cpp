@@ -223,5 +223,60 @@ TEST_F(ControlsTest, TheCanvasScalesToTheScreenAndMapsPoints) {
   EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(Rect(panel), EventSystem::ScreenCenterOf(panel), cam));
 }
 
+// A new screen shape re-places the controls by their anchors, nested ones
+// and inactive ones too: a corner control keeps its distance to its corner,
+// a stretched one takes the new span, a centred one stays centred.
+TEST_F(ControlsTest, AResizeReplacesControlsByTheirAnchors) {
+  Screen::SetResolution(720, 1280);
+  canvas_->Refresh();
+  auto anchor = [&](GameObject* g, Vector2 min, Vector2 max, Vector2 pivot) {
+    Rect(g)->setAnchorMin(min);
+    Rect(g)->setAnchorMax(max);
+    Rect(g)->setPivot(pivot);
+  };
+  GameObject* corner = Control("Corner", root_, {100, 80});
+  anchor(corner, {1, 0}, {1, 0}, {1, 0});
+  Rect(corner)->setAnchoredPosition({-20, 30});
+  GameObject* bar = Control("Bar", root_, {-40, 100});  // stretched across, 20 in from each side
+  anchor(bar, {0, 1}, {1, 1}, {0.5f, 1});
+  Rect(bar)->setAnchoredPosition({0, -10});
+  GameObject* inBar = Control("InBar", bar, {50, 50});  // the bar's right end
+  anchor(inBar, {1, 0.5f}, {1, 0.5f}, {1, 0.5f});
+  Rect(inBar)->setAnchoredPosition({-5, 0});
+  inBar->SetActive(false);
+  GameObject* middle = Control("Middle", root_, {10, 10});
+
+  auto corners = [&](GameObject* g) {
+    Vector3 c[4];
+    Rect(g)->GetWorldCorners(c);
+    return std::pair<Vector3, Vector3>{c[0], c[2]};  // lower left, upper right
+  };
+  Screen::SetResolution(1080, 1440);
+  canvas_->Refresh();
+  const float w = 1080, h = 1440;
+  auto [cLow, cHigh] = corners(corner);
+  EXPECT_NEAR(cHigh.x, w - 20, 1e-3f);
+  EXPECT_NEAR(cLow.y, 30, 1e-3f);
+  auto [bLow, bHigh] = corners(bar);
+  EXPECT_NEAR(bLow.x, 20, 1e-3f);
+  EXPECT_NEAR(bHigh.x, w - 20, 1e-3f);
+  EXPECT_NEAR(bHigh.y, h - 10, 1e-3f);
+  auto [iLow, iHigh] = corners(inBar);
+  EXPECT_NEAR(iHigh.x, w - 25, 1e-3f);
+  EXPECT_NEAR(iLow.y, h - 10 - 50 - 25, 1e-3f);
+  auto [mLow, mHigh] = corners(middle);
+  EXPECT_NEAR((mLow.x + mHigh.x) / 2, w / 2, 1e-3f);
+  EXPECT_NEAR((mLow.y + mHigh.y) / 2, h / 2, 1e-3f);
+
+  // With a reference resolution the distance is in canvas units.
+  canvas_->referenceResolution = {720, 1280};
+  canvas_->matchWidthOrHeight = 1;
+  canvas_->Refresh();
+  const float scale = h / 1280;
+  std::tie(cLow, cHigh) = corners(corner);
+  EXPECT_NEAR(cHigh.x, w - 20 * scale, 1e-3f);
+  EXPECT_NEAR(cLow.y, 30 * scale, 1e-3f);
+}
+
 }  // namespace
 }  // namespace korvel::test

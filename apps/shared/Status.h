@@ -3,11 +3,11 @@
 // the active scene, last.
 #include <string>
 
-namespace korvel::headless {
+namespace korvel::app {
 
 std::string StatusFields();
 // Prints "[LABEL] FIELDS" and flushes, so that lines keep their order with
 // those of the game.
 void PrintLine(const std::string& line);
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -6,7 +6,7 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/shop/ctrl/TownCounts.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 
@@ -42,4 +42,4 @@ void PrintLine(const std::string& line) {
   std::fflush(stdout);
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace korvel::headless {
+namespace korvel::app {
 
 // An active object of that name or path, else an inactive one, else null.
 engine::GameObject* FindNamed(const std::string& nameOrPath);
@@ -28,4 +28,4 @@ std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& obj);
 // Simulated seconds as a run prints them: "62.5s".
 std::string SimTime(double seconds);
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace korvel::headless {
+namespace korvel::app {
 
 class GameWatch {
  public:
@@ -27,4 +27,4 @@ class GameWatch {
   std::vector<std::string> showing_;  // type names, in the screen manager's order
 };
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

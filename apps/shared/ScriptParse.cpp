@@ -5,7 +5,7 @@
 
 #include "Script.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 
@@ -72,7 +72,7 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       error = "script line " + std::to_string(n) + ": " + why;
       return std::nullopt;
     };
-    const char* what = "expected 'tap', 'print', 'key' or 'type'";
+    const char* what = "expected 'tap', 'print', 'key', 'type', 'screenshot' or 'resize'";
     if (word != "at" || !Seconds(in, s.at)) return bad("expected 'at SECONDS'");
     if (!(in >> word)) return bad(what);
     if (word == "every") {
@@ -122,6 +122,19 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       if (!(in >> s.object)) return bad("'type' needs a name and a text");
       s.text = RestOf(in);
       if (s.text.empty()) return bad("'type' needs a text after the name");
+    } else if (word == "screenshot") {
+      s.action = Action::Screenshot;
+      if (s.every) return bad("'screenshot' comes once: no 'every'");
+      s.text = RestOf(in);
+      if (s.text.empty()) return bad("'screenshot' needs a file");
+    } else if (word == "resize") {
+      s.action = Action::Resize;
+      if (s.every) return bad("'resize' comes once: no 'every'");
+      int w = 0, h = 0;
+      if (!(in >> w >> h) || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return bad("'resize' needs a width and a height in pixels, 1 to 16384");
+      if (in >> word) return bad("unexpected '" + word + "'");
+      s.point = {float(w), float(h)};
     } else {
       return bad(what);
     }
@@ -130,4 +143,4 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
   return out;
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

@@ -1,25 +1,19 @@
 #include "Probe.h"
 #include "ScriptRunner.h"
 #include "Status.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/util/Notice.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 
 using Action = ScriptLine::Action;
 
 std::string Where(const ScriptLine& l) { return "script line " + std::to_string(l.line); }
-
-void Tap(const ScriptLine& l, const engine::GameObject& target) {
-  if (auto at = ScreenPointOf(target))
-    engine::Input::Tap(*at);
-  else
-    engine::Log::Notice(Where(l) + ": no camera shows " + l.object);
-}
 
 void Type(const ScriptLine& l) {
   engine::GameObject* target = FindNamed(l.object);
@@ -39,7 +33,25 @@ void Type(const ScriptLine& l) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines) {
+ScriptHands ScriptHands::Headless() {
+  ScriptHands h;
+  h.tap = [](engine::Vector2 at) { engine::Input::Tap(at); };
+  h.key = [](engine::KeyCode key) { engine::Input::PressKey(key); };
+  h.screenshot = [](const std::string& file) {
+    engine::Log::Notice("no window draws here: no screenshot " + file);
+  };
+  h.resize = [](int w, int height) { engine::Screen::SetResolution(w, height); };
+  return h;
+}
+
+void ScriptRunner::Tap(const ScriptLine& l, const engine::GameObject& target) {
+  if (auto at = ScreenPointOf(target))
+    hands_.tap(*at);
+  else
+    engine::Log::Notice(Where(l) + ": no camera shows " + l.object);
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, ScriptHands hands) : hands_(std::move(hands)) {
   for (ScriptLine& l : lines) {
     const double at = l.at;
     lines_.push_back({std::move(l), at});
@@ -63,7 +75,7 @@ void ScriptRunner::Do(Pending& p, double now) {
   const ScriptLine& l = p.line;
   switch (l.action) {
     case Action::TapPoint:
-      engine::Input::Tap(l.point);
+      hands_.tap(l.point);
       break;
     case Action::TapObject: {
       engine::GameObject* target = engine::GameObject::Find(l.object);
@@ -83,7 +95,13 @@ void ScriptRunner::Do(Pending& p, double now) {
       PrintLine("[at " + SimTime(now) + "] " + StatusFields());
       break;
     case Action::Key:
-      engine::Input::PressKey(l.key);
+      hands_.key(l.key);
+      break;
+    case Action::Screenshot:
+      hands_.screenshot(l.text);
+      break;
+    case Action::Resize:
+      hands_.resize(int(l.point.x), int(l.point.y));
       break;
     case Action::Type:
       Type(l);
@@ -124,4 +142,4 @@ int ScriptRunner::ReportUnmetWaits() const {
   return unmet;
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

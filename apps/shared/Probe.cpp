@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::string SimTime(double seconds) {
   return s + "s";
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app

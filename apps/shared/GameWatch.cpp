@@ -8,7 +8,7 @@
 #include "game/core/ui/UIMgr.h"
 #include "game/platform/EventAnalyticsMgr.h"
 
-namespace korvel::headless {
+namespace korvel::app {
 
 GameWatch::GameWatch() {
   Korvel::EventAnalyticsMgr::SetStringEventHook(
@@ -42,4 +42,4 @@ void GameWatch::PollScreens() {
   showing_ = std::move(now);
 }
 
-}  // namespace korvel::headless
+}  // namespace korvel::app
