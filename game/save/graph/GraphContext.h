@@ -47,7 +47,9 @@ class GraphError : public std::runtime_error {
 
 class ReadContext {
  public:
-  explicit ReadContext(const nrbf::Document& doc) : doc_(doc), copyBudget_(4 * doc.bytesRead + 4096) {}
+  explicit ReadContext(const nrbf::Document& doc) : doc_(doc), copyBudget_(4 * doc.bytesRead + 4096) {
+    claimed_.reserve(doc.records.size());
+  }
 
   const nrbf::Value& Resolve(const nrbf::Value& v) const { return doc_.Resolve(v); }
 
@@ -75,6 +77,14 @@ class ReadContext {
   }
   void Know(const nrbf::Value& v, std::shared_ptr<void> record) { known_.emplace(v.identity(), std::move(record)); }
 
+  // Whether a class record of the stream already passed the checks against a
+  // known layout (kept as the last layout it passed against).
+  bool Matched(const nrbf::ClassType* found, const void* known) const {
+    auto it = matched_.find(found);
+    return it != matched_.end() && it->second == known;
+  }
+  void Match(const nrbf::ClassType* found, const void* known) { matched_[found] = known; }
+
   // The field path for failure texts.
   void Enter(std::string_view name) { path_.push_back({name, -1}); }
   void EnterIndex(int index) { path_.push_back({{}, index}); }
@@ -98,6 +108,7 @@ class ReadContext {
   uint64_t copyBudget_;
   std::unordered_set<const void*> claimed_;
   std::unordered_map<const void*, std::shared_ptr<void>> known_;
+  std::unordered_map<const nrbf::ClassType*, const void*> matched_;
   std::vector<Step> path_;
 };
 

@@ -79,15 +79,21 @@ inline Value NewObject(const std::shared_ptr<const nrbf::ClassType>& type, std::
 // The class instance a field holds, checked to be of the named class; the
 // members come back in order, checked against the names (and the types, when
 // the record carries them).
+// The members and types are a known class's own layout (one per class, kept
+// for the program's life), so a class record of the stream that passed the
+// checks once passes them for every later instance that shares it.
 inline const nrbf::ClassObject& ExpectClass(ReadContext& cx, const Value& v, const std::string& name,
                                             const std::vector<std::string>& members,
                                             const std::vector<MemberType>* types = nullptr) {
   if (v.kind() != Value::Kind::Class) cx.Fail("expected an instance of " + name);
   const nrbf::ClassObject& o = *v.object();
-  if (!SameTypeName(o.type->name, name)) cx.Fail("expected " + name + ", found " + o.type->name);
-  if (o.type->memberNames != members) cx.Fail("the members of " + name + " are not the known ones");
-  if (types && !o.type->memberTypes.empty() && !SameMemberTypes(o.type->memberTypes, *types))
-    cx.Fail("the member types of " + name + " are not the known ones");
+  if (!cx.Matched(o.type.get(), &members)) {
+    if (!SameTypeName(o.type->name, name)) cx.Fail("expected " + name + ", found " + o.type->name);
+    if (o.type->memberNames != members) cx.Fail("the members of " + name + " are not the known ones");
+    if (types && !o.type->memberTypes.empty() && !SameMemberTypes(o.type->memberTypes, *types))
+      cx.Fail("the member types of " + name + " are not the known ones");
+    cx.Match(o.type.get(), &members);
+  }
   cx.Claim(v);
   return o;
 }
@@ -319,6 +325,7 @@ struct RecordShape {
   }
   static Value WriteRecord(WriteContext& cx, const R& r) {
     WriteVisitor w{cx, {}};
+    w.values.reserve(Type()->memberNames.size());
     const_cast<R&>(r).Fields(w);
     return NewObject(Type(), std::move(w.values));
   }

@@ -10,6 +10,7 @@ namespace Korvel::nrbf {
 class ByteWriter {
  public:
   std::string& bytes() { return out_; }
+  void Reserve(size_t n) { out_.reserve(n); }
   void U8(uint8_t b) { out_.push_back(static_cast<char>(b)); }
   void I32(int32_t v) { Bits(static_cast<uint32_t>(v), 4); }
   void Bits(uint64_t v, size_t n) {

@@ -1,5 +1,6 @@
 #include "game/save/nrbf/NrbfReader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/save/nrbf/ByteReader.h"
@@ -14,7 +15,11 @@ std::string Num(int64_t n) { return std::to_string(n); }
 
 class StreamReader {
  public:
-  explicit StreamReader(std::span<const uint8_t> bytes) : in_(bytes), slotBudget_(2 * bytes.size() + 4096) {}
+  explicit StreamReader(std::span<const uint8_t> bytes) : in_(bytes), slotBudget_(2 * bytes.size() + 4096) {
+    // Room for the ids of a usual save up front instead of growing the table
+    // a dozen times; capped, so a large file reserves no more than a save needs.
+    doc_.records.reserve(std::min<size_t>(bytes.size() / 16, size_t{1} << 15));
+  }
 
   Document Run() {
     ReadHeader();

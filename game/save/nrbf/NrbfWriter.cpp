@@ -21,6 +21,9 @@ class StreamWriter {
   std::string Run(const Value& root) {
     if (root.kind() != Value::Kind::Class && root.kind() != Value::Kind::Array)
       throw std::invalid_argument("the root of a stream must be an object");
+    // One buffer for the whole stream: a late-game save is some 170 KB.
+    out_.Reserve(256 * 1024);
+    ids_.reserve(8192);
     bool isNew = false;
     int32_t rootId = IdOf(root.identity(), isNew);
     out_.U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
@@ -54,8 +57,9 @@ class StreamWriter {
       return previousId_;
     }
     int32_t candidate = counter_++;
-    auto [it, inserted] = ids_.emplace(p, candidate);
-    isNew = inserted;
+    auto it = ids_.find(p);
+    isNew = it == ids_.end();
+    if (isNew) it = ids_.emplace(p, candidate).first;
     previous_ = p;
     previousId_ = it->second;
     return it->second;
@@ -110,11 +114,15 @@ class StreamWriter {
       else if (v.kind() == Value::Kind::Array) LibraryId(v.array()->library());
       else if (v.isNull() && mt.kind == BinaryType::Class) LibraryId(mt.library);
     }
-    auto known = metadata_.find(t.name);
-    if (known != metadata_.end() && Compatible(*known->second.type, t)) {
+    // A layout already written for this very class type needs no name lookup.
+    auto same = layoutIds_.find(&t);
+    auto known = same != layoutIds_.end() ? metadata_.end() : metadata_.find(t.name);
+    if (same != layoutIds_.end() || (known != metadata_.end() && Compatible(*known->second.type, t))) {
+      const int32_t layoutId = same != layoutIds_.end() ? same->second : known->second.id;
+      if (same == layoutIds_.end()) layoutIds_.emplace(&t, layoutId);
       out_.U8(static_cast<uint8_t>(RecordType::ClassWithId));
       out_.I32(id);
-      out_.I32(known->second.id);
+      out_.I32(layoutId);
     } else {
       int32_t libraryId = LibraryId(t.library);
       out_.U8(static_cast<uint8_t>(libraryId > 0 ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes));
@@ -125,7 +133,10 @@ class StreamWriter {
       for (const auto& mt : t.memberTypes) out_.U8(static_cast<uint8_t>(mt.kind));
       for (const auto& mt : t.memberTypes) WriteTypeInfo(mt);
       if (libraryId > 0) out_.I32(libraryId);
-      if (known == metadata_.end()) metadata_.emplace(t.name, Meta{id, &t});
+      if (known == metadata_.end()) {
+        metadata_.emplace(t.name, Meta{id, &t});
+        layoutIds_.emplace(&t, id);
+      }
     }
     for (size_t i = 0; i < obj.members.size(); ++i) {
       const MemberType& mt = t.memberTypes[i];
@@ -282,6 +293,8 @@ class StreamWriter {
   std::deque<std::pair<Value, int32_t>> queue_;
   std::unordered_map<std::string, int32_t> libraries_;
   std::unordered_map<std::string, Meta> metadata_;
+  // Class types whose layout the stream already holds, by the id of that layout.
+  std::unordered_map<const ClassType*, int32_t> layoutIds_;
 };
 
 }  // namespace
