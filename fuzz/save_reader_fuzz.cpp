@@ -1,6 +1,7 @@
 // The save reader on arbitrary bytes: it must refuse or load without a crash,
 // a hang or a sanitizer report, and whatever it loads must write and load
-// again to the same state.
+// again to the same state. The state is compared as written bytes: a NaN
+// float is the same state as itself though it never compares equal.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (r.outcome == Korvel::PlayerDataRead::Outcome::Read) {
     std::string again = Korvel::EncodePlayerData(*r.data);
     Korvel::PlayerDataRead back = Korvel::DecodePlayerData(again);
-    if (back.outcome != Korvel::PlayerDataRead::Outcome::Read || !(*back.data == *r.data)) std::abort();
+    if (back.outcome != Korvel::PlayerDataRead::Outcome::Read || Korvel::EncodePlayerData(*back.data) != again) std::abort();
   }
   return 0;
 }

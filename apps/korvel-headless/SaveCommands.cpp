@@ -1,8 +1,11 @@
 #include "SaveCommands.h"
 
+#include <filesystem>
 #include <iostream>
 
+#include "engine/ui/Utf8.h"
 #include "engine/util/Files.h"
+#include "game/save/check/SaveCheck.h"
 #include "game/save/graph/PlayerDataStream.h"
 
 namespace korvel::headless {
@@ -11,7 +14,7 @@ namespace {
 
 const char* kUsage =
     "usage: korvel-headless save dump FILE   print the saved game as JSON\n"
-    "       korvel-headless save check FILE  say whether the file loads, and why not\n";
+    "       korvel-headless save check FILE  say whether the file loads, what the game would mend, and why not\n";
 
 }  // namespace
 
@@ -23,27 +26,41 @@ int RunSaveCommand(const std::vector<std::string>& args) {
     return 2;
   }
   const std::string& file = args[2];
+  const std::string name = engine::Utf8::Escaped(file);
+  std::error_code ec;
+  if (const auto size = std::filesystem::file_size(file, ec); !ec && size > Korvel::MaxSaveFileBytes()) {
+    std::cout << name << ": does not load: " << Korvel::TooLargeReason(size) << "\n";
+    return 1;
+  }
   auto bytes = engine::Files::Read(file);
   if (!bytes) {
-    std::cerr << "korvel-headless: cannot read " << file << "\n";
+    std::cerr << "korvel-headless: cannot read " << name << "\n";
     return 1;
   }
   Korvel::PlayerDataRead r = Korvel::DecodePlayerData(*bytes);
   if (r.outcome == Korvel::PlayerDataRead::Outcome::OtherType) {
-    std::cout << file << ": does not load: the stream holds another type of object, not a saved game\n";
+    std::cout << name << ": does not load: the stream holds another type of object, not a saved game\n";
     return 1;
   }
   if (r.outcome == Korvel::PlayerDataRead::Outcome::Damaged) {
-    std::cout << file << ": does not load: " << r.error << "\n";
+    // The reason may quote bytes of the file.
+    std::cout << name << ": does not load: " << engine::Utf8::Escaped(r.error) << "\n";
     return 1;
   }
   if (args[1] == "dump") {
     std::cout << Korvel::PlayerDataToJson(*r.data).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     return 0;
   }
+  const Korvel::SaveCheck::Report report = Korvel::SaveCheck::Run(*r.data);
+  if (!report.Usable()) {
+    std::cout << name << ": cannot be used: " << engine::Utf8::Escaped(report.unusable) << "\n";
+    return 1;
+  }
   const auto& version = r.data->moduleRequest ? r.data->moduleRequest->gameVersion : Korvel::SaveString();
-  std::cout << file << ": loads: a saved game of version " << version.value_or("(none)") << ", " << r.data->chapterData.Count()
-            << " chapter(s), " << bytes->size() << " bytes\n";
+  std::cout << name << ": loads: a saved game of version " << engine::Utf8::Escaped(version.value_or("(none)")) << ", "
+            << r.data->chapterData.Count() << " chapter(s), " << bytes->size() << " bytes";
+  std::cout << (report.mends.empty() ? "\n" : "; the game would mend:\n");
+  for (const std::string& mend : report.mends) std::cout << "  " << engine::Utf8::Escaped(mend) << "\n";
   return 0;
 }
 

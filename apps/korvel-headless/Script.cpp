@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/InputField.h"
-#include "engine/util/Log.h"
+#include "engine/util/Notice.h"
 
 namespace korvel::headless {
 
@@ -18,19 +18,19 @@ void Tap(const ScriptLine& l, const engine::GameObject& target) {
   if (auto at = ScreenPointOf(target))
     engine::Input::Tap(*at);
   else
-    engine::Log::Warning(Where(l) + ": no camera shows " + l.object);
+    engine::Log::Notice(Where(l) + ": no camera shows " + l.object);
 }
 
 void Type(const ScriptLine& l) {
   engine::GameObject* target = FindNamed(l.object);
   engine::InputField* field = target && target->activeInHierarchy() ? target->GetComponent<engine::InputField>() : nullptr;
   if (!field) {
-    engine::Log::Warning(Where(l) + ": no input field shown named " + l.object);
+    engine::Log::Notice(Where(l) + ": no input field shown named " + l.object);
     return;
   }
   field->ActivateInputField();
   if (!field->isFocused()) {
-    engine::Log::Warning(Where(l) + ": the input field " + l.object + " takes no typing");
+    engine::Log::Notice(Where(l) + ": the input field " + l.object + " takes no typing");
     return;
   }
   field->Type(l.text);
@@ -70,7 +70,7 @@ void ScriptRunner::Do(Pending& p, double now) {
       if (target)
         Tap(l, *target);
       else
-        engine::Log::Warning(Where(l) + ": nothing to tap named " + l.object);
+        engine::Log::Notice(Where(l) + ": nothing to tap named " + l.object);
       break;
     }
     case Action::PrintText:

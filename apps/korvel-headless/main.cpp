@@ -16,7 +16,12 @@
 #include "Status.h"
 #include "Timeline.h"
 #include "engine/Engine.h"
+#include "game/core/boot/ContentSelfCheck.h"
+#include "game/core/boot/GameConfig.h"
+#include "game/core/paths/PlayerDataPath.h"
 #include "game/core/scene/GameScenes.h"
+#include "game/core/serialize/FileWriteQueue.h"
+#include "game/save/PlayerDataMgr.h"
 
 namespace {
 
@@ -42,6 +47,14 @@ std::optional<std::vector<korvel::headless::ScriptLine>> ReadScript(const std::s
     return std::nullopt;
   }
   return korvel::headless::ParseScript(text, error);
+}
+
+// A save that could not be written, once until saving works again; every
+// later save tries again.
+void ReportFailedSave() {
+  if (auto failure = Korvel::FileWriteQueue::TakeNewFailure())
+    korvel::headless::PrintLine("korvel-headless: the game could not be saved to " + failure->path + " (" + failure->why +
+                                "); it tries again at the next save");
 }
 
 }  // namespace
@@ -71,6 +84,11 @@ int main(int argc, char** argv) {
   }
   if (options->dataDir) engine::Paths::SetPersistentDataPath(*options->dataDir);
   if (options->assetsDir) engine::Paths::SetStreamingAssetsPath(*options->assetsDir);
+  // A folder that cannot hold the save would let the game play and keep nothing.
+  if (std::string why; !engine::Files::CheckWritableFolder(engine::Paths::persistentDataPath(), &why)) {
+    std::cerr << "korvel-headless: the data folder cannot hold the saved game: " << why << "\n";
+    return 1;
+  }
   const auto realNow = engine::WallClock::Clock::now();
   const auto stamp = NewestSaveStamp();
   auto start = RunStart(realNow, stamp, options->awayMinutes, error);
@@ -83,8 +101,21 @@ int main(int argc, char** argv) {
   engine::WallClock::UseSimulated(*start);
   engine::Time::setTargetFrameRate(kFramesPerSecond);
 
+  // Broken content would play on as a frozen or moneyless town: refuse it.
+  // The check runs before the start-up switches the log by the game model, so
+  // it switches it first: the player's build says only the reason.
+  engine::Log::SetEnabled(Korvel::GameConfig::IsDebugModel());
+  if (auto faults = Korvel::ContentSelfCheck::Faults(); !faults.empty()) {
+    std::cerr << "korvel-headless: the packed content is broken: " << faults.front();
+    if (faults.size() > 1) std::cerr << " (and " << faults.size() - 1 << " more)";
+    std::cerr << "\n";
+    return 3;
+  }
+
   GameWatch watch;
   Boot();
+  std::cerr << "korvel-headless: saved game in " << Korvel::PlayerDataPath::PlayerDataSaveDir() << "\n";
+  if (const std::string& notice = Korvel::PlayerDataMgr::Ins()->loadNotice; !notice.empty()) PrintLine("korvel-headless: " + notice);
   watch.PollScreens();
 
   const float dt = 1.0f / kFramesPerSecond;
@@ -98,11 +129,13 @@ int main(int argc, char** argv) {
     watch.SetTime(static_cast<double>(f) / kFramesPerSecond);
     engine::Runtime::Get().RunFrame(dt);
     watch.PollScreens();
+    ReportFailedSave();
     if (f % framesPerMinute == 0) PrintLine("[minute " + std::to_string(f / framesPerMinute) + "] " + StatusFields());
   }
   // A run of no minutes still says where the game stands.
   if (totalFrames == 0) PrintLine("[minute 0] " + StatusFields());
   script.ReportUnmetWaits();
   engine::Application::Quit();
+  ReportFailedSave();
   return waitsMet ? 0 : 1;
 }

@@ -2,13 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <limits>
 #include <map>
+#include <optional>
+#include <system_error>
 #include <variant>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/Paths.h"
+#include "engine/util/DamagedFiles.h"
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
+#include "engine/util/Notice.h"
 
 namespace engine::PlayerPrefs {
 
@@ -19,6 +25,7 @@ using Value = std::variant<int, float, std::string>;
 struct PrefsState {
   bool loaded = false;
   bool dirty = false;
+  bool damaged = false;  // the file on disk held entries that were dropped
   std::string path;
   std::map<std::string, Value> values;
   int hook = 0;
@@ -29,27 +36,42 @@ struct PrefsState {
   static void Flush();
 };
 
+// One stored entry, {"t": "i"|"f"|"s", "v": value}; nothing when it is not one.
+std::optional<Value> ReadEntry(const nlohmann::json& e) {
+  if (!e.is_object() || !e.contains("t") || !e.contains("v") || !e["t"].is_string()) return std::nullopt;
+  const std::string& t = e["t"].get_ref<const std::string&>();
+  const nlohmann::json& v = e["v"];
+  if (t == "i" && v.is_number_integer()) {
+    auto n = v.get<long long>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    return Value(int(n));
+  }
+  if (t == "f" && v.is_number()) return Value(v.get<float>());
+  if (t == "s" && v.is_string()) return Value(v.get<std::string>());
+  return std::nullopt;
+}
+
 PrefsState& S() {
   PrefsState& s = Runtime::Get().Extension<PrefsState>();
   if (!s.loaded) {
     s.loaded = true;
     s.path = (Paths::persistentDataPath() / "settings.json").string();
     if (auto text = Files::Read(s.path)) {
-      try {
-        auto j = nlohmann::json::parse(*text);
+      // A bad entry is dropped alone (named by its key, never its value);
+      // the file itself is kept aside before the first write over it.
+      nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+      if (!j.is_object()) {
+        Log::Notice("Stored settings unreadable, starting empty");
+        s.damaged = true;
+      } else {
         for (auto& [k, v] : j.items()) {
-          if (!v.is_object() || !v.contains("t") || !v.contains("v")) continue;
-          std::string t = v["t"];
-          if (t == "i")
-            s.values[k] = v["v"].get<int>();
-          else if (t == "f")
-            s.values[k] = v["v"].get<float>();
-          else
-            s.values[k] = v["v"].get<std::string>();
+          if (auto value = ReadEntry(v)) {
+            s.values[k] = std::move(*value);
+          } else {
+            Log::Notice("Stored setting dropped, its entry is damaged: " + k);
+            s.damaged = true;
+          }
         }
-      } catch (const std::exception& e) {
-        Log::Error("Stored settings unreadable, starting empty: " + std::string(e.what()));
-        s.values.clear();
       }
     }
   }
@@ -70,6 +92,14 @@ void PrefsState::Flush() {
       j[k] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
   }
   std::string err;
+  if (s.damaged) {
+    s.damaged = false;
+    std::error_code ec;
+    std::filesystem::path aside = DamagedFiles::AsideName(s.path);
+    std::filesystem::copy_file(s.path, aside, ec);
+    if (ec) Log::Notice("Damaged stored settings not kept aside: " + ec.message());
+    else Log::Notice("Damaged stored settings kept as " + aside.string());
+  }
   if (!Files::WriteAtomic(s.path, j.dump(1), &err)) Log::Error("Stored settings not written: " + err);
 }
 

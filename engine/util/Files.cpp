@@ -72,4 +72,27 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
   return ss.str();
 }
 
+bool CheckWritableFolder(const std::filesystem::path& dir, std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::exists(dir, ec)) {
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+      if (error) *error = "cannot create the folder " + dir.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  if (!std::filesystem::is_directory(dir, ec)) {
+    if (error) *error = dir.string() + " is not a folder";
+    return false;
+  }
+  const std::filesystem::path probe = dir / (".write-probe" + std::to_string(::getpid()));
+  std::string why;
+  if (!WriteAtomic(probe, "", &why)) {
+    if (error) *error = "cannot write in the folder " + dir.string() + " (" + why + ")";
+    return false;
+  }
+  std::filesystem::remove(probe, ec);
+  return true;
+}
+
 }  // namespace engine::Files

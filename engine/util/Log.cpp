@@ -1,9 +1,11 @@
 #include "engine/util/Log.h"
+#include "engine/util/Notice.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -62,6 +64,14 @@ void Write(LogLevel level, std::string_view message) {
   std::string msg(message);
   static const std::string noStack;
   for (auto& [id, h] : hooks) h(level, msg, noStack);
+}
+
+void Notice(std::string_view message) {
+  LogState& s = S();
+  if (s.enabled) return Write(LogLevel::Error, message);
+  std::lock_guard lock(s.mutex);
+  std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
+  std::fflush(stderr);
 }
 
 void SetEnabled(bool enabled) { S().enabled = enabled; }

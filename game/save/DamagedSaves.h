@@ -9,6 +9,7 @@ namespace Korvel::DamagedSaves {
 
 // Renames each existing file to "<name>.damaged-<yyyyMMdd-HHmmss>" (a number
 // is added when that name is taken); missing files are skipped. Logged.
-void MoveAside(const std::vector<std::string>& paths);
+// Answers the new name of each file kept ("" for one skipped or not moved).
+std::vector<std::string> MoveAside(const std::vector<std::string>& paths);
 
 }  // namespace Korvel::DamagedSaves

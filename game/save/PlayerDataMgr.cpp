@@ -8,6 +8,7 @@
 #include "game/save/DiffGameVersion.h"
 #include "game/save/DamagedSaves.h"
 #include "game/save/SaveMgr.h"
+#include "game/save/check/SaveCheck.h"
 #include "game/save/graph/PlayerDataStream.h"
 
 namespace Korvel {
@@ -17,43 +18,67 @@ void PlayerDataMgr::Init() {
   LoadPlayerData();
 }
 
+namespace {
+
+// A file's save after the check of its meaning; null when the file does not
+// load or the save cannot be used (logged).
+std::unique_ptr<PlayerData> ReadCheckedSave(const std::string& path) {
+  bool ok = false;
+  std::unique_ptr<PlayerData> save = BinarySerializ::DeserializeObj<PlayerData>(path, ok);
+  if (!ok || !save) return nullptr;
+  const SaveCheck::Report report = SaveCheck::Run(*save);
+  for (const std::string& mend : report.mends) engine::Log::Error("存档修正 " + path + ": " + mend);
+  if (report.Usable()) return save;
+  engine::Log::Error("存档无法使用 " + path + ": " + report.unusable);
+  return nullptr;
+}
+
+}  // namespace
+
 void PlayerDataMgr::LoadPlayerData() {
+  loadNotice.clear();
   const std::string mainPath = PlayerDataPath::PlayerDataSavePath();
+  const std::string backupPath = PlayerDataPath::PlayerBackUpDataSavePath();
   if (std::filesystem::exists(mainPath)) {
-    bool ok = false;
-    data = BinarySerializ::DeserializeObj<PlayerData>(mainPath, ok);
-    if (ok && data) {
+    data = ReadCheckedSave(mainPath);
+    if (data) {
       engine::Log::Info("读取玩家存档成功！");
     } else {
       data = LoadBackUpData();
       if (!data) {
         engine::Log::Error("错误:读取玩家备份基础数据失败,创建新的存档！！");
         // Neither file loads: keep both aside before the new game is written over them.
-        DamagedSaves::MoveAside({mainPath, PlayerDataPath::PlayerBackUpDataSavePath()});
+        const std::vector<std::string> kept = DamagedSaves::MoveAside({mainPath, backupPath});
+        loadNotice = "the saved game " + mainPath + " did not load and is kept as " + (kept[0].empty() ? "(not moved)" : kept[0]) +
+                     "; no backup loaded, a new game starts";
+        engine::Log::Error(loadNotice);
         CreateNewData();
         return;
       }
       engine::Log::Error("错误:读取备份基础存档成功");
+      // The backup is older: what the damaged file held since then stays on the disk.
+      const std::string kept = DamagedSaves::MoveAside({mainPath})[0];
+      loadNotice = "the saved game " + mainPath + " did not load and is kept as " + (kept.empty() ? "(not moved)" : kept) +
+                   "; the backup " + backupPath + " was loaded";
     }
   } else {
     data = LoadBackUpData();
     if (!data) {
       engine::Log::Info("没有存档，创建新的玩家数据！");
-      DamagedSaves::MoveAside({PlayerDataPath::PlayerBackUpDataSavePath()});
+      DamagedSaves::MoveAside({backupPath});
       CreateNewData();
       return;
     }
     engine::Log::Error("没找到存档，但是找到了备份存档！");
   }
+  if (!loadNotice.empty()) engine::Log::Error(loadNotice);
   HandleGameVersion();
 }
 
 std::unique_ptr<PlayerData> PlayerDataMgr::LoadBackUpData() {
   const std::string path = PlayerDataPath::PlayerBackUpDataSavePath();
   if (!std::filesystem::exists(path)) return nullptr;
-  bool ok = false;
-  auto backup = BinarySerializ::DeserializeObj<PlayerData>(path, ok);
-  return ok ? std::move(backup) : nullptr;
+  return ReadCheckedSave(path);
 }
 
 void PlayerDataMgr::CreateNewData() {

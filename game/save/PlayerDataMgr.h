@@ -19,6 +19,9 @@ class PlayerDataMgr : public Singleton<PlayerDataMgr> {
  public:
   // The live saved state; set from the end of Init on.
   std::unique_ptr<PlayerData> data;
+  // For the player, after a load that could not use the main file: which
+  // file was kept and which was loaded. Empty otherwise.
+  std::string loadNotice;
 
   void Init();
   void LoadPlayerData();

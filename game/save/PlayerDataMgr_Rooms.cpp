@@ -16,6 +16,7 @@
 #include "game/screens/StoreRoomPanel.h"
 #include "game/shop/TechSkillManage.h"
 #include "game/shop/rooms/Area_Store_LvMgr.h"
+#include "game/tables/rules/WorkerRules.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/CustomerCome.h"
 #include "game/tables/sheets/CustomerComeAds.h"
@@ -115,8 +116,7 @@ void PlayerDataMgr::UpdateShopRoomTime(int32_t id, int32_t _chapterID) {
   if (!r) return;
   const auto& forge = ForgeTime_DataGetter::GetDataByID(id);
   r->forgeTimeLv += 1;
-  r->upForgeTimeGold = GlobalFunction::Multiplication(BigInt(forge.BaseExpense + BigInt(r->forgeTimeLv) * forge.GrowthCost),
-                                                      forge.GrowthCoefficient + 1);
+  r->upForgeTimeGold = TableRules::ForgeStepPrice(forge, r->forgeTimeLv);
   const float reduced = forge.CraftingDuration - forge.TimeReductionPerLv * static_cast<float>(r->forgeTimeLv - 1);
   r->curforgeTime = MathExtension::ConvertTwoDecimal(reduced, 2);
 }

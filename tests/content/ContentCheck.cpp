@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace korvel::test::content {
 
 std::string Finding::Text() const {
+  if (row < 0) return sheet + ": " + rule;
   return sheet + (row > 0 ? " row " + std::to_string(row) : std::string(" (sheet)")) + ": " + rule;
 }
 
@@ -74,6 +75,52 @@ std::vector<Language> LoadLanguages(const fs::path& content) {
     if (!data) throw std::runtime_error("language " + name + ": " + error);
     out.push_back({name, std::move(*data)});
   }
+  return out;
+}
+
+namespace {
+
+template <class Record>
+std::vector<std::string> ColumnsOf() {
+  std::vector<std::string> out;
+  for (const tables::ColumnSpec& c : tables::RecordColumns<Record>::kSpecs) out.emplace_back(c.name);
+  return out;
+}
+
+void CheckRowColumns(const std::string& sheet, int row, const nlohmann::json& cells,
+                     const std::vector<std::string>& columns, std::vector<Finding>& out) {
+  if (!cells.is_object()) {
+    out.push_back({sheet, row, "the row is no object of cells"});
+    return;
+  }
+  for (const std::string& c : columns)
+    if (!cells.contains(c)) out.push_back({sheet, row, "column " + c + " is missing"});
+  for (auto& [key, value] : cells.items())
+    if (std::find(columns.begin(), columns.end(), key) == columns.end())
+      out.push_back({sheet, row, "key " + key + " is no column of the sheet (misspelled or extra)"});
+}
+
+}  // namespace
+
+std::vector<Finding> CheckColumns(const SheetTexts& sheets) {
+  std::vector<Finding> out;
+  auto table = [&](const std::string& sheet, const std::vector<std::string>& columns) {
+    auto it = sheets.find(sheet);
+    if (it == sheets.end() || !it->second.is_array()) {
+      out.push_back({sheet, 0, "the sheet is missing or no array of rows"});
+      return;
+    }
+    int row = 0;
+    for (const auto& cells : it->second) CheckRowColumns(sheet, ++row, cells, columns, out);
+  };
+#define KORVEL_CHECK_FAMILY(X) table(std::string(X##_Data::kSheetName), ColumnsOf<X##_PropertyBase>());
+  KORVEL_FOR_EACH_SHEET_FAMILY(KORVEL_CHECK_FAMILY)
+#undef KORVEL_CHECK_FAMILY
+  table(std::string(Map_1_Data::kSheetName), ColumnsOf<Map_PropertyBase>());
+  table(std::string(Map_2_Data::kSheetName), ColumnsOf<Map_PropertyBase>());
+  auto constants = sheets.find("AppConst");
+  if (constants == sheets.end()) out.push_back({"AppConst", 0, "the sheet is missing"});
+  else CheckRowColumns("AppConst", 0, constants->second, ColumnsOf<AppConst_Property>(), out);
   return out;
 }
 

@@ -18,7 +18,7 @@ namespace korvel::test::content {
 
 struct Finding {
   std::string sheet;
-  int row = 0;
+  int row = 0;  // -1: the finding is about no sheet (sheet then names the file)
   std::string rule;
   std::string Text() const;
 };
@@ -54,6 +54,11 @@ SheetTexts ReadStagedSheets(const std::filesystem::path& staged);
 // name resolves to a text in every language, with no more placeholders than
 // the screen fills and the same placeholders in every language.
 std::vector<Finding> CheckTexts(const SheetTexts& sheets, const std::vector<Language>& languages);
+
+// Every row of every staged sheet carries exactly the columns of the game's
+// row record: a key the record lacks (misspelled or extra) and a column the
+// row lacks are each named with the sheet and the row.
+std::vector<Finding> CheckColumns(const SheetTexts& sheets);
 
 // Every sprite, template, sound and skeleton a sheet names is in the manifest.
 std::vector<Finding> CheckAssets(const SheetTexts& sheets, const nlohmann::json& manifest);

@@ -78,6 +78,37 @@ TEST_F(ContentTest, EveryAssetASheetNamesIsInTheContentManifest) {
   EXPECT_TRUE(findings.empty()) << Report(findings);
 }
 
+TEST_F(ContentTest, EveryRowCarriesExactlyItsSheetsColumns) {
+  Stage();
+  std::vector<Finding> findings = CheckColumns(ReadStagedSheets(staged_.path()));
+  EXPECT_TRUE(findings.empty()) << Report(findings);
+}
+
+// A renamed column reads 0 in every row without a word from the loader: the
+// check names the key it does not know and the column it misses.
+TEST_F(ContentTest, ARenamedExtraOrMissingColumnFailsNamingTheSheetRowAndKey) {
+  Stage([](const std::string& sheet, nlohmann::ordered_json& rows) {
+    if (sheet == "StoreBasicInfo")
+      for (auto& row : rows) {
+        row["QuarterUpVlaue"] = row["QuarterUpValue"];
+        row.erase("QuarterUpValue");
+      }
+    if (sheet == "Quest") rows[3]["Remark"] = "extra";
+    if (sheet == "StageUp") rows[7].erase("IncomeAdvance");
+    if (sheet == "AppConst") rows.erase("NoOperation");
+  });
+  std::vector<Finding> findings = CheckColumns(ReadStagedSheets(staged_.path()));
+  for (const char* expected : {
+           "StoreBasicInfo row 1: column QuarterUpValue is missing",
+           "StoreBasicInfo row 8: key QuarterUpVlaue is no column of the sheet (misspelled or extra)",
+           "Quest row 4: key Remark is no column of the sheet (misspelled or extra)",
+           "StageUp row 8: column IncomeAdvance is missing",
+           "AppConst (sheet): column NoOperation is missing",
+       })
+    EXPECT_TRUE(Has(findings, expected)) << expected << "\nfound:\n" << Report(findings);
+  EXPECT_EQ(findings.size(), 2 * 8 + 3u) << Report(findings);
+}
+
 // One break per kind of rule: a key off its position, a run cut short, a boss
 // row that is not last, a boss no upgrade can beat, a task out of order, a model the battle cannot know,
 // a text that is not there, a placeholder no screen fills, an unlisted asset.

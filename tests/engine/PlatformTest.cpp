@@ -26,6 +26,50 @@ TEST_F(PlatformTest, DamagedSettingsFileStartsEmptyWithALog) {
   std::ofstream(dataDir_ / "settings.json") << "{not json";
   EXPECT_FALSE(PlayerPrefs::HasKey("x"));
   EXPECT_TRUE(log_.Contains("Stored settings unreadable"));
+  PlayerPrefs::SetInt("x", 1);
+  Frames(1);
+  int kept = 0;
+  for (auto& e : std::filesystem::directory_iterator(dataDir_.path()))
+    kept += e.path().filename().string().rfind("settings.json.damaged-", 0) == 0;
+  EXPECT_EQ(kept, 1);
+}
+
+// One bad entry is dropped alone, named by its key and never by its value; the
+// damaged file is kept once, beside the settings, before the first rewrite.
+TEST_F(PlatformTest, ABadSettingIsDroppedAloneAndTheDamagedFileKeptOnce) {
+  const std::string damaged =
+      R"({"accountId": {"t": "s", "v": "dev-42"}, "volume": {"t": "f", "v": 0.5},)"
+      R"( "level": {"t": "i", "v": "secret-7"}, "big": {"t": "i", "v": 99999999999},)"
+      R"( "odd": {"t": "q", "v": 1}, "bare": 3, "music": {"t": "i", "v": 1}})";
+  std::ofstream(dataDir_ / "settings.json") << damaged;
+  EXPECT_EQ(PlayerPrefs::GetString("accountId"), "dev-42");
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(PlayerPrefs::GetInt("music"), 1);
+  for (const char* bad : {"level", "big", "odd", "bare"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(bad)) << bad;
+    EXPECT_TRUE(log_.Contains(std::string("Stored setting dropped, its entry is damaged: ") + bad)) << bad;
+  }
+  EXPECT_FALSE(log_.Contains("secret-7"));
+
+  auto asides = [&] {
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dataDir_.path()))
+      if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0) names.push_back(e.path().string());
+    return names;
+  };
+  EXPECT_TRUE(asides().empty()) << "nothing is copied before the file is rewritten";
+  PlayerPrefs::SetInt("level", 4);
+  Frames(1);
+  PlayerPrefs::SetInt("level", 5);
+  Frames(1);
+  auto kept = asides();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Files::Read(kept[0]).value_or(""), damaged);
+
+  Runtime::Reset();
+  Paths::SetPersistentDataPath(dataDir_.path());
+  EXPECT_EQ(PlayerPrefs::GetString("accountId"), "dev-42");
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 5);
 }
 
 TEST_F(PlatformTest, AtomicWriteReplacesWholeAndLeavesNoTemporaries) {

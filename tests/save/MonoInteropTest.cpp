@@ -3,36 +3,22 @@
 // fields, and writes a save with chosen values that our game then loads.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/SaveFixtures.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
 
 namespace {
 
-struct Shell {
-  int exitCode;
-  std::string output;
-};
-
-Shell Sh(const std::string& cmd) {
-  Shell r{-1, {}};
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-  int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Shell = korvel::test::HeadlessRun;
+Shell Sh(const std::string& cmd) { return korvel::test::RunShell(cmd); }
 
 class MonoInteropTest : public ::testing::Test {
  protected:
@@ -129,6 +115,35 @@ TEST_F(MonoInteropTest, OurGameLoadsASaveTheFormatterWrote) {
   EXPECT_EQ(d.HeroicRoleSaveDic.Find(9)->get()->_ProwerBase, 1234.9f);
   // And it goes through our writer and reader again.
   EXPECT_EQ(DecodePlayerData(EncodePlayerData(d)).outcome, PlayerDataRead::Outcome::Read);
+}
+
+TEST_F(MonoInteropTest, ASaveTheFormatterWroteUnderAnotherProgramNameLoadsAndIsWrittenBackUnderOurs) {
+  // The same classes in an assembly of another name: every library record names it.
+  Shell built = Sh("mcs -nologo -out:" + (dir_ / "Smithy.exe").string() + " -r:System.Numerics.dll " + KORVEL_TEST_DATA_DIR +
+                   "/interop/SaveClasses.cs");
+  ASSERT_EQ(built.exitCode, 0) << built.output;
+  Shell wrote = Sh("mono " + (dir_ / "Smithy.exe").string() + " write " + (dir_ / "theirs.data").string());
+  ASSERT_EQ(wrote.exitCode, 0) << wrote.output;
+  std::ifstream in(dir_ / "theirs.data", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_NE(bytes.find("Smithy, Version="), std::string::npos);
+  PlayerDataRead r = DecodePlayerData(bytes);
+  ASSERT_EQ(r.outcome, PlayerDataRead::Outcome::Read) << r.error;
+  EXPECT_EQ(r.data->curChapter, 2);
+  EXPECT_EQ(r.data->HeroicRoleSaveDic.Find(9)->get()->_ProwerBase, 1234.9f);
+  const std::string ours = EncodePlayerData(*r.data);
+  EXPECT_EQ(ours.find("Smithy"), std::string::npos);
+  EXPECT_NE(ours.find("Korvel, Version=0.0.0.0"), std::string::npos);
+  // And it plays: the headless game starts from it and writes it back under our name.
+  std::filesystem::create_directories(dir_ / "data");
+  std::ofstream(dir_ / "data" / "PlayerData.data", std::ios::binary) << bytes;
+  Shell played = korvel::test::RunHeadless("--minutes 3 --data-dir " + (dir_ / "data").string());
+  ASSERT_EQ(played.exitCode, 0) << played.output.substr(0, 2000);
+  EXPECT_NE(played.output.find("[minute 3]"), std::string::npos) << played.output.substr(0, 2000);
+  std::ifstream again(dir_ / "data" / "PlayerData.data", std::ios::binary);
+  std::string written((std::istreambuf_iterator<char>(again)), {});
+  EXPECT_EQ(written.find("Smithy"), std::string::npos);
+  EXPECT_EQ(DecodePlayerData(written).outcome, PlayerDataRead::Outcome::Read);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the version migration, and the writes through the ordered writer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -88,7 +90,63 @@ TEST_F(PlayerDataMgrTest, MainFileCutShortLoadsTheBackup) {
   EXPECT_TRUE(log_.Contains("读取PlayerData数据失败:"));
   EXPECT_TRUE(Logged("错误:读取备份基础存档成功", engine::LogLevel::Error));
   EXPECT_TRUE(*mgr.data == backup);
-  EXPECT_TRUE(AsideFiles().empty());
+  // The damaged file held what the older backup lacks: it is kept, byte for byte.
+  std::vector<fs::path> aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), bytes.substr(0, bytes.size() / 2));
+  EXPECT_NE(mgr.loadNotice.find("kept as " + aside[0].string()), std::string::npos) << mgr.loadNotice;
+  EXPECT_NE(mgr.loadNotice.find("the backup " + BackupFile().string() + " was loaded"), std::string::npos) << mgr.loadNotice;
+}
+
+TEST_F(PlayerDataMgrTest, AMainFileThatCannotBeReadIsKeptBeforeTheBackupLoads) {
+  // A folder in the save's place reads as nothing, as a file without read permission does.
+  fs::create_directories(MainFile() / "inside");
+  PlayerData backup = Save(kRunning, 4);
+  WriteFile(BackupFile(), EncodePlayerData(backup));
+  auto& mgr = Load();
+  EXPECT_TRUE(*mgr.data == backup);
+  std::vector<fs::path> aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(fs::exists(aside[0] / "inside"));
+}
+
+TEST_F(PlayerDataMgrTest, AMainFileWithoutReadPermissionIsKeptByteForByte) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string bytes = EncodePlayerData(Save(kRunning, 2));
+  WriteFile(MainFile(), bytes);
+  fs::permissions(MainFile(), fs::perms::none);
+  WriteFile(BackupFile(), EncodePlayerData(Save(kRunning, 4)));
+  auto& mgr = Load();
+  EXPECT_EQ(mgr.data->chapterData.Find(1)->get()->shopRoomSaveList.Count(), 4);
+  std::vector<fs::path> aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  fs::permissions(aside[0], fs::perms::owner_read);
+  EXPECT_EQ(ReadFile(aside[0]), bytes);
+}
+
+TEST_F(PlayerDataMgrTest, AMainFileWhoseMeaningCannotBeUsedTakesTheDamagedPath) {
+  PlayerData unusable = Save(kRunning, 2);
+  unusable.chapterData = NetDictionary<int32_t, Box<ChapterData>>::New();
+  const std::string bytes = EncodePlayerData(unusable);
+  WriteFile(MainFile(), bytes);
+  PlayerData backup = Save(kRunning, 3);
+  WriteFile(BackupFile(), EncodePlayerData(backup));
+  auto& mgr = Load();
+  EXPECT_TRUE(log_.Contains("存档无法使用"));
+  EXPECT_TRUE(*mgr.data == backup);
+  ASSERT_EQ(AsideFiles().size(), 1u);
+  EXPECT_EQ(ReadFile(AsideFiles()[0]), bytes);
+}
+
+TEST_F(PlayerDataMgrTest, AFileOverTheSizeLimitIsRefusedBeforeItIsRead) {
+  const uint64_t was = MaxSaveFileBytes();
+  const std::string bytes = EncodePlayerData(Save(kRunning, 2));
+  MaxSaveFileBytes() = bytes.size() - 1;
+  WriteFile(MainFile(), bytes);
+  auto& mgr = Load();
+  MaxSaveFileBytes() = was;
+  EXPECT_TRUE(log_.Contains("more than the " + std::to_string(bytes.size() - 1) + " a saved game may take"));
+  EXPECT_EQ(mgr.data->chapterData.Count(), 1) << "a new game";
 }
 
 TEST_F(PlayerDataMgrTest, BothFilesDamagedKeepsThemAsideAndStartsANewGame) {

@@ -128,7 +128,7 @@ TEST_F(RoomsTest, ClerksForgeSpeedCrewsAndSkills) {
 
   mgr.UpdateShopRoomTime(1);
   EXPECT_EQ(room.forgeTimeLv, 2);
-  EXPECT_EQ(room.upForgeTimeGold, 1800) << "(1000 + 2 x 100) x 1.5";
+  EXPECT_EQ(room.upForgeTimeGold, 1300) << "1000 + 2 x 100 x 1.5";
   EXPECT_FLOAT_EQ(room.curforgeTime, 4.85f);
   mgr.UpForge(1);
   EXPECT_EQ(room.forgeLv, 1);

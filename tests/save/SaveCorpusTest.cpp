@@ -2,6 +2,7 @@
 // byte, and every input that once broke the reader is read without harm.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,33 @@ TEST(SaveCorpus, EveryFileReplays) {
   for (const auto& e : fs::directory_iterator(kCorpus / "crashes")) {
     if (e.path().filename() == ".keep") continue;
     PlayerDataRead r = DecodePlayerData(ReadFile(e.path()));
-    if (r.outcome == PlayerDataRead::Outcome::Read) EncodePlayerData(*r.data);
+    if (r.outcome != PlayerDataRead::Outcome::Read) continue;
+    // What loads writes back to the same state and dumps as valid JSON.
+    std::string again = EncodePlayerData(*r.data);
+    PlayerDataRead back = DecodePlayerData(again);
+    ASSERT_EQ(back.outcome, PlayerDataRead::Outcome::Read) << e.path() << ": " << back.error;
+    EXPECT_EQ(EncodePlayerData(*back.data), again) << e.path();
+    std::string json = PlayerDataToJson(*r.data).dump();
+    EXPECT_FALSE(nlohmann::json::parse(json, nullptr, false).is_discarded()) << e.path();
   }
+}
+
+TEST(SaveCorpus, TheFuzzFindsReadAsTheRuntimeReadsThem) {
+  PlayerDataRead late = DecodePlayerData(ReadFile(kCorpus / "crashes" / "date-past-year-9999.data"));
+  EXPECT_EQ(late.outcome, PlayerDataRead::Outcome::Damaged);
+  EXPECT_NE(late.error.find("past the year 9999"), std::string::npos) << late.error;
+
+  PlayerDataRead nan = DecodePlayerData(ReadFile(kCorpus / "crashes" / "float-not-a-number.data"));
+  ASSERT_EQ(nan.outcome, PlayerDataRead::Outcome::Read) << nan.error;
+  EXPECT_NE(PlayerDataToJson(*nan.data).dump().find("\"NaN\""), std::string::npos);
+}
+
+TEST(SaveCorpus, FloatsOutsideJsonAreWrittenAsTheirNames) {
+  using savegraph::FloatJson;
+  EXPECT_EQ(FloatJson(std::nanf("")), "NaN");
+  EXPECT_EQ(FloatJson(INFINITY), "Infinity");
+  EXPECT_EQ(FloatJson(-HUGE_VAL), "-Infinity");
+  EXPECT_EQ(FloatJson(0.1f).dump(), "0.1");
 }
 
 }  // namespace

@@ -182,6 +182,12 @@ TEST_F(SceneChapterColTest, ARoomsForgeClerksAndForgingSlotsAreRepaired) {
   // 100 + (20 × 10) × 1.5; 10 - 0.25 × 19.
   EXPECT_EQ(first.upForgeTimeGold, BigInt(400));
   EXPECT_FLOAT_EQ(first.curforgeTime, 5.25f);
+  // A room as built and as levelled shows the price the repair pass gives after a restart.
+  EXPECT_EQ(ShopRoomSave(2).upForgeTimeGold, second.upForgeTimeGold);
+  PlayerDataMgr::Ins()->UpdateShopRoomTime(2);
+  const BigInt levelled = second.upForgeTimeGold;
+  SceneChapterCol::CheckGameData();
+  EXPECT_EQ(second.upForgeTimeGold, levelled);
   EXPECT_EQ(first.waiterLv.items(), (std::vector<int32_t>{0, 0, 10}));
   ASSERT_EQ(first.waiterUpGold.Length(), 3) << "prices made for every clerk slot";
   EXPECT_EQ(first.waiterUpGold[0], BigInt(50));

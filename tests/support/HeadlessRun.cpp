@@ -8,7 +8,11 @@
 namespace korvel::test {
 
 HeadlessRun RunHeadless(const std::string& args, const std::string& env) {
-  const std::string cmd = (env.empty() ? "" : env + " ") + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args + " 2>&1";
+  return RunShell((env.empty() ? "" : env + " ") + std::string(KORVEL_BUILD_DIR) + "/bin/korvel-headless " + args);
+}
+
+HeadlessRun RunShell(const std::string& command) {
+  const std::string cmd = command + " 2>&1";
   HeadlessRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

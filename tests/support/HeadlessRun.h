@@ -13,5 +13,7 @@ struct HeadlessRun {
 };
 
 HeadlessRun RunHeadless(const std::string& args, const std::string& env = "");
+// Any shell command, run the same way.
+HeadlessRun RunShell(const std::string& command);
 
 }  // namespace korvel::test

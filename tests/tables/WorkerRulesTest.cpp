@@ -40,7 +40,7 @@ TEST_F(TableRulesTest, ForgeTimePriceAndRewardMarks) {
   forge.MaxLevel = 20;
   EXPECT_EQ(ForgeDuration(forge, 4), 9.0f);  // 10 - 0.999 = 9.001
   EXPECT_EQ(ForgeDuration(forge, 1), 10.0f);
-  EXPECT_EQ(ForgeStepPrice(forge, 2), 250);  // (100 + 2 x 50) x 1.5
+  EXPECT_EQ(ForgeStepPrice(forge, 2), 250);  // 100 + 2 x 50 x 1.5
   std::vector<int> marks;
   for (int i = 1; i <= 6; ++i) marks.push_back(ForgeRewardMark(forge, i));
   EXPECT_EQ(marks, (std::vector<int>{3, 6, 9, 12, 15, 18}));

@@ -304,6 +304,12 @@ void WriteRoomLooks(const std::filesystem::path& content) {
       Write(content, "scene", Bench(id, lv));
       Write(content, "pooled", Node("ShelfGoods_" + tag));
       Write(content, "pooled", Node("Weapon_" + tag + "_3D"));
+      // The piece on the bench while a forger forges above the bench's own
+      // level, and the one that drops when a forging fails.
+      Json forging = Node("ForgeWeap_" + tag);
+      forging["components"] =
+          Json::array({Json{{"type", "Animator"}, {"controller", Json{{"bundle", "forgeAnim"}, {"name", "ForgeWeap"}}}}});
+      Write(content, "pooled", forging);
       WriteFile(content / "sprites" / "ShelfGoods" / ("ShelfGoods_" + tag + ".png"), Picture());
     }
   }
@@ -332,8 +338,10 @@ void WriteRoomLooks(const std::filesystem::path& content) {
     if (sign["name"] == "Ai_bubble1") ReturnsAfter(sign, 3);
     Write(content, "pooled", sign);
   }
-  // The room and worker celebrations.
-  for (const char* effect : {"UpGoods", "jianzhao", "UpForge", "GoodsUp_Ui", "Hero_up"})
+  WriteFile(content / "animations" / "forgeAnim" / "ForgeWeap.anim.json", Clips({"Idle", "ForgeWeap"}));
+  // The room and worker celebrations, the strike sparks of a forging and the
+  // puff of a failed one.
+  for (const char* effect : {"UpGoods", "jianzhao", "UpForge", "GoodsUp_Ui", "Hero_up", "forgeEff", "forge_loser"})
     Write(content, "pooled", Sparkle(effect));
   Write(content, "scene", WoodCounter());
   Json smoke = Node("Forge_fumo");

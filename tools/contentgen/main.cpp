@@ -1,11 +1,13 @@
 // contentgen: writes content/sheets, content/languages, the sheet settings
 // (content/resources/ExcleSettingData.json), the list of assets the sheets name
 // and the town's scene templates: the tree groups, the routes, rooms, warehouses
-// and fight sites, and a placeholder clip per sound. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
+// and fight sites, a placeholder clip per sound, and a placeholder picture per
+// sprite and skeleton per skeletal animation the sheets name. Usage: contentgen [CONTENT_DIR] (default: the source tree's content/).
 #include <filesystem>
 #include <iostream>
 #include <set>
 
+#include "tools/contentgen/Art.h"
 #include "tools/contentgen/Content.h"
 #include "tools/contentgen/RoomLooks.h"
 #include "tools/contentgen/Sounds.h"
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     WriteWarriorBodies(content);
     WriteFightEffects(content);
     WriteSounds(content, c.assets.sounds);
+    WritePlaceholderArt(content, c.assets);
     for (const auto& e : fs::directory_iterator(content / "sheets")) {
       std::string stem = e.path().stem().string();
       if (e.path().extension() == ".json" && !written.count(stem))

@@ -3,6 +3,7 @@
 // made on the calling thread; the file write runs now (SerializeObj) or on the
 // one background writer (SerializeObjUseThread), so the caller may change the
 // object while the write is pending.
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,6 +49,16 @@ class BinarySerializ {
   // or holds another type (not logged).
   template <HasObjectStream T>
   static std::unique_ptr<T> DeserializeObj(const std::string& filePath, bool& IsSuccess) {
+    // A type with a size limit refuses a larger file before reading it whole.
+    if constexpr (requires { ObjectStream<T>::MaxFileBytes(); }) {
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(filePath, ec);
+      if (!ec && size > ObjectStream<T>::MaxFileBytes()) {
+        IsSuccess = false;
+        FileWriteQueue::LogReadFailure(engine::ShortTypeName<T>(), ObjectStream<T>::TooLarge(size));
+        return nullptr;
+      }
+    }
     auto bytes = engine::Files::Read(filePath);
     if (!bytes) {
       IsSuccess = false;

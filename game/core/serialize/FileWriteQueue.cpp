@@ -1,5 +1,8 @@
 #include "game/core/serialize/FileWriteQueue.h"
 
+#include <set>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "game/core/threads/WorkerPool.h"
 
@@ -17,7 +20,35 @@ struct QuitFlush {
   QuitFlush() { engine::Application::AddQuitListener([] { Flush(); }); }
 };
 
+// The paths whose last write failed, and the failure nobody has been told of yet.
+struct FailureState {
+  std::mutex lock;
+  std::set<std::string> failing;
+  std::optional<WriteFailure> untold;
+};
+
+FailureState& Failures() {
+  static FailureState state;
+  return state;
+}
+
+void NoteWrite(const std::string& path, const std::string* error) {
+  FailureState& f = Failures();
+  std::lock_guard lock(f.lock);
+  if (!error) {
+    f.failing.erase(path);
+    return;
+  }
+  if (f.failing.insert(path).second && !f.untold) f.untold = WriteFailure{path, *error};
+}
+
 }  // namespace
+
+std::optional<WriteFailure> TakeNewFailure() {
+  FailureState& f = Failures();
+  std::lock_guard lock(f.lock);
+  return std::exchange(f.untold, std::nullopt);
+}
 
 void LogWriteFailure(std::string_view typeName, std::string_view why) {
   engine::Log::Error(fmt::format("写入{0}数据失败:{1}", typeName, why));
@@ -30,8 +61,12 @@ void LogReadFailure(std::string_view typeName, std::string_view why) {
 bool WriteNow(const std::string& filePath, std::string_view bytes, std::mutex& classLock, std::string_view typeName) {
   std::lock_guard lock(classLock);
   std::string error;
-  if (engine::Files::WriteAtomic(filePath, bytes, &error)) return true;
+  if (engine::Files::WriteAtomic(filePath, bytes, &error)) {
+    NoteWrite(filePath, nullptr);
+    return true;
+  }
   LogWriteFailure(typeName, error);
+  NoteWrite(filePath, &error);
   return false;
 }
 

@@ -7,6 +7,7 @@
 // still queued when the game quits (or the process ends) are finished first.
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,14 @@ bool WriteNow(const std::string& filePath, std::string_view bytes, std::mutex& c
 void Queue(std::string filePath, std::string bytes, std::mutex& classLock, std::string typeName);
 // Blocks until every queued write has finished.
 void Flush();
+
+// A failed write, for the player: the next write of the path tries again.
+struct WriteFailure {
+  std::string path;
+  std::string why;
+};
+// The first failure since writes last succeeded, handed out once; nothing
+// while writes succeed or the failure was already taken. Any thread.
+std::optional<WriteFailure> TakeNewFailure();
 
 }  // namespace Korvel::FileWriteQueue

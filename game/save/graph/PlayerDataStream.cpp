@@ -12,8 +12,17 @@ std::string EncodePlayerData(const PlayerData& data) {
   return nrbf::Encode(RecordShape<PlayerData>::WriteRecord(cx, data));
 }
 
+std::string TooLargeReason(uint64_t size) {
+  return "the file holds " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxSaveFileBytes()) +
+         " a saved game may take";
+}
+
 PlayerDataRead DecodePlayerData(std::string_view bytes) {
   PlayerDataRead r;
+  if (bytes.size() > MaxSaveFileBytes()) {
+    r.error = TooLargeReason(bytes.size());
+    return r;
+  }
   nrbf::DecodeResult decoded = nrbf::Decode(bytes);
   if (!decoded.document) {
     r.error = decoded.error;

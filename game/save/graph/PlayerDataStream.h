@@ -19,6 +19,14 @@ struct PlayerDataRead {
   std::string error;
 };
 
+// Real saves stay well under a megabyte: a file beyond this many bytes is
+// refused before it is read (a setting, so tests can lower it).
+inline uint64_t& MaxSaveFileBytes() {
+  static uint64_t bytes = uint64_t{64} << 20;
+  return bytes;
+}
+std::string TooLargeReason(uint64_t size);
+
 std::string EncodePlayerData(const PlayerData& data);
 PlayerDataRead DecodePlayerData(std::string_view bytes);
 // The whole graph as JSON: one member per field, big integers as decimal text.
@@ -33,6 +41,8 @@ namespace Korvel {
 // The saved game through the serialisers.
 template <>
 struct ObjectStream<PlayerData> {
+  static uint64_t MaxFileBytes() { return MaxSaveFileBytes(); }
+  static std::string TooLarge(uint64_t size) { return TooLargeReason(size); }
   static std::string Write(const PlayerData& obj) { return EncodePlayerData(obj); }
   static ObjectStreamRead<PlayerData> Read(std::string_view bytes) {
     PlayerDataRead r = DecodePlayerData(bytes);

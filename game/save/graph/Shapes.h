@@ -7,6 +7,7 @@
 // member type, its value in the graph, its reading back (checked against the
 // layout) and its JSON form.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "game/core/numbers/BigInt.h"
 #include "game/save/graph/GraphContext.h"
+#include "game/save/graph/TypeNames.h"
 #include "game/save/net/Box.h"
 #include "game/save/net/NetArray.h"
 #include "game/save/net/NetDateTime.h"
@@ -82,15 +84,20 @@ inline const nrbf::ClassObject& ExpectClass(ReadContext& cx, const Value& v, con
                                             const std::vector<MemberType>* types = nullptr) {
   if (v.kind() != Value::Kind::Class) cx.Fail("expected an instance of " + name);
   const nrbf::ClassObject& o = *v.object();
-  if (o.type->name != name) cx.Fail("expected " + name + ", found " + o.type->name);
+  if (!SameTypeName(o.type->name, name)) cx.Fail("expected " + name + ", found " + o.type->name);
   if (o.type->memberNames != members) cx.Fail("the members of " + name + " are not the known ones");
-  if (types && !o.type->memberTypes.empty() && o.type->memberTypes != *types) cx.Fail("the member types of " + name + " are not the known ones");
+  if (types && !o.type->memberTypes.empty() && !SameMemberTypes(o.type->memberTypes, *types))
+    cx.Fail("the member types of " + name + " are not the known ones");
   cx.Claim(v);
   return o;
 }
 
-// Floats as the shortest text that reads back as the same float.
-inline Json FloatJson(float f) {
+// Floats as the shortest text that reads back as the same float; JSON has no
+// NaN or infinities, so those are written as the runtime prints them.
+template <class F>
+Json FloatJson(F f) {
+  if (std::isnan(f)) return "NaN";
+  if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, f);
   return Json::parse(std::string(buf, r.ptr), nullptr, false);
@@ -106,6 +113,12 @@ struct PrimitiveShape {
   static void Read(ReadContext& cx, const Value& v, T& out) {
     if (v.kind() != Value::Kind::Primitive || v.primitive() != P) cx.Fail(std::string("expected a ") + std::string(nrbf::PrimitiveName(P)));
     out = FromBits(v.bits());
+    CheckRange(cx, out);
+  }
+  // The runtime refuses a date-time whose ticks lie past its last day.
+  static void CheckRange(ReadContext& cx, const T& v) {
+    if constexpr (std::is_same_v<T, NetDateTime>)
+      if (v.Ticks() > NetDateTime::kMaxTicks) cx.Fail("a date-time past the year 9999 (" + std::to_string(v.Ticks()) + " ticks)");
   }
   static Value Write(WriteContext&, const T& v) { return Value::Prim(P, ToBits(v)); }
   static uint64_t ToBits(const T& v) {
@@ -123,7 +136,7 @@ struct PrimitiveShape {
     else return static_cast<T>(static_cast<std::make_unsigned_t<T>>(b));
   }
   static Json ToJson(const T& v) {
-    if constexpr (std::is_same_v<T, float>) return FloatJson(v);
+    if constexpr (std::is_floating_point_v<T>) return FloatJson(v);
     else if constexpr (std::is_same_v<T, NetDateTime>) return v.ToText();
     else return v;
   }
@@ -392,12 +405,13 @@ template <class T>
 std::vector<T> ReadElements(ReadContext& cx, const Value& v, size_t count) {
   if (v.kind() != Value::Kind::Array) cx.Fail("expected an array");
   const nrbf::ArrayObject& a = *v.array();
-  if (a.lengths.size() != 1 || !(a.element == ElementType<T>())) cx.Fail("expected an array of " + Shape<T>::TypeName());
+  if (a.lengths.size() != 1 || !SameMemberType(a.element, ElementType<T>())) cx.Fail("expected an array of " + Shape<T>::TypeName());
   cx.Claim(v);
   std::vector<T> out(count);
   for (size_t i = 0; i < count; ++i) {
     if constexpr (IsPrimitiveShape<T>()) {
       out[i] = Shape<T>::FromBits(a.primitives[i]);
+      Shape<T>::CheckRange(cx, out[i]);
     } else {
       cx.EnterIndex(static_cast<int>(i));
       Shape<T>::Read(cx, cx.Resolve(a.items[i]), out[i]);
@@ -544,8 +558,9 @@ struct Shape<NetDictionary<K, V>> {
     const Value& comparer = cx.Resolve(o.members[1]);
     if (!comparer.isNull()) {
       if (comparer.kind() != Value::Kind::Class || !comparer.object()->members.empty() ||
-          (comparer.object()->type->name != ComparerName("Generic") && comparer.object()->type->name != ComparerName("Enum") &&
-           comparer.object()->type->name != ComparerName("Object")))
+          (!SameTypeName(comparer.object()->type->name, ComparerName("Generic")) &&
+           !SameTypeName(comparer.object()->type->name, ComparerName("Enum")) &&
+           !SameTypeName(comparer.object()->type->name, ComparerName("Object"))))
         cx.Fail("a map with a comparer other than the default one");
     }
     if (hashSize < 0) cx.Fail("a map with a negative bucket count");
@@ -554,7 +569,7 @@ struct Shape<NetDictionary<K, V>> {
       const Value& arr = cx.Resolve(o.members[3]);
       if (arr.kind() != Value::Kind::Array) cx.Fail("a map without its pair array");
       const nrbf::ArrayObject& a = *arr.array();
-      if (a.lengths.size() != 1 || !(a.element == MemberType::SystemClass(PairName()))) cx.Fail("a map whose pairs are not of its types");
+      if (a.lengths.size() != 1 || !SameMemberType(a.element, MemberType::SystemClass(PairName()))) cx.Fail("a map whose pairs are not of its types");
       cx.Claim(arr);
       pairs.resize(a.items.size());
       for (size_t i = 0; i < a.items.size(); ++i) {

@@ -18,6 +18,7 @@
 #include "game/save/records/TaskDataSave.h"
 #include "game/save/records/TechSkillSave.h"
 #include "game/save/records/WarehouseSave.h"
+#include "game/tables/rules/WorkerRules.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/CustomerCome.h"
 #include "game/tables/sheets/EvaluateTXT.h"
@@ -135,7 +136,7 @@ ShopRoomSave::ShopRoomSave(int32_t roomId) {
   goodsShelfState = NetArray<bool>(8);
   goodsShelf_lv = NetArray<int32_t>(8);
   for (auto& lv : goodsShelf_lv) lv = -1;
-  upForgeTimeGold = GlobalFunction::Multiplication(BigInt(forge.BaseExpense + BigInt(forgeTimeLv) * forge.GrowthCost), forge.GrowthCoefficient + 1);
+  upForgeTimeGold = TableRules::ForgeStepPrice(forge, forgeTimeLv);
 
   combatAddinfo = NetArray<float>(9);
   const auto& pairs = stage.AttributeType;

@@ -1,0 +1,85 @@
+// Saves a player could edit by hand, each made through the save code: the
+// game mends what it can with a line each and plays a minute, takes a save it
+// cannot use for a damaged one, and `save check` names the problem.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "game/save/graph/PlayerDataStream.h"
+#include "tests/support/SaveFixtures.h"
+#include "tests/support/HeadlessRun.h"
+#include "tests/support/TempDir.h"
+
+using namespace Korvel;
+namespace fs = std::filesystem;
+
+namespace {
+
+using korvel::test::HeadlessRun;
+
+HeadlessRun Headless(const std::string& args) { return korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1"); }
+
+ChapterData& First(PlayerData& d) { return **d.chapterData.Find(1); }
+
+struct EditedSave {
+  const char* name;
+  std::function<void(PlayerData&)> edit;
+  const char* named;  // what `save check` and the game's log say
+  bool usable;
+};
+
+const EditedSave kEdits[] = {
+    {"a null room", [](PlayerData& d) { First(d).shopRoomSaveList[1].reset(); }, "shopRoomSaveList[1]: a null room", true},
+    {"a hero level at the top of int",
+     [](PlayerData& d) {
+       auto hero = Box<HeroicRoleSave>::Make();
+       hero->id = 1;
+       hero->Level = INT_MAX;
+       d.HeroicRoleSaveDic.Add(1, std::move(hero));
+     },
+     "HeroicRoleSaveDic[1].Level: 2147483647 is outside 1..", true},
+    {"room 1's forgers at the top of int", [](PlayerData& d) { First(d).shopRoomSaveList[0]->forgeLv = INT_MAX; },
+     "shopRoomSaveList[0].forgeLv: 2147483647 is outside", true},
+    {"room 1's clerks at the top of int", [](PlayerData& d) { First(d).shopRoomSaveList[0]->waiterNum = INT_MAX; },
+     "shopRoomSaveList[0].waiterNum: 2147483647 is outside 0..3", true},
+    {"a very negative milestone count", [](PlayerData& d) { First(d).eventRend_Star = -1'000'000'000; },
+     "eventRend_Star: -1000000000 is outside", true},
+    {"a current chapter the save lacks", [](PlayerData& d) { d.curChapter = 7; }, "curChapter: 7 is not a chapter of the save, set to",
+     true},
+    {"no chapter at all", [](PlayerData& d) { d.chapterData = {}; }, "chapterData: null, the save holds no chapter", false},
+};
+
+TEST(SaveCheckHeadless, EditedSavesAreMendedOrTakenForDamaged) {
+  for (const EditedSave& e : kEdits) {
+    SCOPED_TRACE(e.name);
+    korvel::test::TempDir dir;
+    PlayerData save = korvel::test::MidGameSave();
+    e.edit(save);
+    const std::string bytes = EncodePlayerData(save);
+    std::ofstream(dir / "PlayerData.data", std::ios::binary) << bytes;
+
+    HeadlessRun check = Headless("save check " + (dir / "PlayerData.data").string());
+    EXPECT_EQ(check.exitCode, e.usable ? 0 : 1) << check.output;
+    EXPECT_NE(check.output.find(e.named), std::string::npos) << check.output;
+
+    HeadlessRun play = Headless("--minutes 1 --data-dir " + dir.path().string());
+    EXPECT_EQ(play.exitCode, 0) << play.output.substr(0, 2000);
+    EXPECT_NE(play.output.find("[minute 1]"), std::string::npos) << play.output.substr(0, 2000);
+    EXPECT_NE(play.output.find(e.named), std::string::npos) << "the log names it";
+    if (!e.usable) {
+      // The unusable file is kept aside, byte for byte, before a new game is written.
+      bool kept = false;
+      for (const auto& f : fs::directory_iterator(dir.path()))
+        if (f.path().filename().string().starts_with("PlayerData.data.damaged-")) {
+          std::ifstream in(f.path(), std::ios::binary);
+          kept = std::string((std::istreambuf_iterator<char>(in)), {}) == bytes;
+        }
+      EXPECT_TRUE(kept);
+    }
+  }
+}
+
+}  // namespace

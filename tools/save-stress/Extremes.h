@@ -1,0 +1,21 @@
+#pragma once
+// The extreme values of every saved field, numbered in the order the fields
+// of a save are walked: case k of a save sets one field to one extreme.
+#include <cstddef>
+#include <string>
+
+#include "game/save/records/PlayerData.h"
+
+namespace korvel::stress {
+
+struct Case {
+  std::string field;  // the field's path
+  std::string value;  // the extreme it is set to
+};
+
+// The number of cases of a save.
+size_t CountCases(Korvel::PlayerData& save);
+// Applies case `index` to the save (walked afresh from the same save) and says what it set.
+Case ApplyCase(Korvel::PlayerData& save, size_t index);
+
+}  // namespace korvel::stress

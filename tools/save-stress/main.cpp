@@ -1,0 +1,218 @@
+// save-stress: sets every field of each given save to the extremes of its
+// type, one field per case, writes the save through the codec, and boots the
+// game on it for one simulated minute in a child process. Reports every crash,
+// sanitizer report, hang and child that took more than the memory limit.
+//
+//   save-stress [--sample N] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...
+//
+// --sample N runs N cases spread evenly over each save (the whole sweep without it).
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Extremes.h"
+#include "engine/Engine.h"
+#include "game/core/scene/GameScenes.h"
+#include "game/core/serialize/FileWriteQueue.h"
+#include "game/save/graph/PlayerDataStream.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  size_t sample = 0;
+  int jobs = 1;
+  int seconds = 20;  // wall-clock limit of one case
+  double minutes = 1;
+  long memoryMb = 256;  // above what the unchanged save takes (the sanitizers' own share)
+  long baselineMb = 0;
+  std::string assets;
+  std::vector<std::string> saves;
+};
+
+struct Running {
+  pid_t pid;
+  std::string label;
+  fs::path dir;
+};
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The child: the game from the save in dir, for the given simulated minutes.
+[[noreturn]] void PlayChild(const Options& o, const fs::path& dir) {
+  int err = ::open((dir / "output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (err >= 0) {
+    ::dup2(err, 1);
+    ::dup2(err, 2);
+  }
+  ::alarm(static_cast<unsigned>(o.seconds));
+  engine::Paths::SetPersistentDataPath(dir / "data");
+  if (!o.assets.empty()) engine::Paths::SetStreamingAssetsPath(o.assets);
+  engine::Random::SeedGlobal(1);
+  engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
+  engine::Time::setTargetFrameRate(60);
+  Korvel::GameScenes::RegisterAll();
+  engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
+  const long frames = std::lround(o.minutes * 3600);
+  for (long f = 0; f < frames && !engine::Application::quitRequested(); ++f) engine::Runtime::Get().RunFrame(1.0f / 60);
+  const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  std::printf("played in scene=%s\n", scene ? scene->name().c_str() : "-");
+  engine::Application::Quit();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+// What went wrong with a finished child, empty when nothing did.
+std::string Verdict(const Options& o, int status, const rusage& use, const fs::path& dir) {
+  const std::string out = ReadAll(dir / "output.txt");
+  std::string what;
+  if (out.find("AddressSanitizer") != std::string::npos || out.find("LeakSanitizer") != std::string::npos ||
+      out.find("runtime error:") != std::string::npos)
+    what = "sanitizer report";
+  else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+    what = "hang (over " + std::to_string(o.seconds) + " s)";
+  else if (WIFSIGNALED(status))
+    what = "crash (signal " + std::to_string(WTERMSIG(status)) + ")";
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    what = "exit status " + std::to_string(WEXITSTATUS(status));
+  else if (use.ru_maxrss / 1024 > o.baselineMb + o.memoryMb)
+    what = "memory " + std::to_string(use.ru_maxrss / 1024) + " MB (the unchanged save takes " + std::to_string(o.baselineMb) + " MB)";
+  if (what.empty()) return what;
+  // The first line of the report says where.
+  for (const char* marker : {"ERROR: AddressSanitizer", "runtime error:", "LeakSanitizer"}) {
+    if (size_t at = out.find(marker); at != std::string::npos) {
+      what += ": " + out.substr(at, out.find('\n', at) - at);
+      break;
+    }
+  }
+  return what;
+}
+
+int Usage() {
+  std::cerr << "usage: save-stress [--sample N] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+    if (a == "--sample") o.sample = std::stoul(next());
+    else if (a == "--jobs") o.jobs = std::max(1, std::stoi(next()));
+    else if (a == "--seconds") o.seconds = std::stoi(next());
+    else if (a == "--minutes") o.minutes = std::stod(next());
+    else if (a == "--assets") o.assets = next();
+    else if (!a.empty() && a[0] == '-') return Usage();
+    else o.saves.push_back(a);
+  }
+  if (o.saves.empty()) return Usage();
+
+  const auto start = std::chrono::steady_clock::now();
+  const fs::path work = fs::temp_directory_path() / ("save-stress-" + std::to_string(::getpid()));
+  size_t cases = 0, findings = 0;
+  std::vector<Running> running;
+  auto reap = [&](bool all) {
+    while (!running.empty() && (all || static_cast<int>(running.size()) >= o.jobs)) {
+      int status = 0;
+      rusage use{};
+      pid_t pid = ::wait4(-1, &status, 0, &use);
+      if (pid <= 0) break;
+      for (size_t k = 0; k < running.size(); ++k) {
+        if (running[k].pid != pid) continue;
+        running[k].label = ReadAll(running[k].dir / "case.txt");
+        const std::string what = Verdict(o, status, use, running[k].dir);
+        if (!what.empty()) {
+          ++findings;
+          std::cout << running[k].label << ": " << what << " (output kept in " << running[k].dir.string() << ")\n" << std::flush;
+        } else {
+          fs::remove_all(running[k].dir);
+        }
+        running.erase(running.begin() + static_cast<long>(k));
+        break;
+      }
+    }
+  };
+
+  for (const std::string& file : o.saves) {
+    const std::string bytes = ReadAll(file);
+    Korvel::PlayerDataRead base = Korvel::DecodePlayerData(bytes);
+    if (!base.data) {
+      std::cerr << "save-stress: " << file << " does not load: " << base.error << "\n";
+      return 2;
+    }
+    // The unchanged save first: what it takes is the memory every case starts from.
+    {
+      const fs::path dir = work / "unchanged";
+      fs::create_directories(dir / "data");
+      std::ofstream(dir / "data" / "PlayerData.data", std::ios::binary) << bytes;
+      std::fflush(nullptr);
+      const pid_t pid = ::fork();
+      if (pid == 0) PlayChild(o, dir);
+      int status = 0;
+      rusage use{};
+      ::wait4(pid, &status, 0, &use);
+      const long was = o.baselineMb;
+      o.baselineMb = 1L << 40;  // no memory finding for the baseline itself
+      if (const std::string what = Verdict(o, status, use, dir); !what.empty()) {
+        std::cerr << "save-stress: " << file << " itself fails: " << what << "\n";
+        return 2;
+      }
+      o.baselineMb = std::max(was, use.ru_maxrss / 1024);
+      // The last lines of its run show it reached the town.
+      const std::string out = ReadAll(dir / "output.txt");
+      if (out.find("played in scene=Chapter_") == std::string::npos) std::cout << file << ": warning: the unchanged save never reached a chapter\n";
+      fs::remove_all(dir);
+      std::cout << file << ": the unchanged save takes " << o.baselineMb << " MB\n";
+    }
+    const size_t total = korvel::stress::CountCases(*base.data);
+    const size_t step = o.sample ? std::max<size_t>(1, total / o.sample) : 1;
+    std::cout << file << ": " << total << " cases" << (o.sample ? ", running every " + std::to_string(step) + "th" : "") << "\n"
+              << std::flush;
+    for (size_t index = 0; index < total; index += step) {
+      const fs::path dir = work / std::to_string(cases);
+      fs::create_directories(dir / "data");
+      reap(false);
+      std::fflush(nullptr);
+      // The child makes its own case: the parent stays small, and what the
+      // child takes is its own.
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::alarm(static_cast<unsigned>(o.seconds));
+        Korvel::PlayerData save = *Korvel::DecodePlayerData(bytes).data;
+        const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
+        std::ofstream(dir / "case.txt") << fs::path(file).filename().string() << " #" << index << " " << c.field << " = " << c.value;
+        std::ofstream(dir / "data" / "PlayerData.data", std::ios::binary) << Korvel::EncodePlayerData(save);
+        PlayChild(o, dir);
+      }
+      running.push_back({pid, "", dir});
+      ++cases;
+    }
+  }
+  reap(true);
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << cases << " cases, " << findings << " findings, " << took << " s\n";
+  if (findings == 0) fs::remove_all(work);
+  return findings == 0 ? 0 : 1;
+}
