@@ -62,6 +62,8 @@ void StorePanel::OnInit() {
 
 void StorePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
   mPanelData = std::dynamic_pointer_cast<StorePanelData>(data);
+  // The screen outlives a save replaced by a load; its record is the live one.
+  storeSave = PlayerDataMgr::Ins()->GetStoreDataSave();
   MusicMgr::Ins()->PlayMusicEff(MusicEffType::M_openUIPanel);
   if (!mPanelData) {
     engine::Log::Error("需要传参,此处默认打开BOX");

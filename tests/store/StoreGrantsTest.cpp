@@ -152,6 +152,7 @@ TEST_F(StoreGrantsTest, GoldAndExperiencePacksTakeGemsInOneStep) {
   for (size_t i = 0; i < 6; ++i) EXPECT_FALSE(Save().firstBuyGem[i]) << "bonus flags stay";
 
   mgr->SetJewel(10 - mgr->GetJewel(), false);
+  NextTip();
   store.BuyGoldPack(0);
   EXPECT_EQ(mgr->GetJewel(), 10) << "too few gems: nothing taken";
   EXPECT_EQ(Tips("Not enough gems"), 1);
@@ -185,8 +186,9 @@ TEST_F(StoreGrantsTest, FailedCancelledAndUnknownPurchasesGrantNothing) {
     EXPECT_FALSE(store.award_btn->gameObject()->activeSelf());
   }
   NextTip();
+  const int tips = Tips("Purchase failed");
   EXPECT_FALSE(store.BuyGoods_succed("sku_unknown"));
-  EXPECT_EQ(Tips("Purchase failed"), 3);
+  EXPECT_EQ(Tips("Purchase failed"), tips + 1);
   EXPECT_EQ(Purchases(""), 1) << "the purchase event with the empty value";
   EXPECT_FALSE(store.award_btn->gameObject()->activeSelf()) << "no empty success overlay";
   EXPECT_TRUE(local_->Unconsumed().empty());

@@ -47,8 +47,9 @@ class StoreTest : public SaveAccessorTest {
     std::map<int, std::vector<std::string>> sections;
     for (const auto& [key, text] : texts) {
       auto& s = sections[key.first];
-      if (s.size() <= static_cast<size_t>(key.second)) s.resize(static_cast<size_t>(key.second) + 1);
-      s[static_cast<size_t>(key.second)] = text;
+      const auto at = static_cast<size_t>(key.second - 1);  // second indexes count from 1
+      if (s.size() <= at) s.resize(at + 1);
+      s[at] = text;
     }
     std::string json = R"({"_languageData":{)";
     bool firstSection = true;
@@ -59,7 +60,9 @@ class StoreTest : public SaveAccessorTest {
       firstSection = false;
     }
     std::string error;
-    Korvel::LanguageMgr::SetLanguageData(Korvel::LanguageData::FromJson(json + "}}", error));
+    auto parsed = Korvel::LanguageData::FromJson(json + "}}", error);
+    EXPECT_TRUE(parsed) << error << json;
+    Korvel::LanguageMgr::SetLanguageData(std::move(parsed));
   }
 
   // A new game with the store open (no open data unless one is given) and the
