@@ -2,10 +2,13 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
+#include "game/battle/AiBattle_ShopManager.h"
+#include "game/battle/AiBattle_Soldier.h"
 #include "game/battle/Ai_Enemy.h"
 #include "game/battle/Ai_WarriorBase.h"
 #include "game/battle/BodyPartsCol.h"
 #include "game/battle/CombatFloatText.h"
+#include "game/battle/HeroicBattleMgr.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/shop/bot/AiMove_Warrior.h"
 
@@ -20,6 +23,8 @@ void ArrowParent::OnInit(AiMove_Warrior* _ai, int32_t hit, bool _skill1) {
   atkHit = hit;
   skill1 = _skill1;
   ai = _ai;
+  thisSoldier = nullptr;
+  thisHeroic = nullptr;
   if (engine::Transform* from = _ai->arrowPos.get()) {
     transform()->setPosition(from->position());
     transform()->setRotation(from->rotation());
@@ -35,11 +40,72 @@ void ArrowParent::OnInit(AiMove_Warrior* _ai, int32_t hit, bool _skill1) {
   begin = true;
 }
 
+void ArrowParent::LaunchAt(engine::Transform* from, const std::string& model, AiBattle_Base* _target) {
+  if (from) {
+    transform()->setPosition(from->position());
+    transform()->setRotation(from->rotation());
+  }
+  arrow = nullptr;
+  if (!model.empty())
+    if (engine::GameObject* look = FunctionMerge::Spawn(model, transform())) arrow = look->transform();
+  target_pvp = _target;
+  const engine::Transform* aim = _target->hitEFFPos.get();
+  monsterPos = (aim ? aim : _target->transform())->position();
+  begin = true;
+  HeroicBattleMgr::Ins()->all_Arrow.push_back(this);
+}
+
+void ArrowParent::OnInit(AiBattle_ShopManager* _ai, AiBattle_Base* _target) {
+  ai = nullptr;
+  thisSoldier = nullptr;
+  thisHeroic = _ai;
+  const int32_t role = _ai->m_RoleID;
+  LaunchAt(_ai->arrowPos.get(), role == 5 || role == 8 ? "" : role == 7 ? "hero_1007_Act" : "Arrow", _target);
+}
+
+void ArrowParent::OnInit(AiBattle_Soldier* _ai, AiBattle_Base* _target) {
+  ai = nullptr;
+  thisHeroic = nullptr;
+  thisSoldier = _ai;
+  LaunchAt(_ai->arrowPos.get(), "Arrow", _target);
+}
+
 void ArrowParent::OnInit_1005Skill(engine::Vector3 pos, std::function<void(engine::Vector3)> action) {
   actionSkill_1005 = std::move(action);
   monsterPos = pos;
   begin = false;
   Skill_1005 = true;
+  HeroicBattleMgr::Ins()->all_Arrow.push_back(this);
+}
+
+void ArrowParent::LeaveFlightList() {
+  auto& flying = HeroicBattleMgr::Ins()->all_Arrow;
+  std::erase_if(flying, [this](const engine::Ref<ArrowParent>& a) { return a.get() == this || !a; });
+}
+
+void ArrowParent::HeroImpact() {
+  AiBattle_ShopManager* hero = thisHeroic.get();
+  AiBattle_Base* victim = target_pvp.get();
+  if (Living(victim) && HeroicBattleMgr::BeginSceneBattle()) {
+    if (hero) victim->BeInjuried(hero, false);
+  } else if (victim && hero && victim->hitEFFPos) {
+    if (CombatFloatText* text = FunctionMerge::CombatFloatText()) {
+      text->transform()->setPosition(victim->hitEFFPos->position());
+      text->SetText_monster(hero->battleInfo.hit, false);
+    }
+  }
+  if (hero && hero->m_RoleID == 7 && victim && victim->hitEFFPos)
+    FunctionMerge::Spawn("hero_1007_Act_Hit", victim->hitEFFPos->position() + engine::Vector3{-0.9915161f, -0.1499999f, 0.4389038f});
+  LeaveFlightList();
+  Destory();
+}
+
+void ArrowParent::SoldierImpact() {
+  AiBattle_Base* victim = target_pvp.get();
+  if (Living(victim) && HeroicBattleMgr::BeginSceneBattle())
+    if (AiBattle_Soldier* soldier = thisSoldier.get()) victim->BeInjuried(soldier);
+  LeaveFlightList();
+  Destory();
 }
 
 void ArrowParent::Destory() {
@@ -49,6 +115,7 @@ void ArrowParent::Destory() {
   }
   arrow = nullptr;
   begin = false;
+  Skill_1005 = false;  // a homing flight cut short must not resume when the pool hands the object out again
   FunctionMerge::Despawn(transform());
 }
 
@@ -58,6 +125,8 @@ void ArrowParent::Update() {
   const float radius = engine::Time::timeScale() >= 1.4f ? 1.5f : 0.5f;
   if (engine::Vector3::Distance(transform()->position(), monsterPos) < radius) {
     if (ai) WarriorImpact();
+    else if (thisHeroic) HeroImpact();
+    else if (thisSoldier) SoldierImpact();
     return;
   }
   transform()->LookAt(monsterPos);
@@ -96,6 +165,7 @@ void ArrowParent::UpdateHoming() {
   if (engine::Vector3::Distance(t->position(), monsterPos) >= 0.3f) return;
   if (actionSkill_1005) actionSkill_1005(monsterPos);
   Skill_1005 = false;
+  LeaveFlightList();
   FunctionMerge::Despawn(t);
 }
 

@@ -14,6 +14,9 @@ namespace Korvel {
 
 class AiMove_Warrior;
 class Ai_Enemy;
+class AiBattle_Base;
+class AiBattle_ShopManager;
+class AiBattle_Soldier;
 
 class ArrowParent : public engine::Component {
  public:
@@ -27,6 +30,9 @@ class ArrowParent : public engine::Component {
   engine::Vector3 monsterPos;
   engine::Ref<AiMove_Warrior> ai;
   bool skill1 = false;
+  engine::Ref<AiBattle_ShopManager> thisHeroic;
+  engine::Ref<AiBattle_Base> target_pvp;
+  engine::Ref<AiBattle_Soldier> thisSoldier;
   bool Skill_1005 = false;
   std::function<void(engine::Vector3)> actionSkill_1005;
 
@@ -35,6 +41,9 @@ class ArrowParent : public engine::Component {
 
   // Launches a warrior arrow carrying hit from the warrior's arrow anchor.
   void OnInit(AiMove_Warrior* _ai, int32_t hit, bool _skill1);
+  // Launches a hero's or a battle soldier's arrow at a battle unit's hit point.
+  void OnInit(AiBattle_ShopManager* _ai, AiBattle_Base* _target);
+  void OnInit(AiBattle_Soldier* _ai, AiBattle_Base* _target);
   // Starts a homing flight to pos; action gets pos on arrival.
   void OnInit_1005Skill(engine::Vector3 pos, std::function<void(engine::Vector3)> action);
   // The arrow model and the projectile go back to the pool.
@@ -44,6 +53,11 @@ class ArrowParent : public engine::Component {
 
  private:
   void WarriorImpact();
+  void HeroImpact();
+  void SoldierImpact();
+  // Position, model and target point of a battle unit's arrow.
+  void LaunchAt(engine::Transform* from, const std::string& model, AiBattle_Base* _target);
+  void LeaveFlightList();
   void UpdateHoming();
 };
 

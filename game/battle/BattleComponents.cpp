@@ -1,6 +1,13 @@
 // The battle's components as templates name them.
 #include "engine/templates/ComponentRegistry.h"
+#include "game/battle/AiBattleUI_HP.h"
+#include "game/battle/AiBattle_ShopManager.h"
+#include "game/battle/AiBattle_Soldier.h"
 #include "game/battle/Ai_Enemy.h"
+#include "game/battle/HeroicAnimtionEvent.h"
+#include "game/battle/HeroicBattleMgr.h"
+#include "game/battle/HeroicBattleSkill_Item.h"
+#include "game/battle/HeroicPosUI.h"
 #include "game/battle/ArrowParent.h"
 #include "game/battle/BattlePanel_Scene_Over.h"
 #include "game/battle/BattleSystem.h"
@@ -22,7 +29,57 @@ namespace Korvel::GameComponents {
 
 using engine::FieldIO;
 
+namespace {
+void RegisterHeroBattle() {
+  engine::ComponentRegistry::Register<HeroicBattleMgr>("HeroicBattleMgr", [](HeroicBattleMgr& m, FieldIO& io) {
+    io("_camera", m._camera);
+    io("battleModel", m.battleModel);
+    io("HeroicPos_main", m.HeroicPos_main);
+    io("HeroicPos_emeny", m.HeroicPos_emeny);
+    io("HeroicPos_monster", m.HeroicPos_monster);
+    io("MyHeroicModel_parent", m.MyHeroicModel_parent);
+    io("EmenyHeroicModel_parent", m.EmenyHeroicModel_parent);
+    io("MonsterPosModel_parent", m.MonsterPosModel_parent);
+    io("heroicPosUI", m.heroicPosUI);
+  });
+  engine::ComponentRegistry::Register<HeroicPosUI>("HeroicPosUI", [](HeroicPosUI& w, FieldIO& io) {
+    io("Bg", w.Bg);
+    io("Bg_sprite", w.Bg_sprite);
+    io("move_ui", w.move_ui);
+    io("heroJobIcon", w.heroJobIcon);
+    io("BattleLvUI", w.BattleLvUI);
+    io("lv_text", w.lv_text);
+    io("canUp_obj", w.canUp_obj);
+  });
+  engine::ComponentRegistry::Register<AiBattleUI_HP>("AiBattleUI_HP", [](AiBattleUI_HP& b, FieldIO& io) {
+    io("RoleHp", b.RoleHp);
+    io("soldierHp", b.soldierHp);
+    io("mobsHp", b.mobsHp);
+    io("bossHp", b.bossHp);
+    io("RoleHp_img", b.RoleHp_img);
+    io("soldierHp_img", b.soldierHp_img);
+    io("mobsHp_img", b.mobsHp_img);
+    io("bossHp_img", b.bossHp_img);
+    io("bossHp_Text", b.bossHp_Text);
+    io("RoleHp_img2", b.RoleHp_img2);
+    io("soldierHp_img2", b.soldierHp_img2);
+    io("mobsHp_img2", b.mobsHp_img2);
+    io("bossHp_img2", b.bossHp_img2);
+    io("animat", b.animat);
+    io("playSkillAnimat", b.playSkillAnimat);
+    io("skillIcon", b.skillIcon);
+    io("roleHpUI", b.roleHpUI);
+    io("sodlierHpUI", b.sodlierHpUI);
+  });
+  engine::ComponentRegistry::Register<HeroicAnimtionEvent>("HeroicAnimtionEvent", {});
+  engine::ComponentRegistry::Register<HeroicBattleSkill_Item>("HeroicBattleSkill_Item", {});
+  engine::ComponentRegistry::Register<AiBattle_ShopManager>("AiBattle_ShopManager", {});
+  engine::ComponentRegistry::Register<AiBattle_Soldier>("AiBattle_Soldier", {});
+}
+}  // namespace
+
 void RegisterBattle() {
+  RegisterHeroBattle();
   engine::ComponentRegistry::Register<CombatFloatText>("CombatFloatText", [](CombatFloatText& c, FieldIO& io) {
     io("_warrColor", c._warrColor);
     io("_MissColor", c._MissColor);

@@ -1,14 +1,35 @@
 #pragma once
-// The hero battle's class-wide state and its clock, which the town's timers
-// read so that the shop keeps its pace while a fight runs at a raised speed.
+// The hero battle scene's director: it builds the player's side from the
+// saved lineup and the other side from an arena team, places every unit on
+// its spot, starts the fight, relays deaths, keeps the damage tallies, ends
+// and resets the fight. Its class-wide flags and clock are read by the town,
+// so that the shop keeps its pace while a fight runs at a raised speed.
 #include <array>
+#include <map>
+#include <memory>
+#include <vector>
 
+#include "engine/camera/Camera.h"
+#include "game/battle/BattleEnums.h"
+#include "game/battle/BattleUnit.h"
+#include "game/core/numbers/BigInt.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/save/records/SaveFieldTypes.h"
+#include "game/tables/sheets/Arena_HeroBattle.h"
+#include "game/tables/sheets/StoreManager.h"
 
 namespace Korvel {
 
+class AiBattle_Base;
+class AiBattle_ShopManager;
+class AiBattle_Soldier;
+class ArrowParent;
+class HeroicPosUI;
+
 class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
  public:
+  std::string TypeName() const override { return "HeroicBattleMgr"; }
+
   // Class-wide state, false at start (one copy per running game).
   static bool& BeginSceneBattle();
   static bool& openBattlePanel();
@@ -19,6 +40,55 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   // The frame's game time; while a fight runs at the saved speed step 2 or
   // 3, divided by the step (not by the time scale).
   static float deltaTime();
+
+  static constexpr int kSlots = 5;
+
+  // Scene references.
+  engine::Ref<engine::Camera> _camera;
+  std::vector<engine::Ref<engine::GameObject>> battleModel;
+  std::vector<engine::Ref<engine::Transform>> HeroicPos_main, HeroicPos_emeny, HeroicPos_monster;
+  std::vector<engine::Ref<engine::Transform>> MyHeroicModel_parent, EmenyHeroicModel_parent, MonsterPosModel_parent;
+  engine::Ref<HeroicPosUI> heroicPosUI;
+
+  // Instance state.
+  std::vector<engine::Ref<HeroicPosUI>> heroicPosUIList;
+  std::array<std::shared_ptr<BattleUnit>, kSlots> All_heroic{};
+  std::vector<std::shared_ptr<BattleUnit>> All_Emeny;
+  std::map<int32_t, BigInt> Role_Harm;
+  std::map<int32_t, BigInt> Role_Def;
+  std::vector<engine::Ref<ArrowParent>> all_Arrow;
+  BattleType curBattleType = BattleType::B_PVP;
+  bool canMoveRole = false;
+
+  // The saved lineup of the current kind (changing it changes the save); none without a save.
+  NetArray<int32_t>* myHeroicId();
+
+  void OnInit(BattleType kind);
+  // Puts a hero into a slot (the first empty one when slot < 0), or takes it
+  // out when it is in the lineup already (false then).
+  bool GoIntoBattlePos(int32_t roleId, bool playEff, int32_t posIndex);
+  void SetEmenyBattle(const std::vector<int32_t>& enemyID, const std::vector<Arena_HeroBattle_PropertyBase>& rows);
+  AiBattle_ShopManager* CreateHeroicRole(const StoreManager_PropertyBase& row, bool enemy);
+  AiBattle_Soldier* CreateSoldier(const StoreManager_PropertyBase& row, AiBattle_ShopManager* hero, bool mine);
+  void BeginBattle();
+  void AiDeath(AiBattle_Base* unit, bool isMyRole);
+  void BattleOver();
+  void DestroyMyHeroier();
+  void DestroyRole(BattleUnit& unit);
+  void ResetBattleUnil();
+  void JumpBattle() {}
+
+ private:
+  // The units of a side that are not dead, heroes before their soldiers.
+  template <class F>
+  void ForEachUnit(const BattleUnit& unit, F&& f);
+  void DestroyArrows();
+  // A soldier of the unit's hero under the slot's parent at its spot, scale 0.8, in the unit's list.
+  AiBattle_Soldier* AddSoldier(const std::shared_ptr<BattleUnit>& unit, const StoreManager_PropertyBase& row, bool mine,
+                               engine::Transform* parent, engine::Transform* spot);
+  void ResetHero(AiBattle_ShopManager* hero, engine::Transform* spot, HeroicPosUI* widget);
+  static void Place(engine::Transform* unit, engine::Transform* spot);
+  engine::Transform* Spot(const std::vector<engine::Ref<engine::Transform>>& list, size_t slot, int child) const;
 };
 
 }  // namespace Korvel

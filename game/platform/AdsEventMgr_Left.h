@@ -1,7 +1,7 @@
 #pragma once
 // The left home-page special event of the current chapter. Here: the start at
-// each chapter scene load; the countdowns, the event button on the home
-// screen and the settlement come with the ad events' own work.
+// each chapter scene load and the event's screen from the home screen's
+// button; the countdowns and the settlement come with the ad events' own work.
 #include <string>
 
 #include "game/core/singleton/Singleton.h"
@@ -22,6 +22,9 @@ class AdsEventMgr_Left : public Singleton<AdsEventMgr_Left> {
   // Takes the chapter's record; an event in its cooldown starts the cooldown
   // again in full; then the event runs.
   void Init();
+  // The home screen's event button: the event's screen while the event runs
+  // or its settlement is over; nothing once it is over.
+  void OpenUIPanel();
 };
 
 }  // namespace Korvel

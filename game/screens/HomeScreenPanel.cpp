@@ -5,9 +5,11 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
+#include "game/core/ui/Controls.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/TopDataPanel.h"
+#include "game/screens/quest/QuestItem.h"
 #include "game/tables/rules/WorkerRules.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/ForgeTime.h"
@@ -22,9 +24,7 @@
 namespace Korvel {
 
 namespace {
-void SetShown(engine::GameObject* obj, bool shown) {
-  if (engine::Alive(obj)) obj->SetActive(shown);
-}
+using Controls::Say;
 
 constexpr const char* kClaimable = "#4DED21";
 constexpr const char* kOpen = "#ED2E21";
@@ -32,16 +32,17 @@ constexpr const char* kOpen = "#ED2E21";
 
 void HomeScreenPanel::CheckTaskTips() {
   curShowTaskIndex = -1;
-  TaskDataSave* t = PlayerDataMgr::Ins()->GetTaskData(-1);
+  // Fetched again each time: the save may have been replaced since.
+  TaskDataSave* t = taskDataSave = PlayerDataMgr::Ins()->GetTaskData(-1);
   if (!t) return;
   const size_t slots = std::min({t->taskId.size(), t->taskIndex.size(), t->state.size()});
   int32_t taken = -1;
   for (size_t i = 0; i < slots; ++i) {
     if (t->state[i] == 1) {
       SetTaskDesc(static_cast<TaskType>(t->taskId[i]), static_cast<int32_t>(i), kClaimable);
-      SetShown(TaskTips_obj.get(), true);
-      SetShown(TaskSuccEff_obj.get(), true);
-      SetShown(TaskTips2_obj.get(), false);
+      Controls::Show(TaskTips_obj.get(), true);
+      Controls::Show(TaskSuccEff_obj.get(), true);
+      Controls::Show(TaskTips2_obj.get(), false);
       curShowTaskIndex = static_cast<int32_t>(i);
       return;
     }
@@ -51,21 +52,21 @@ void HomeScreenPanel::CheckTaskTips() {
   if (taken < 0) {
     const bool phaseOver = t->phase > QuestPhase_DataGetter::GetArrayLenth() || t->phase <= 0;
     if (phaseOver) {
-      if (engine::Alive(TaskDec_Text.get())) SetShown(TaskDec_Text->transform()->parent()->gameObject(), false);
-      SetShown(TaskTips_obj.get(), false);
-      SetShown(TaskTips2_obj.get(), true);
+      if (engine::Alive(TaskDec_Text.get())) Controls::Show(TaskDec_Text->transform()->parent()->gameObject(), false);
+      Controls::Show(TaskTips_obj.get(), false);
+      Controls::Show(TaskTips2_obj.get(), true);
     } else {
       // Every task of the phase is claimed: the phase's box waits.
-      SetShown(TaskTips_obj.get(), true);
-      SetShown(TaskSuccEff_obj.get(), true);
-      SetShown(TaskTips2_obj.get(), false);
+      Controls::Show(TaskTips_obj.get(), true);
+      Controls::Show(TaskSuccEff_obj.get(), true);
+      Controls::Show(TaskTips2_obj.get(), false);
       if (engine::Alive(TaskDec_Text.get())) TaskDec_Text->text = LanguageMgr::GetTranstion(37, 23);
     }
     return;
   }
-  SetShown(TaskTips_obj.get(), false);
-  SetShown(TaskSuccEff_obj.get(), false);
-  SetShown(TaskTips2_obj.get(), true);
+  Controls::Show(TaskTips_obj.get(), false);
+  Controls::Show(TaskSuccEff_obj.get(), false);
+  Controls::Show(TaskTips2_obj.get(), true);
   curShowTaskIndex = taken;
   SetTaskDesc(static_cast<TaskType>(t->taskId[static_cast<size_t>(taken)]), taken, kOpen);
 }
@@ -157,21 +158,46 @@ void HomeScreenPanel::SetTaskDesc(TaskType taskId, int32_t index, const std::str
   TaskDec_Text->text = LanguageMgr::GetTranstion(QuestType_DataGetter::GetDataByID(static_cast<int>(taskId)).QuestDec, args);
 }
 
+void HomeScreenPanel::ClickTaskText() {
+  TaskDataSave* t = taskDataSave = PlayerDataMgr::Ins()->GetTaskData(-1);
+  if (!t) return;
+  if (curShowTaskIndex < 0) {
+    // Phase 0 is no phase, as the strip shows it: there is no chest to pay.
+    if (t->phase > QuestPhase_DataGetter::GetArrayLenth() || t->phase <= 0) return;
+    const QuestPhase_PropertyBase& phase = QuestPhase_DataGetter::GetDataByID(t->phase);
+    const size_t pairs = std::min(phase.RewardType.size(), phase.RewardNum.size());
+    for (size_t k = 0; k < pairs; ++k) PlayerDataMgr::Ins()->SetResNum(phase.RewardType[k], phase.RewardNum[k], true);
+    FunctionMerge::PlayMusicEff(MusicEffType::M_ReceiveTaskBox);
+    PlayerDataMgr::Ins()->GoToNextTaskPhase(-1);
+  } else {
+    const size_t slot = static_cast<size_t>(curShowTaskIndex);
+    if (slot >= t->state.size() || slot >= t->taskIndex.size()) {
+      engine::Log::Error(CompositeFormat("任务槽位越界：{0}", {curShowTaskIndex}));
+      return;
+    }
+    const int32_t was = t->state[slot];
+    QuestItem::ClickTaskItemBtn(Quest_DataGetter::GetDataBySameID(t->phase, t->taskIndex[slot]), curShowTaskIndex);
+    if (was != 1) return;
+  }
+  curShowTaskIndex = -1;
+  CheckTaskTips();
+}
+
 void HomeScreenPanel::ShowTipsHand(engine::Transform* wordPos) {
   if (engine::Alive(DivinationTipsSpine_obj.get()) && engine::Alive(wordPos))
     FunctionMerge::SetAnchoredPos(DivinationTipsSpine_obj.get(), FunctionMerge::SetScreenPos(wordPos));
   starShowDivinationTips = true;
-  SetShown(DivinationTips_btn.get(), true);
+  Controls::Show(DivinationTips_btn.get(), true);
 }
 
 void HomeScreenPanel::CheckTechSkillUp() {
-  SetShown(TechtreeUpIcon_obj.get(), false);
+  Controls::Show(TechtreeUpIcon_obj.get(), false);
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   if (!mgr.GetShopRoom_ID(Const_DataGetter::Data().TechnologyTreesUnlocked, -1)) {
-    SetShown(TechtreeShadow_obj.get(), true);
+    Controls::Show(TechtreeShadow_obj.get(), true);
     return;
   }
-  SetShown(TechtreeShadow_obj.get(), false);
+  Controls::Show(TechtreeShadow_obj.get(), false);
   TechSkillSave* save = mgr.GetTechSkillSave();
   if (!save) return;
   if (save->techPointlv <= 0) save->techPointlv = 1;
@@ -187,12 +213,14 @@ void HomeScreenPanel::CheckTechSkillUp() {
       next = &TechConfig_DataGetter::GetDataBySameID(skill, level);
       if (i > 0 && next->lv > 9) continue;
     } else {
-      // A technology opens only after the one before it has been learned.
-      if (i > 0 && (learned.IsNull() || !learned.ContainsKey(order[i - 1].curSkillArr))) continue;
+      // A technology opens only after the one before it has been learned: a
+      // predecessor kept at level 0 is not learned either.
+      const int32_t* before = i > 0 && !learned.IsNull() ? learned.Find(order[i - 1].curSkillArr) : nullptr;
+      if (i > 0 && (!before || *before <= 0)) continue;
       next = &TechConfig_DataGetter::GetDataBySameID(skill, 0);
     }
     if (mgr.CheckResNum(next->CostType, next->Cost, false)) {
-      SetShown(TechtreeUpIcon_obj.get(), true);
+      Controls::Show(TechtreeUpIcon_obj.get(), true);
       return;
     }
   }

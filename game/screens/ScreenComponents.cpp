@@ -9,6 +9,8 @@
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/SpeedPanel.h"
 #include "game/screens/TopDataPanel.h"
+#include "game/screens/quest/QuestItem.h"
+#include "game/screens/quest/QuestPanel.h"
 #include "game/screens/resgain/AddResAnim.h"
 #include "game/screens/resgain/CurrencyDescription.h"
 #include "game/screens/resgain/GoldItem.h"
@@ -26,23 +28,119 @@ using engine::FieldIO;
 
 void RegisterScreens() {
   RegisterScreen<HomeScreenPanel>([](HomeScreenPanel& p, FieldIO& io) {
-    io("TaskDec_Text", p.TaskDec_Text);
-    io("TaskTips_obj", p.TaskTips_obj);
-    io("TaskTips2_obj", p.TaskTips2_obj);
-    io("TaskSuccEff_obj", p.TaskSuccEff_obj);
-    io("DivinationTipsSpine_obj", p.DivinationTipsSpine_obj);
-    io("DivinationTips_btn", p.DivinationTips_btn);
-    io("TechtreeUpIcon_obj", p.TechtreeUpIcon_obj);
-    io("TechtreeShadow_obj", p.TechtreeShadow_obj);
-    io("Boss_btn", p.Boss_btn);
-    io("bossIcon_Nimg", p.bossIcon_Nimg);
-    io("bossEff1", p.bossEff1);
-    io("bossEff2", p.bossEff2);
+    io("SpecialEvent_animat", p.SpecialEvent_animat);
     io("CombatBegin_autoHide", p.CombatBegin_autoHide);
-    io("Card_Btn", p.Card_Btn);
-    io("Techtree_btn", p.Techtree_btn);
-    io("JewelShop_Btn", p.JewelShop_Btn);
     io("techEff", p.techEff);
+    io("TaskTips_AutoShow", p.TaskTips_AutoShow);
+    io("Map_btn", p.Map_btn);
+    io("MapTips_obj", p.MapTips_obj);
+    io("forms_btn", p.forms_btn);
+    io("Setting_Btn", p.Setting_Btn);
+    io("SpecialEvent_btn", p.SpecialEvent_btn);
+    io("SpecialEventTip_btn", p.SpecialEventTip_btn);
+    io("SpecialEventIcon_Nimg", p.SpecialEventIcon_Nimg);
+    io("SpecialEventName_Text", p.SpecialEventName_Text);
+    io("SpecialEventTime_Text", p.SpecialEventTime_Text);
+    io("GatePass_Btn", p.GatePass_Btn);
+    io("GatePassBtnIcon_trans", p.GatePassBtnIcon_trans);
+    io("GatePassTips_obj", p.GatePassTips_obj);
+    io("passDownTime_Text", p.passDownTime_Text);
+    io("TouchAd_trans", p.TouchAd_trans);
+    io("item1_btn", p.item1_btn);
+    io("item2_btn", p.item2_btn);
+    io("item3_btn", p.item3_btn);
+    io("gassTaskTips_obj", p.gassTaskTips_obj);
+    io("gassTaskTips_Text", p.gassTaskTips_Text);
+    io("TaskTipsBg_obj", p.TaskTipsBg_obj);
+    io("TaskTipsDec_Text", p.TaskTipsDec_Text);
+    io("TaskTipsIcon_img", p.TaskTipsIcon_img);
+    io("UpSpeed_obj", p.UpSpeed_obj);
+    io("Time_text", p.Time_text);
+    io("MonsterUpSpeed_obj", p.MonsterUpSpeed_obj);
+    io("monsterBffTime_text", p.monsterBffTime_text);
+    io("Arena_Btn", p.Arena_Btn);
+    io("ArenaLock_obj", p.ArenaLock_obj);
+    io("ArenaTips_obj", p.ArenaTips_obj);
+    io("Card_Btn", p.Card_Btn);
+    io("CardTips_obj", p.CardTips_obj);
+    io("CarShadow_obj", p.CarShadow_obj);
+    io("Techtree_btn", p.Techtree_btn);
+    io("TechtreeShadow_obj", p.TechtreeShadow_obj);
+    io("TechtreeUpIcon_obj", p.TechtreeUpIcon_obj);
+    io("Task_obj", p.Task_obj);
+    io("TaskText_btn", p.TaskText_btn);
+    io("TaskDec_Text", p.TaskDec_Text);
+    io("TaskSuccEff_obj", p.TaskSuccEff_obj);
+    io("Task_btn", p.Task_btn);
+    io("TaskTips2_obj", p.TaskTips2_obj);
+    io("TaskTips_obj", p.TaskTips_obj);
+    io("storeVip_Btn", p.storeVip_Btn);
+    io("storeVip_obj", p.storeVip_obj);
+    io("JewelShop_Btn", p.JewelShop_Btn);
+    io("storeIcon_trans", p.storeIcon_trans);
+    io("JewelShopTips_obj", p.JewelShopTips_obj);
+    io("Boss_btn", p.Boss_btn);
+    io("Lotter_Btn", p.Lotter_Btn);
+    io("LotterTips_obj", p.LotterTips_obj);
+    io("DoubleIncome_Btn", p.DoubleIncome_Btn);
+    io("DoubleInCo_obj", p.DoubleInCo_obj);
+    io("doubleTime_Text", p.doubleTime_Text);
+    io("DoubleInTips_obj", p.DoubleInTips_obj);
+    io("DoubleInCo_Text", p.DoubleInCo_Text);
+    io("Divination_btn", p.Divination_btn);
+    io("Divination_Text", p.Divination_Text);
+    io("FreeOfAd_Btn", p.FreeOfAd_Btn);
+    io("freeAdIcon_trans", p.freeAdIcon_trans);
+    io("CombatBegin_obj", p.CombatBegin_obj);
+    io("CombatBegin_Text", p.CombatBegin_Text);
+    io("DivinationTips_btn", p.DivinationTips_btn);
+    io("DivinationTipsSpine_obj", p.DivinationTipsSpine_obj);
+    io("PlayerIcon_btn", p.PlayerIcon_btn);
+    io("PlayerIcon_img", p.PlayerIcon_img);
+    io("PlayerFightPower_Text", p.PlayerFightPower_Text);
+  });
+
+  RegisterScreen<QuestPanel>([](QuestPanel& p, FieldIO& io) {
+    io("taskItem", p.taskItem);
+    io("BG_btn", p.BG_btn);
+    io("Close_btn", p.Close_btn);
+    io("Name_text", p.Name_text);
+    io("boxSpine_btn", p.boxSpine_btn);
+    io("box_CImg", p.box_CImg);
+    io("boxDec_obj", p.boxDec_obj);
+    io("jewelNum_Text", p.jewelNum_Text);
+    io("BoxName_Text", p.BoxName_Text);
+    io("BoxDec_Text", p.BoxDec_Text);
+    io("RewardDesc_Text", p.RewardDesc_Text);
+    io("RewardDescBg_trans", p.RewardDescBg_trans);
+    io("ConditionIdFill_img", p.ConditionIdFill_img);
+    io("TaskPhase_Text", p.TaskPhase_Text);
+    io("TaskOver_Text", p.TaskOver_Text);
+    io("RewardGoldbg_obj", p.RewardGoldbg_obj);
+    io("RewardUpDesc_text", p.RewardUpDesc_text);
+    io("Award_Obj", p.Award_Obj);
+    io("awardIcon_img", p.awardIcon_img);
+    io("awardNum_Text", p.awardNum_Text);
+    io("AwardDec_Text", p.AwardDec_Text);
+    io("Award_btn", p.Award_btn);
+    io("awardBtn_Text", p.awardBtn_Text);
+  });
+  engine::ComponentRegistry::Register<QuestItem>("QuestItem", [](QuestItem& r, FieldIO& io) {
+    io("iconImg", r.iconImg);
+    io("name_text", r.name_text);
+    io("awardTab1", r.awardTab1);
+    io("awardTab1_num", r.awardTab1_num);
+    io("awardTab2", r.awardTab2);
+    io("awardTab2_num", r.awardTab2_num);
+    io("awardTab3", r.awardTab3);
+    io("awardTab3_num", r.awardTab3_num);
+    io("task_Btn", r.task_Btn);
+    io("taskBtn_text", r.taskBtn_text);
+    io("rate_text", r.rate_text);
+    io("taskSuccAnimat", r.taskSuccAnimat);
+    io("itemBG", r.itemBG);
+    io("itemBG_Alpha", r.itemBG_Alpha);
+    io("taskRetaFill_img", r.taskRetaFill_img);
   });
   RegisterScreen<GeneralTipsPanel>([](GeneralTipsPanel& p, FieldIO& io) {
     io("iconImg", p.iconImg);

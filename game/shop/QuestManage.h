@@ -7,6 +7,7 @@
 // AddCompletionNum.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -37,6 +38,7 @@ class QuestManage : public Singleton<QuestManage> {
   // shows its hand once the camera has arrived.
   static inline TaskType taskTipsType = TaskType::None;
   static inline int32_t taskIdIndex = 0;
+  static inline std::string taskTipsByteStr;  // the screen the hint hand waits for
   static inline engine::Ref<engine::Transform> taskTipsHead;
 
   void OnInit();

@@ -5,6 +5,7 @@
 #include "game/battle/WarriorEvent.h"
 #include "game/battle/WarriorUI_Dialog.h"
 #include "game/core/templates/GameComponents.h"
+#include "game/platform/AdsEventMgr_Left.h"
 #include "game/shop/MapUnlockMgr.h"
 #include "game/shop/SceneChapterCol.h"
 #include "game/shop/bot/AiMove_Warrior.h"
@@ -70,6 +71,8 @@ void RegisterShop() {
     io("mainCamera", m.mainCamera);
   });
   ComponentRegistry::Register<EffectSystemMgr>("EffectSystemMgr");
+  // The left home-page event manager: the chapter scene carries its places.
+  ComponentRegistry::Register<AdsEventMgr_Left>("AdsEventMgr_Left");
   ComponentRegistry::Register<SceneEffertAnchor>("SceneEffertAnchor", [](SceneEffertAnchor& a, FieldIO& io) {
     io("ShopRoomList", a.ShopRoomList);
     io("ShopRoomSit", a.ShopRoomSit);

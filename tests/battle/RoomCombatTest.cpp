@@ -42,8 +42,9 @@ class RoomCombatTest : public korvel::test::TownTest {
         [this](const std::string& n, const std::string& k, const std::string& v) { sent_.push_back({n, k, v}); });
     Pooled("AI_Basic_Monster", R"({"name": "AI_Basic_Monster", "components": [{"type": "Ai_Enemy"}]})");
     Pooled("TestMonster", R"({"name": "TestMonster"})");
-    home_ = FunctionMerge::ShowUI<HomeScreenPanel>();
     BuildTown();
+    // As at chapter start: the scene's managers exist when the home screen opens.
+    home_ = FunctionMerge::ShowUI<HomeScreenPanel>();
   }
   BattleSystem& Director() { return *BattleSystem::Ins(); }
   MapCombat* Site() { return Director().battleTab.get(); }

@@ -10,6 +10,7 @@
 #include "game/core/language/LanguageMgr.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "tests/save/SaveAccessorTest.h"
+#include "tests/screens/QuestSlots.h"
 
 using namespace Korvel;
 
@@ -82,13 +83,7 @@ class TaskStripTest : public korvel::test::SaveAccessorTest {
   }
   // The current chapter's record with the given slots (types, row indices, states).
   TaskDataSave& Slots(int phase, std::vector<int> types, std::vector<int> indices, std::vector<int> states) {
-    TaskDataSave& t = *PlayerDataMgr::Ins()->GetTaskData(-1);
-    t.phase = phase;
-    t.taskId = NetArray<int32_t>::Of(std::move(types));
-    t.taskIndex = NetArray<int32_t>::Of(std::move(indices));
-    t.state = NetArray<int32_t>::Of(std::move(states));
-    t.completionNum = NetArray<BigInt>{0, 0, 0};
-    return t;
+    return korvel::test::QuestSlots(phase, std::move(types), std::move(indices), std::move(states));
   }
   bool Shown(const engine::Ref<engine::GameObject>& obj) { return obj->activeSelf(); }
   HomeScreenPanel* home_;

@@ -82,6 +82,8 @@ void WriteForgerModels(const std::filesystem::path& content);
 void WriteFightEffects(const std::filesystem::path& content);
 // The customers' bodies, the reference bodies, the gear pieces and the arrow models.
 void WriteWarriorBodies(const std::filesystem::path& content);
+// The hero battle scene, its unit object, health bar, effects, arrows and the heroes' clips.
+void WriteHeroBattle(const std::filesystem::path& content);
 // The room monsters' body models named among the templates, as pooled templates.
 void WriteMonsterModels(const std::filesystem::path& content, const std::set<std::string>& templates);
 // The routes, rooms and fight sites of the chapter scenes, as templates.

@@ -166,7 +166,7 @@ Json PlacedRoomModel(int roomIndex, const std::string& lvCol) {
 Json ManagerModel(int hero) {
   Json model = Node("Hero_" + std::to_string(hero));
   model["components"] =
-      Json::array({Json{{"type", "Animator"}, {"controller", Json{{"bundle", "heroAnim"}, {"name", "ShopManager"}}}}});
+      Json::array({Json{{"type", "Animator"}, {"controller", Json{{"bundle", "heroAnim"}, {"name", "Hero_" + std::to_string(hero)}}}}});
   return model;
 }
 
@@ -406,8 +406,13 @@ Json RoomLevelSet(const std::vector<std::array<double, 3>>& roomCentres, bool pl
                                         {"allRoom", rooms},
                                         {"room_pos", marks},
                                         {"otherHouse", {"ShopRoomLvMgr/OtherHouses/House_1",
-                                                        "ShopRoomLvMgr/OtherHouses/House_2"}}}});
-  set["children"] = Json::array({town, anchors, houses});
+                                                        "ShopRoomLvMgr/OtherHouses/House_2"}},
+                                        {"WitchHouse", {"ShopRoomLvMgr/WitchHouse/Witch_1",
+                                                        "ShopRoomLvMgr/WitchHouse/Witch_2"}}}});
+  // The witch house: the divination hint glides the camera to its second part.
+  Json witch = Node("WitchHouse");
+  witch["children"] = Json::array({Node("Witch_1", {-60, 0, -17}), Node("Witch_2", {-60, 0, -30})});
+  set["children"] = Json::array({town, anchors, houses, witch});
   return set;
 }
 

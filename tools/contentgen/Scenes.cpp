@@ -166,6 +166,13 @@ Json ChapterScene(const Plan& plan, int chapter) {
   }
   ctrl["components"] = Json::array({Json{{"type", "RoomMgrController"}, {"flag_Pos", flags}}});
   AddChild(root, ctrl);
+  // The left home-page event's places: the customer-flow quest points at
+  // child 2, the divination hint at child 4.
+  Json leftEvent = Node("AdsEventMgr_Left", {-40, 0, -40});
+  leftEvent["components"] = Json::array({Json{{"type", "AdsEventMgr_Left"}}});
+  leftEvent["children"] = Json::array();
+  for (int i = 0; i < 5; ++i) AddChild(leftEvent, Node("EventPos_" + std::to_string(i + 1), {0, 2.0 * i, 0}));
+  AddChild(root, leftEvent);
   AddChild(root, CameraRig(plan));
   AddChild(root, CityWall(plan));
   // Last, so that every manager of the scene is awake when the start-up runs.

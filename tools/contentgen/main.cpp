@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     WriteMonsterModels(content, c.assets.templates);
     WriteWarriorBodies(content);
     WriteFightEffects(content);
+    WriteHeroBattle(content);
     WriteSounds(content, c.assets.sounds);
     WritePlaceholderArt(content, c.assets);
     for (const auto& e : fs::directory_iterator(content / "sheets")) {

@@ -91,10 +91,24 @@ void GlobalFunction::Init() {
   // The game's grey image shader, for the locked icons.
   ImageExtension::RegisterGreyShader();
   engine::DontDestroyOnLoad(gameObject());
-  for (engine::TimerId id : {saveTimer_, backUpTimer_, onlineTimer_}) engine::Timer::Cancel(id);
+  for (engine::TimerId id : {saveTimer_, backUpTimer_, onlineTimer_, homePanelTimer_}) engine::Timer::Cancel(id);
   saveTimer_ = engine::Timer::Every(61, [this] { SaveGameData(); }, engine::TimeKind::Scaled, this, 60);
   backUpTimer_ = engine::Timer::Every(121, [this] { SaveBackUpData(); }, engine::TimeKind::Scaled, this, 60);
   onlineTimer_ = engine::Timer::Every(1, [this] { RendEventOnlineGameTime(); }, engine::TimeKind::Scaled, this, 1);
+  CheckHomePanelRedPoint();
+  homePanelTimer_ = engine::Timer::Every(homePanelCheckTime, [] { CheckHomePanelRedPoint(); }, engine::TimeKind::Scaled,
+                                         this, homePanelCheckTime);
+}
+
+void GlobalFunction::CheckHomePanelRedPoint() {
+  HomeScreenPanel* home = FunctionMerge::GetUI<HomeScreenPanel>();
+  if (!home) return;
+  ++homePanelChecks;
+  home->ShowActicePanelRedPoint(CheckActivePanel_ArenaRedPoint());
+}
+
+void GlobalFunction::OnTotalPowerChange() {
+  if (HomeScreenPanel* home = FunctionMerge::GetShowingUI<HomeScreenPanel>()) home->FlashHeroFightPower();
 }
 
 void GlobalFunction::SaveGameData() { PlayerDataMgr::Ins()->SaveData(); }

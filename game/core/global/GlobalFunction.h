@@ -63,6 +63,18 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   // Idle watch and back key, once per frame.
   void Update() override;
 
+  // The home screen's red-point check: nothing while no home screen exists.
+  // The marker routine started by Init runs it at once and then every
+  // homePanelCheckTime seconds of game time; homePanelChecks counts the
+  // checks that reached a home screen.
+  static void CheckHomePanelRedPoint();
+  static inline int homePanelChecks = 0;
+  // Whether the arena button would show its dot: the arena's reward state
+  // comes with the arena's own work, so no reward is ready yet.
+  static bool CheckActivePanel_ArenaRedPoint() { return false; }
+  // The total power changed: the home screen's power text, while it shows.
+  static void OnTotalPowerChange();
+
   // The status bar's height in canvas units, computed once (and hasNotch with it).
   float GetStatusBarHeight();
 
@@ -91,6 +103,13 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   void SetBronzeKeyCount(int count, bool playEff = false);
   void SetSilverKeyCount(int count, bool playEff = false);
   void SetGoldKeyCount(int count, bool playEff = false);
+
+  // The arena challenge's end, after the hero battle's result. Here only
+  // recorded, in call order (true for a win); the scores and the result
+  // screen come with the arena's own work.
+  static void OnArenaChanllengeSuccess();
+  static void OnArenaChanllengeFail();
+  static std::vector<bool>& arenaChallengeResults();
 
   static BigInt Multiplication(const BigInt& multip1, float multip2) { return FixedPoint::Multiplication(multip1, multip2); }
   static BigInt AddOperation(const BigInt& ad1, float ad2) { return FixedPoint::AddOperation(ad1, ad2); }
@@ -131,7 +150,7 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
  private:
   int GetKey(int PlayerData::*count, int PlayerData::*hash) const;
   void SetKey(int PlayerData::*count, int PlayerData::*hash, int change, int resId, bool playEff);
-  engine::TimerId saveTimer_, backUpTimer_, onlineTimer_;
+  engine::TimerId saveTimer_, backUpTimer_, onlineTimer_, homePanelTimer_;
 };
 
 }  // namespace Korvel

@@ -31,6 +31,7 @@ class Area_Store_LvMgr : public Singleton<Area_Store_LvMgr> {
   std::array<Marker, kPositions> waitUnlock{};
   std::array<Marker, kPositions + 1> combatRoom{};
   engine::Ref<engine::GameObject> zhonglou_Eff;  // shown during a customer speed-up
+  std::vector<engine::Ref<engine::GameObject>> WitchHouse;  // the witch house's objects
   std::vector<ShopRoomSave*> shopRoomSave;       // the owned rooms
 
   void OnInit();

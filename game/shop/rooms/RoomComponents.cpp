@@ -19,6 +19,7 @@ void RegisterTownRooms() {
     io("allRoom", m.allRoom);
     io("room_pos", m.room_pos);
     io("otherHouse", m.otherHouse);
+    io("WitchHouse", m.WitchHouse);
   });
   // A scene may carry a room's model built, its lists filled (chapter 2, whose
   // level controllers set up nothing); otherwise the set-up fills them.

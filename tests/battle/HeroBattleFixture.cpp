@@ -1,0 +1,44 @@
+#include "tests/battle/HeroBattleFixture.h"
+
+#include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/core/facade/FunctionMerge.h"
+#include "game/core/global/GlobalFunction.h"
+
+namespace korvel::test {
+
+using namespace Korvel;
+
+HeroicBattleMgr* HeroBattleFixture::Scene(const std::vector<int>& owned, BattleType kind) {
+  PlayerDataMgr& game = NewGame(1);
+  for (int id : owned) game.AddHeroicRoleSave(id, 1);
+  EXPECT_TRUE(FunctionMerge::LoadGameobj("HeroicCombatUI"));
+  mgr_ = HeroicBattleMgr::Ins();
+  BattlePanel_PVP_BattleData data(kind);
+  mgr_->OnInit(kind);
+  return mgr_;
+}
+
+void HeroBattleFixture::Lineup(const std::vector<int>& heroes) {
+  for (size_t i = 0; i < heroes.size(); ++i) mgr_->GoIntoBattlePos(heroes[i], false, static_cast<int>(i));
+}
+
+void HeroBattleFixture::Opponents(const std::vector<int>& heroes, int arenaRow) {
+  std::vector<Arena_HeroBattle_PropertyBase> rows(heroes.size(), Arena_HeroBattle_DataGetter::GetDataByIndex(arenaRow));
+  mgr_->SetEmenyBattle(heroes, rows);
+}
+
+AiBattle_ShopManager* HeroBattleFixture::Mine(int slot) const {
+  const auto& unit = mgr_->All_heroic[static_cast<size_t>(slot)];
+  return unit ? unit->Ai_heroic.get() : nullptr;
+}
+
+AiBattle_ShopManager* HeroBattleFixture::Theirs(int index) const {
+  return index < static_cast<int>(mgr_->All_Emeny.size()) ? mgr_->All_Emeny[static_cast<size_t>(index)]->Ai_heroic.get()
+                                                           : nullptr;
+}
+
+bool HeroBattleFixture::FightUntilResult(float seconds) {
+  return RunUntil([] { return !GlobalFunction::arenaChallengeResults().empty(); }, seconds);
+}
+
+}  // namespace korvel::test

@@ -1,0 +1,29 @@
+#pragma once
+// The hero battle scene from the packed content beside a new game that owns
+// the shipped heroes it names, with the arena team rows of the packed sheets.
+#include <vector>
+
+#include "game/battle/AiBattle_ShopManager.h"
+#include "game/battle/AiBattle_Soldier.h"
+#include "game/battle/HeroicBattleMgr.h"
+#include "tests/shop/town/TownTest.h"
+
+namespace korvel::test {
+
+class HeroBattleFixture : public TownTest {
+ protected:
+  // A new game owning the heroes, and the battle scene set up for the kind.
+  Korvel::HeroicBattleMgr* Scene(const std::vector<int>& owned, Korvel::BattleType kind = Korvel::BattleType::B_PVP);
+  // Puts each hero on its slot, as the battle screen does for the saved lineup.
+  void Lineup(const std::vector<int>& heroes);
+  // An arena team of the given heroes, every one from the same arena row.
+  void Opponents(const std::vector<int>& heroes, int arenaRow = 0);
+  Korvel::AiBattle_ShopManager* Mine(int slot) const;
+  Korvel::AiBattle_ShopManager* Theirs(int index) const;
+  // Runs frames of 1/60 s until a result is recorded or the seconds run out.
+  bool FightUntilResult(float seconds);
+
+  Korvel::HeroicBattleMgr* mgr_ = nullptr;
+};
+
+}  // namespace korvel::test
