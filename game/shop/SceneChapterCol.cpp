@@ -39,6 +39,7 @@
 #include "game/shop/widgets/WindmillUI.h"
 #include "game/shop/widgets/WitchToggle.h"
 #include "game/store/DailyRewardMonthlyCardPanel.h"
+#include "game/store/StorePanel.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/BGMusic.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
@@ -220,6 +221,8 @@ void SceneChapterCol::InitMgr() {
     mgr.SetJewel(save.PurchasedJewel, false);
     save.PurchasedJewel = 0;
   }
+  // Purchases the store completed in an earlier run but never saw granted.
+  StorePanel::GrantUnconsumedPurchases();
   if (ArenaRankData* arena = save.arenaRankData.get()) {
     const AppConst_Property& constants = Const_DataGetter::Data();
     const int heroes = save.HeroicRoleSaveDic.IsNull() ? 0 : save.HeroicRoleSaveDic.Count();

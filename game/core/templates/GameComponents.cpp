@@ -11,6 +11,7 @@ void RegisterAll() {
     RegisterDevelop();
     RegisterEffects();
     RegisterScreens();
+    RegisterStore();
     RegisterTownWidgets();
     RegisterShopCamera();
     RegisterTownRoutes();

@@ -14,6 +14,8 @@ void RegisterBattle();
 void RegisterShop();
 // The home and management screens' controls.
 void RegisterScreens();
+// The store's screens (game/store/StoreComponents.cpp).
+void RegisterStore();
 // The town buildings' widgets (windmill, statue, lottery, wish house).
 void RegisterTownWidgets();
 

@@ -1,0 +1,81 @@
+// The store's screens with the controls their templates set.
+#include <string>
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/core/templates/GameComponents.h"
+#include "game/core/ui/ScreenRegistry.h"
+#include "game/screens/RecruitManagerPanel.h"
+#include "game/store/PurchaseLoading_Panel.h"
+#include "game/store/StorePanel.h"
+
+namespace Korvel::GameComponents {
+
+using engine::FieldIO;
+
+void RegisterStore() {
+  RegisterScreen<StorePanel>([](StorePanel& p, FieldIO& io) {
+    io("isEnableCoinPurchase", p.isEnableCoinPurchase);
+    io("content_rect", p.content_rect);
+    io("box_obj", p.box_obj);
+    io("gift_obj", p.gift_obj);
+    io("gift_rect", p.gift_rect);
+    io("gem_obj", p.gem_obj);
+    io("gold_obj", p.gold_obj);
+    io("exp_obj", p.exp_obj);
+    io("close_btn", p.close_btn);
+    io("boxTab_btn", p.boxTab_btn);
+    io("giftTab_btn", p.giftTab_btn);
+    io("gemTab_btn", p.gemTab_btn);
+    io("goldTab_btn", p.goldTab_btn);
+    io("expTab_btn", p.expTab_btn);
+    io("award_btn", p.award_btn);
+    io("awardTitle_Text", p.awardTitle_Text);
+    io("awardTap_Text", p.awardTap_Text);
+    io("monthCard_Text", p.monthCard_Text);
+    io("freeAds_obj", p.freeAds_obj);
+    io("goodsRow_obj", p.goodsRow_obj);
+    io("box1Open_btn", p.box1Open_btn);
+    io("box1Ad_btn", p.box1Ad_btn);
+    io("box2Open_btn", p.box2Open_btn);
+    io("box2Ad_btn", p.box2Ad_btn);
+    io("box3One_btn", p.box3One_btn);
+    io("box3Ten_btn", p.box3Ten_btn);
+    io("box1Count_Text", p.box1Count_Text);
+    io("box1Label_Text", p.box1Label_Text);
+    io("box1Down_Text", p.box1Down_Text);
+    io("box2Count_Text", p.box2Count_Text);
+    io("box3OneCount_Text", p.box3OneCount_Text);
+    io("box3TenCount_Text", p.box3TenCount_Text);
+    io("box1Free_obj", p.box1Free_obj);
+    static const char* const kAnchors[] = {"anchor_Box", "anchor_Gift", "anchor_Gift", "anchor_Gem", "anchor_gold",
+                                           "anchor_exp"};
+    for (size_t i = 0; i < 6; ++i) io(kAnchors[i], p.MidialogRectLenthList[i]);
+    for (size_t i = 0; i < 3; ++i) {
+      const std::string n = std::to_string(i + 1);
+      io("box" + n + "Info_btn", p.boxInfo_btn[i]);
+      io("giftPack" + n + "_obj", p.giftPack_obj[i]);
+      io("giftBuy" + n + "_btn", p.giftBuy_btn[i]);
+      io("gold" + n + "_btn", p.gold_btn[i]);
+      io("gold" + n + "_amount_Text", p.goldAmount_Text[i]);
+      io("exp" + n + "_btn", p.exp_btn[i]);
+    }
+    for (size_t i = 0; i < 6; ++i) {
+      const std::string n = std::to_string(i + 1);
+      io("gem" + n + "_btn", p.gem_btn[i]);
+      io("gem" + n + "_bonus", p.gemBonus_obj[i]);
+      io("gem" + n + "_bonus_Text", p.gemBonus_Text[i]);
+    }
+    for (size_t k = 0; k < 4; ++k) {
+      const std::string n = std::to_string(k + 1);
+      io("goods_cell" + n, p.goodsCell_obj[k]);
+      io("goods_cell" + n + "_Text", p.goodsAmount_Text[k]);
+    }
+  });
+  RegisterScreen<PurchaseLoading_Panel>([](PurchaseLoading_Panel& p, FieldIO& io) {
+    io("title_Text", p.title_Text);
+    io("close_btn", p.close_btn);
+  });
+  RegisterScreen<RecruitManagerPanel>([](RecruitManagerPanel& p, FieldIO& io) { io("close_btn", p.close_btn); });
+}
+
+}  // namespace Korvel::GameComponents
