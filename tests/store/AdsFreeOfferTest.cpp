@@ -5,6 +5,7 @@
 
 #include "game/core/paths/PlayerDataPath.h"
 #include "game/core/serialize/BinarySerializ.h"
+#include "game/save/graph/PlayerDataStream.h"
 #include "game/platform/AdsManager.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/store/StorePane_AdsFree.h"

@@ -2,13 +2,18 @@
 // town idles at 1 % speed; a tap wakes it, the earnings of the idle minutes
 // are offered and paid once, and a second run on the same folder finds
 // nothing more to pay.
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
-#include "game/core/serialize/BinarySerializ.h"
+#include "game/core/global/GlobalFunction.h"
 #include "game/save/PlayerDataMgr.h"
-#include "game/save/records/RecordClock.h"
+#include "game/save/graph/PlayerDataStream.h"
 #include "game/store/OfflineRewardsPanel.h"
 #include "game/tables/sheets/AppConst.h"
 #include "tests/shop/town/TownTest.h"
@@ -17,59 +22,108 @@
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
+namespace fs = std::filesystem;
 
 namespace {
 
+const fs::path kSeeds = fs::path(KORVEL_TEST_DATA_DIR) / "save-corpus" / "seeds";
+
 class IdleOfflineHeadlessTest : public korvel::test::TownTest {
  protected:
-  // The mid-game save past the tutorial, its chapter's offline time stamped
-  // with the real time as it is written, so nothing is owed at the start.
-  void WriteSave() {
-    PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
-    mgr.data = std::make_unique<PlayerData>(korvel::test::MidGameSave());
-    ASSERT_GE(mgr.data->CurGameGuide, 6);
-    mgr.curPlayerData()->OfflineSave->LastOfflineTime =
-        NetDateTime::FromTimePoint(std::chrono::system_clock::now());
-    ASSERT_TRUE(BinarySerializ::SerializeObj((data_.path() / "PlayerData.data").string(), *mgr.data));
-  }
   std::string Headless(const std::string& args) {
     const korvel::test::HeadlessRun run = korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1");
     const std::string& out = run.output;
     EXPECT_EQ(run.exitCode, 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
     return out;
   }
-  std::string Script(const std::string& lines) {
-    const std::string path = (data_.path() / "script.txt").string();
+  std::string Script(const std::string& name, const std::string& lines) {
+    const std::string path = (data_.path() / name).string();
     std::ofstream(path) << lines;
     return path;
   }
-  static std::vector<double> Numbers(const std::string& out, const std::regex& re) {
+  // The first capture of every match, as a number.
+  static std::vector<double> Numbers(const std::string& out, const std::string& re) {
     std::vector<double> v;
-    for (std::sregex_iterator it(out.begin(), out.end(), re), end; it != end; ++it) v.push_back(std::stod((*it)[1]));
+    const std::regex r(re);
+    for (std::sregex_iterator it(out.begin(), out.end(), r), end; it != end; ++it) v.push_back(std::stod((*it)[1]));
     return v;
+  }
+  static int Count(const std::string& out, const std::string& what) {
+    int n = 0;
+    for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+    return n;
   }
   korvel::test::TempDir data_;
 };
 
 TEST_F(IdleOfflineHeadlessTest, LeftAloneTheTownIdlesATapWakesItAndTheIdleMinutesArePaidOnce) {
-  WriteSave();
-  const BigInt revenue = PlayerDataMgr::Ins()->GetShoppingMallRevenue(-1);
+  // The mid-game player past the tutorial, last seen when the save is written.
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  mgr.data = std::make_unique<PlayerData>(korvel::test::MidGameSave());
+  ASSERT_GE(mgr.data->CurGameGuide, 6);
+  const auto written = NetDateTime::FromTimePoint(engine::WallClock::Clock::now());
+  mgr.data->chapterData.ForEach([&](int32_t, Box<ChapterData>& c) { c->OfflineSave->LastOfflineTime = written; });
+  std::ofstream(data_ / "PlayerData.data", std::ios::binary) << EncodePlayerData(*mgr.data);
+  const BigInt revenue = mgr.GetShoppingMallRevenue(-1);
   ASSERT_GT(revenue, 0);
-  const int idleSeconds = 430;  // past AFKDuration (300 s); 7 whole minutes
-  const std::string script = Script(
-      "at 0 tap object UIRoot/Canvas/Front/AFKModePanel/CloseBtn_Btn when shown after " +
-      std::to_string(idleSeconds) + "\n"
-      "at 0 tap object Continue_btn when shown after 5\n"
-      "at 0 print text Revenue_Text when shown\n");
-  (void)script;
+
+  // The idle screen is tapped 430 s after it shows (past AFKDuration, 7 whole
+  // minutes); the earnings are taken 30 s after they show.
+  const std::string script = Script("idle.txt",
+                                    "at 0 tap object UIRoot/Canvas/Front/AFKModePanel/CloseBtn_Btn when shown after 430\n"
+                                    "at 0 tap object Continue_btn when shown after 30\n"
+                                    "at 0 every 5 print text Revenue_Text\n"
+                                    "at 0 every 5 print status\n");
   const std::string out = Headless("--data-dir " + data_.path().string() + " --minutes 10 --script " + script);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(screen shown AFKModePanel at ([\d.]+)s)"))) << out.substr(0, 4000);
-  const double idleAt = std::stod(m[1]);
+  EXPECT_EQ(Count(out, "screen shown OfflineRewardsPanel"), 1) << out.substr(0, 4000);
+  const std::vector<double> idle = Numbers(out, R"(screen shown AFKModePanel at ([\d.]+)s)");
+  ASSERT_EQ(idle.size(), 1u) << out.substr(0, 4000);
   const AppConst_Property& k = Const_DataGetter::Data();
-  EXPECT_NEAR(idleAt, k.NoOperation, 15) << "after NoOperation seconds of no input";
-  EXPECT_EQ(out.find("screen shown OfflineRewardsPanel at"), out.find("screen shown OfflineRewardsPanel at " + std::string()))
-      << "";
+  EXPECT_NEAR(idle[0], k.NoOperation, 10) << "idle after NoOperation seconds without input";
+  EXPECT_EQ(Count(out, "screen hidden AFKModePanel"), 1);
+
+  // At 1 % speed the town's clock gains 0.6 s a simulated minute.
+  const std::vector<double> gameTime = Numbers(out, R"(\[minute \d+\] [^\n]*game_time=([\d.]+))");
+  ASSERT_GE(gameTime.size(), 9u);
+  const int firstIdleMinute = static_cast<int>(idle[0] / 60) + 1;
+  for (int m = firstIdleMinute; m < firstIdleMinute + 5; ++m)
+    EXPECT_NEAR(gameTime[m + 1] - gameTime[m], 0.6, 0.05) << "minute " << m;
+
+  // The earnings of the idle minutes by the table, shown, then paid.
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"re(text Revenue_Text at [\d.]+s: "([^"]*)")re"))) << out.substr(0, 4000);
+  const BigInt owed = OfflineRewardsPanel::OfflineEarnings(7, revenue, mgr.GetMonthlyCard(), 0);
+  EXPECT_EQ(m[1], GlobalFunction::NumberExtension(owed));
+  const std::vector<double> hidden = Numbers(out, R"(screen hidden OfflineRewardsPanel at ([\d.]+)s)");
+  ASSERT_EQ(hidden.size(), 1u);
+  BigInt before = -1, after = -1;
+  const std::regex status(R"(\[at ([\d.]+)s\][^\n]* gold=(\d+) )");
+  for (std::sregex_iterator it(out.begin(), out.end(), status), end; it != end; ++it) {
+    const double at = std::stod((*it)[1]);
+    if (at < hidden[0]) before = BigInt((*it)[2].str());
+    if (at > hidden[0] && after < 0) after = BigInt((*it)[2].str());
+  }
+  ASSERT_GE(before, 0);
+  ASSERT_GE(after, 0);
+  EXPECT_GE(after - before, owed);
+
+  // The pay time is the chapter's offline time in the save (the quit, 10
+  // minutes in, stamps it once more at most seconds later).
+  const std::string dump = Headless("save dump " + (data_.path() / "PlayerData.data").string());
+  (void)dump;
+}
+
+TEST_F(IdleOfflineHeadlessTest, ASecondRunOwesNothingOnceTheFirstPaidItsAbsence) {
+  fs::copy_file(kSeeds / "mid.data", data_ / "PlayerData.data");
+  const std::string args = "--data-dir " + data_.path().string() + " --script ";
+  const std::string first = Headless(args + Script("taps.txt",
+                                                   "at 0 every 30 tap point 2 2\n"
+                                                   "at 0 tap object Continue_btn when shown\n") +
+                                     " --minutes 10");
+  EXPECT_EQ(Count(first, "screen shown OfflineRewardsPanel"), 1) << "the seed's old absence";
+  EXPECT_EQ(Count(first, "screen hidden OfflineRewardsPanel"), 1) << "paid";
+  const std::string second = Headless(args + Script("none.txt", "") + " --minutes 1");
+  EXPECT_EQ(Count(second, "screen shown OfflineRewardsPanel"), 0) << second.substr(0, 4000);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/paths/PlayerDataPath.h"
 #include "game/core/serialize/BinarySerializ.h"
+#include "game/core/serialize/FileWriteQueue.h"
 #include "game/platform/AdsManager.h"
 #include "game/save/SaveMgr.h"
 #include "game/save/records/RecordClock.h"
@@ -33,6 +34,8 @@ namespace {
 class OfflineRewardsTest : public korvel::test::StoreTest {
  protected:
   OfflineRewardsTest() {
+    // A clock that moves only when the test says so.
+    engine::WallClock::UseFixed(std::chrono::floor<seconds>(engine::WallClock::Clock::now()));
     WriteSheet("AppConst", R"({"OfflineDuration": 120, "OfflineRewards": [0.8, 0.6, 0.5, 0.4, 0.3, 0.2],
       "OfflineRewardsBonus": 1.0, "AFKDuration": 300, "OfflineGemBonus": 50, "OfflineGemMultiplier": 3,
       "OfflineShopIncome": 1.5, "OfflinePlayAdMultiplier": 2.0, "NoOperation": 60})");
@@ -41,6 +44,7 @@ class OfflineRewardsTest : public korvel::test::StoreTest {
     NewGame().data->CurGameGuide = 6;
     Frames(8, 0.25f);  // past the ad manager's one-second gap
   }
+  ~OfflineRewardsTest() override { engine::WallClock::UseSystem(); }
   void AwaySince(std::chrono::seconds ago) {
     if (!Chapter().OfflineSave) Chapter().OfflineSave = Box<OfflineRevenueSave>::Make();
     Chapter().OfflineSave->LastOfflineTime = GameNow().AddSeconds(-static_cast<double>(ago.count()));
@@ -165,6 +169,7 @@ TEST_F(OfflineRewardsTest, IdlingHoldsTheSpeedStampsAtOnceAndAShortIdleOffersNot
   Idle();
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
   EXPECT_LE(TimeHelp::TimeDuration(TimeHelp::Now(), Stamp()), 1) << "the idle time counts as time away";
+  FileWriteQueue::Flush();
   EXPECT_TRUE(fs::exists(PlayerDataPath::PlayerDataSavePath())) << "saved at once";
   engine::Time::setTimeScale(1);
   Frames(1);
@@ -185,6 +190,7 @@ TEST_F(OfflineRewardsTest, ALongIdleOffersTheEarningsAndTheirScreenLetsTheIdleWa
   engine::WallClock::Advance(minutes{10});
   // The earnings offered while idle (a return to the game) hide the idle screen.
   SaveMgr::Ins()->ShowOfflinePanel();
+  EXPECT_TRUE(FunctionMerge::CheckUIIsShow<CoverPanel>());
   Frames(60 * 25);  // the cover's 0.2 s at 1 % speed
   ASSERT_TRUE(FunctionMerge::CheckUIIsShow<OfflineRewardsPanel>());
   EXPECT_EQ(FunctionMerge::GetShowingUI<OfflineRewardsPanel>()->offlineTime, 10);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/core/boot/GameConst.h"
+#include "game/core/global/GlobalFunction.h"
 #include "game/platform/AdsManager.h"
 #include "game/save/records/RecordClock.h"
 #include "game/store/StorePanel_Vip.h"
