@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/global/GlobalFunction.h"
+#include "game/core/serialize/BinarySerializ.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/store/OfflineRewardsPanel.h"
@@ -64,8 +65,6 @@ TEST_F(IdleOfflineHeadlessTest, LeftAloneTheTownIdlesATapWakesItAndTheIdleMinute
   const auto written = NetDateTime::FromTimePoint(engine::WallClock::Clock::now());
   mgr.data->chapterData.ForEach([&](int32_t, Box<ChapterData>& c) { c->OfflineSave->LastOfflineTime = written; });
   std::ofstream(data_ / "PlayerData.data", std::ios::binary) << EncodePlayerData(*mgr.data);
-  const BigInt revenue = mgr.GetShoppingMallRevenue(-1);
-  ASSERT_GT(revenue, 0);
 
   // The idle screen is tapped 430 s after it shows (past AFKDuration, 7 whole
   // minutes); the earnings are taken 30 s after they show.
@@ -73,7 +72,8 @@ TEST_F(IdleOfflineHeadlessTest, LeftAloneTheTownIdlesATapWakesItAndTheIdleMinute
                                     "at 0 tap object UIRoot/Canvas/Front/AFKModePanel/CloseBtn_Btn when shown after 430\n"
                                     "at 0 tap object Continue_btn when shown after 30\n"
                                     "at 0 every 5 print text Revenue_Text\n"
-                                    "at 0 every 5 print status\n");
+                                    "at 570 print status\n"
+                                    "at 590 print status\n");
   const std::string out = Headless("--data-dir " + data_.path().string() + " --minutes 10 --script " + script);
   EXPECT_EQ(Count(out, "screen shown OfflineRewardsPanel"), 1) << out.substr(0, 4000);
   const std::vector<double> idle = Numbers(out, R"(screen shown AFKModePanel at ([\d.]+)s)");
@@ -89,28 +89,37 @@ TEST_F(IdleOfflineHeadlessTest, LeftAloneTheTownIdlesATapWakesItAndTheIdleMinute
   for (int m = firstIdleMinute; m < firstIdleMinute + 5; ++m)
     EXPECT_NEAR(gameTime[m + 1] - gameTime[m], 0.6, 0.05) << "minute " << m;
 
-  // The earnings of the idle minutes by the table, shown, then paid.
+  // The earnings of the idle minutes by the table, shown, then paid. The
+  // revenue is the town's as the game left it (its rooms set up from the sheets).
+  bool read = false;
+  auto after = BinarySerializ::DeserializeObj<PlayerData>((data_ / "PlayerData.data").string(), read);
+  ASSERT_TRUE(read && after);
+  mgr.data = std::move(after);
+  const BigInt revenue = mgr.GetShoppingMallRevenue(-1);
+  ASSERT_GT(revenue, 0);
   std::smatch m;
   ASSERT_TRUE(std::regex_search(out, m, std::regex(R"re(text Revenue_Text at [\d.]+s: "([^"]*)")re"))) << out.substr(0, 4000);
   const BigInt owed = OfflineRewardsPanel::OfflineEarnings(7, revenue, mgr.GetMonthlyCard(), 0);
   EXPECT_EQ(m[1], GlobalFunction::NumberExtension(owed));
-  const std::vector<double> hidden = Numbers(out, R"(screen hidden OfflineRewardsPanel at ([\d.]+)s)");
-  ASSERT_EQ(hidden.size(), 1u);
-  BigInt before = -1, after = -1;
+  const std::vector<double> paid = Numbers(out, R"(screen hidden OfflineRewardsPanel at ([\d.]+)s)");
+  ASSERT_EQ(paid.size(), 1u);
+  std::vector<BigInt> gold;
   const std::regex status(R"(\[at ([\d.]+)s\][^\n]* gold=(\d+) )");
+  std::vector<double> at;
   for (std::sregex_iterator it(out.begin(), out.end(), status), end; it != end; ++it) {
-    const double at = std::stod((*it)[1]);
-    if (at < hidden[0]) before = BigInt((*it)[2].str());
-    if (at > hidden[0] && after < 0) after = BigInt((*it)[2].str());
+    at.push_back(std::stod((*it)[1]));
+    gold.emplace_back((*it)[2].str());
   }
-  ASSERT_GE(before, 0);
-  ASSERT_GE(after, 0);
-  EXPECT_GE(after - before, owed);
+  ASSERT_EQ(gold.size(), 2u) << out.substr(0, 4000);
+  ASSERT_LT(at[0], paid[0]);
+  ASSERT_GT(at[1], paid[0]);
+  EXPECT_GE(BigInt(gold[1] - gold[0]), owed);
 
-  // The pay time is the chapter's offline time in the save (the quit, 10
-  // minutes in, stamps it once more at most seconds later).
-  const std::string dump = Headless("save dump " + (data_.path() / "PlayerData.data").string());
-  (void)dump;
+  // The pay time is the chapter's offline time in the save: the quit at the
+  // end of the run stamps it again at most, never the idle screen's opening.
+  const double stamped = std::chrono::duration<double>(mgr.GetOfflineTime(-1) - written.ToTimePoint()).count();
+  EXPECT_GE(stamped, paid[0] - 1);
+  EXPECT_LE(stamped, 600 + 60);
 }
 
 TEST_F(IdleOfflineHeadlessTest, ASecondRunOwesNothingOnceTheFirstPaidItsAbsence) {
