@@ -6,11 +6,9 @@
 #include "game/core/paths/PlayerDataPath.h"
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/graph/PlayerDataStream.h"
-#include "game/platform/AdsManager.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/store/StorePane_AdsFree.h"
 #include "tests/store/StoreTestSupport.h"
-#include "tests/support/ScriptedAdNetwork.h"
 
 using namespace Korvel;
 
@@ -57,9 +55,7 @@ TEST_F(AdsFreeOfferTest, APurchaseGrantsAndSavesThePassHidesTheHomeButtonAndSkip
   Save().freeAds = true;
 
   // The chests' video buttons (placements 6 and 7) let the owner past.
-  auto net = std::make_unique<korvel::test::ScriptedAdNetwork>();
-  auto& ads = *net;
-  AdsManager::Ins()->UseNetwork(std::move(net));
+  auto& ads = Ads(EADShowResult::Success);
   Frames(8, 0.25f);
   store.Box1AdPress();
   store.Box2AdPress();

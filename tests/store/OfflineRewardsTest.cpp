@@ -13,7 +13,6 @@
 #include "game/core/paths/PlayerDataPath.h"
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/core/serialize/FileWriteQueue.h"
-#include "game/platform/AdsManager.h"
 #include "game/save/SaveMgr.h"
 #include "game/save/records/RecordClock.h"
 #include "game/screens/CoverPanel.h"
@@ -21,7 +20,6 @@
 #include "game/store/OfflineRewardsPanel.h"
 #include "game/store/StorePanel_Vip.h"
 #include "tests/store/StoreTestSupport.h"
-#include "tests/support/ScriptedAdNetwork.h"
 
 using namespace Korvel;
 using std::chrono::hours;
@@ -52,13 +50,6 @@ class OfflineRewardsTest : public korvel::test::StoreTest {
   static DateTime Stamp() { return PlayerDataMgr::Ins()->GetOfflineTime(-1); }
   OfflineRewardsPanel& Open() { return *FunctionMerge::ShowUI<OfflineRewardsPanel>(); }
   static bool Shown(const engine::Ref<engine::Button>& b) { return b->gameObject()->activeSelf(); }
-  korvel::test::ScriptedAdNetwork& Ads(EADShowResult result) {
-    auto net = std::make_unique<korvel::test::ScriptedAdNetwork>();
-    net->atOnce = result;
-    auto& ref = *net;
-    AdsManager::Ins()->UseNetwork(std::move(net));
-    return ref;
-  }
   // The idle watch running over this save; the game idles after NoOperation (60 s).
   void Idle() {
     GlobalFunction::Ins()->Init();

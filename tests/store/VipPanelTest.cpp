@@ -7,12 +7,10 @@
 
 #include "game/core/boot/GameConst.h"
 #include "game/core/global/GlobalFunction.h"
-#include "game/platform/AdsManager.h"
 #include "game/save/records/RecordClock.h"
 #include "game/store/StorePanel_Vip.h"
 #include "tests/store/StoreTestSupport.h"
 #include "tests/support/EffectSounds.h"
-#include "tests/support/ScriptedAdNetwork.h"
 
 using namespace Korvel;
 
@@ -31,13 +29,6 @@ class VipPanelTest : public korvel::test::StoreTest {
   StorePanel_Vip& Open() {
     FunctionMerge::HideUI<StorePanel_Vip>();
     return *FunctionMerge::ShowUI<StorePanel_Vip>();
-  }
-  korvel::test::ScriptedAdNetwork& Ads(EADShowResult result) {
-    auto net = std::make_unique<korvel::test::ScriptedAdNetwork>();
-    net->atOnce = result;
-    auto& ref = *net;
-    AdsManager::Ins()->UseNetwork(std::move(net));
-    return ref;
   }
   static int64_t Gems() { return PlayerDataMgr::Ins()->GetJewel(); }
   PlayerData& Data() { return *PlayerDataMgr::Ins()->data; }
