@@ -6,6 +6,7 @@
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
+#include "game/core/ui/Controls.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/WarehouseSave.h"
 #include "game/tables/sheets/AppConst.h"
@@ -15,9 +16,6 @@ namespace Korvel {
 
 namespace {
 constexpr int kLastHouse = 3;
-void Show(engine::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
 }  // namespace
 
 void CraHouseDetailsItem::Fields(CraHouseDetailsItem& i, engine::FieldIO& io) {
@@ -37,8 +35,8 @@ void CraHouseDetailsItem::OnInit(const WarehouseSave& roomSave, int k) {
   handymanUP_proper = &HandymanUP_DataGetter::GetDataBySameID(roomSave.id, k);
   const HandymanUP_PropertyBase& stage = *handymanUP_proper;
   if (Icon) FunctionMerge::CraftsmanHouse(Icon.get(), stage.icon);
-  Show(unlocklock_obj.get(), roomSave.level / 10 >= k);
-  Show(lock_obj.get(), roomSave.level / 10 < k);
+  Controls::Show(unlocklock_obj.get(), roomSave.level / 10 >= k);
+  Controls::Show(lock_obj.get(), roomSave.level / 10 < k);
   if (name_text) name_text->text = LanguageMgr::GetTranstion(stage.name);
   if (lockDecText) lockDecText->text = LanguageMgr::GetTranstion(stage.dec);
   int32_t capacity = handymanAtt_proper->Capacity;

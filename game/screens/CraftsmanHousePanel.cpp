@@ -5,6 +5,7 @@
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
+#include "game/core/ui/Controls.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/WarehouseSave.h"
 #include "game/screens/CraftsmanHouseDetailsPanel.h"
@@ -19,9 +20,6 @@
 namespace Korvel {
 
 namespace {
-void ShowParent(engine::Component* c, bool on) {
-  if (c && c->transform()->parent()) c->transform()->parent()->gameObject()->SetActive(on);
-}
 void Restart(AutoHide* eff) {
   if (!eff) return;
   eff->OnHide();
@@ -95,6 +93,7 @@ void CraftsmanHousePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
     tips.SetTaskTipsUiPos(UpWaiter_Nbtn->image());
   else if (QuestManage::taskTipsType == TaskType::UpLumberjack && UpRoom_Nbtn)
     tips.SetTaskTipsUiPos(UpRoom_Nbtn->image());
+  refresh = true;
 }
 
 void CraftsmanHousePanel::OnHide() {
@@ -147,7 +146,7 @@ void CraftsmanHousePanel::SetUIText() {
   if (LvIcon_nimg) LvIcon_nimg->SetSprite(level / 10 - (level >= att.MaxLv ? 1 : 0));
   if (LvFill_img) LvFill_img->setFillAmount(static_cast<float>(level % 10) / 10.0f);
   if (star_obj) star_obj->SetActive(false);
-  ShowParent(AddPower_Text.get(), true);
+  Controls::ShowParent(AddPower_Text.get(), true);
   if (level < att.MaxLv) {
     const HandymanUP_PropertyBase& next = HandymanUP_DataGetter::GetDataBySameID(house + 1, level / 10 + 1);
     if (AddPower_Text) AddPower_Text->text = CompositeFormat("+{0}", {next.Capacity});
@@ -164,7 +163,7 @@ void CraftsmanHousePanel::SetUIText() {
     }
   } else {
     if (LvFill_img) LvFill_img->setFillAmount(1);
-    ShowParent(AddPower_Text.get(), false);
+    Controls::ShowParent(AddPower_Text.get(), false);
   }
   BigInt gold;
   int32_t star = 0;

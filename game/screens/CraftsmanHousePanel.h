@@ -30,7 +30,6 @@ class CraftsmanHousePanel : public UIBase {
   static constexpr float kFlashStep = 35.8f;  // one tick of the ten-step bar
   static constexpr float kCameraZoom = 30;
 
-  CraftsmanHousePanel() { refresh = true; }
   std::string TypeName() const override { return "CraftsmanHousePanel"; }
 
   WarehouseSave* roomSave = nullptr;

@@ -176,7 +176,7 @@ TEST_F(CraftsmanHouseTest, AnAdvanceTestsTheBuildingValueAndAddsTheNewStagesLoad
   EXPECT_EQ(PlayerDataMgr::Ins()->GetBuildingVlue(-1), 40) << "tested, not spent";
   EXPECT_FLOAT_EQ(w.Capacity, capacity + 3) << "the new stage's load";
   EXPECT_TRUE(Shown(p.advRoomLvEff_AutoHide));
-  EXPECT_EQ(p.RoomLvName_Text->text, "Lodge");
+  EXPECT_EQ(p.RoomLvName_Text->text, "Yard") << "the third stage";
   EXPECT_FALSE(Shown(p.star_obj));
 }
 
@@ -274,7 +274,7 @@ TEST_F(CraftsmanHouseTest, TheStageListHasAnItemPerTenLevelsWithItsLoadAndRate) 
     EXPECT_EQ(item.unlocklock_obj->activeSelf(), k < 2) << k;
     EXPECT_EQ(item.lockDecText->text, "Carries more");
   }
-  EXPECT_EQ(d.craHouseDetailsItems[1]->name_text->text, "Hut");
+  EXPECT_EQ(d.craHouseDetailsItems[1]->name_text->text, "Lodge");
   EXPECT_EQ(d.Title_Text->text, "Sawmill");
   EXPECT_EQ(d.Title1_Text->text, "Wood collected");
   // Load 4, 10 strength per log, strength 10, 5 s a trip: 4 * 60 / 9 = 26.67 a minute each.
