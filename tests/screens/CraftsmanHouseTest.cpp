@@ -153,7 +153,7 @@ TEST_F(CraftsmanHouseTest, AnAdvanceTestsTheBuildingValueAndAddsTheNewStagesLoad
   Have(10000, 0);
   CraftsmanHousePanel& p = Open(0);
   EXPECT_EQ(p.UpRoomBtn_Text->text, "Advance");
-  EXPECT_EQ(p.UpGold_Text->text, "1600");
+  EXPECT_EQ(p.UpGold_Text->text, "1,600");
   ASSERT_TRUE(Shown(p.star_obj));
   EXPECT_EQ(p.roomLvStar_Text->text, "40");
   EXPECT_EQ(p.UpRoom_Nbtn->imgState, ImgState::green) << "gold only: the star line tells the rest";

@@ -8,8 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/global/GlobalFunction.h"
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/save/graph/PlayerDataStream.h"
 #include "game/save/records/CustomerFlowSave.h"
 #include "game/save/records/TechSkillSave.h"
 #include "game/save/records/WarehouseSave.h"
@@ -61,6 +63,7 @@ TEST_F(ManagementScreensHeadlessTest, TapsOpenTheHouseTheTreeTheWindmillAndTheSt
   const CustomerCome_PropertyBase& flowLv1 = CustomerCome_DataGetter::GetDataByIndex(0);
   const CustomerComeAds_PropertyBase& goldOption = CustomerComeAds_DataGetter::GetDataByIndex(0);
   ASSERT_EQ(goldOption.Type, 1) << "the first speed-up is paid in gold";
+  const BigInt speedPrice = GlobalFunction::Multiplication(mgr.GetShopAllCombat(-1), goldOption.IncomeUP);
   const int unlockCost = TechConfig_DataGetter::GetDataBySameID(1001, 0).Cost;
   ASSERT_TRUE(BinarySerializ::SerializeObj((data_.path() / "PlayerData.data").string(), *mgr.data));
 
@@ -71,12 +74,12 @@ TEST_F(ManagementScreensHeadlessTest, TapsOpenTheHouseTheTreeTheWindmillAndTheSt
   const double end = 34 + goldOption.Time;
   const std::string script = (data_.path() / "script.txt").string();
   std::ofstream(script) << "at 0 every 60 tap point 2 2\n"
-                           "at 6 tap object /Chapter_1/WarehouseMgr/Warehouse_0/Warehouse_1/house\n"
-                           "at 8 print status\n"
+                           "at 6 tap object /Chapter_1/WarehouseMgr/Warehouse_0/Warehouse_1(Clone)/house\n"
+                           "at 8.45 print status\n"
                            "at 8.5 tap object " + houseView + "RoomUpPanel_obj/UpRoom_Nbtn\n"
-                           "at 9 print status\n"
+                           "at 8.55 print status\nat 9.45 print status\n"
                            "at 9.5 tap object " + houseView + "WaiterPanel_obj/UpWaiter_Nbtn\n"
-                           "at 10 print status\n"
+                           "at 9.55 print status\n"
                            "at 10.5 print text " + houseView + "WaiterPanel_obj/unlockNum_Text\n"
                            "at 11 key Escape\n"
                            "at 14 tap object Techtree_btn\n"
@@ -87,14 +90,14 @@ TEST_F(ManagementScreensHeadlessTest, TapsOpenTheHouseTheTreeTheWindmillAndTheSt
                            "at 22 key Escape\n"
                            "at 26 tap object Bellhouse\n"
                            "at 28 print text " + statue + "CarrierEffNum_Text\n"
-                           "at 28.5 print status\n"
+                           "at 28.95 print status\n"
                            "at 29 tap object UpCarrierEff_Nbtn\n"
-                           "at 29.5 print status\n"
+                           "at 29.05 print status\n"
                            "at 30 print text " + statue + "CarrierEffNum_Text\n"
                            "at 32 tap object addSpeed1_Nbtn\n"
-                           "at 33.5 print status\n"
+                           "at 33.95 print status\n"
                            "at 34 tap object upSpeed_Nbtn\n"
-                           "at 34.5 print status\n"
+                           "at 34.05 print status\n"
                            "at " + std::to_string(end - 5) + " print text " + statue + "addSpeedDownTime1_Text\n"
                            "at " + std::to_string(end + 3) + " print text " + statue + "addSpeedDownTime1_Text\n";
   const korvel::test::HeadlessRun run =
@@ -107,10 +110,11 @@ TEST_F(ManagementScreensHeadlessTest, TapsOpenTheHouseTheTreeTheWindmillAndTheSt
   ASSERT_NE(houseShown, std::string::npos) << out.substr(0, 6000);
   EXPECT_NE(out.find("screen hidden HomeScreenPanel at", houseShown - std::min<size_t>(houseShown, 400)), std::string::npos);
   const auto numbers = GoldAndBuilding(out);
-  ASSERT_EQ(numbers.size(), 7u) << out.substr(0, 6000);
+  ASSERT_EQ(numbers.size(), 8u) << out.substr(0, 6000);
   EXPECT_EQ(numbers[0].first - numbers[1].first, levelPrice) << "the level's price";
-  EXPECT_EQ(numbers[1].first - numbers[2].first, hirePrice) << "the second timberjack's price";
+  EXPECT_EQ(numbers[2].first - numbers[3].first, hirePrice) << "the second timberjack's price";
   EXPECT_EQ(numbers[1].second, numbers[0].second) << "a level adds no building value";
+  EXPECT_EQ(numbers[3].second, numbers[2].second) << "a hire tests the building value, never spends it";
   EXPECT_NE(Line(out, "text " + houseView + "WaiterPanel_obj/unlockNum_Text").find("2\""), std::string::npos) << out;
 
   // The tree opens from its button and its first item's button unlocks 1001.
@@ -131,15 +135,15 @@ TEST_F(ManagementScreensHeadlessTest, TapsOpenTheHouseTheTreeTheWindmillAndTheSt
   ASSERT_NE(statueShown, std::string::npos) << out.substr(0, 6000);
   EXPECT_NE(out.find("screen hidden HomeScreenPanel at", statueShown - std::min<size_t>(statueShown, 400)),
             std::string::npos);
-  EXPECT_EQ(numbers[3].first - numbers[4].first, flowLv1.GoldCost);
-  EXPECT_EQ(numbers[4].second - numbers[3].second, flowLv1.ValueUP);
+  EXPECT_EQ(numbers[4].first - numbers[5].first, flowLv1.GoldCost);
+  EXPECT_EQ(numbers[5].second - numbers[4].second, flowLv1.ValueUP);
   const std::regex rate(R"(text \S*CarrierEffNum_Text at [\d.]+s: "(\d+)/)");
   std::vector<int> rates;
   for (std::sregex_iterator it(out.begin(), out.end(), rate), e; it != e; ++it) rates.push_back(std::stoi((*it)[1]));
   ASSERT_EQ(rates.size(), 2u) << out;
   EXPECT_GT(rates[1], rates[0]) << "more customers a minute: a shorter wait between them";
-  EXPECT_GT(numbers[5].first, numbers[6].first) << "the speed-up's gold";
-  const std::regex countdown(R"(text \S*addSpeedDownTime1_Text at [\d.]+s: "([\d:]+)")");
+  EXPECT_EQ(numbers[6].first - numbers[7].first, speedPrice) << "the room combat times IncomeUP";
+  const std::regex countdown(R"re(text \S*addSpeedDownTime1_Text at [\d.]+s: "([\d:]+)")re");
   std::vector<std::string> times;
   for (std::sregex_iterator it(out.begin(), out.end(), countdown), e; it != e; ++it) times.push_back((*it)[1]);
   ASSERT_EQ(times.size(), 2u) << out;
