@@ -10,6 +10,7 @@
 #include "game/battle/SceneMonster.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "tests/battle/HeroBattleFixture.h"
+#include "tests/support/ScreenSupport.h"
 
 namespace korvel::test {
 
@@ -212,15 +213,22 @@ TEST_F(SceneMonsterBattleTest, ProjectilesOfTheSpecialsHitTheAreaOnArrivalOrAtTh
 
 TEST_F(SceneMonsterBattleTest, FiveHeroesAgainstAGroupEndWithARecordedResultEachHavingCastItsSkill) {
   Scene({1, 2, 3, 4, 5}, BattleType::B_Monster5v5);
+  StartScreens();
   PlayerDataMgr::Ins()->data->battleComData->autoBattle = true;
   auto* panel = FunctionMerge::ShowUI<BattlePanel_PVP_Battle>(std::make_shared<BattlePanel_PVP_BattleData>(BattleType::B_Monster5v5));
   ASSERT_TRUE(panel);
   Lineup({1, 2, 3, 4, 5});
   std::vector<AiBattle_ShopManager*> heroes;
   for (int slot = 0; slot < 5; ++slot) heroes.push_back(Mine(slot));
-  const SceneMonster prey = Prey(60000, 28, 34, 2);
+  const SceneMonster prey = Prey(3000, 28, 34, 2);
   mgr_->SetEmenyBattle_monster5V5(prey);
   ASSERT_EQ(mgr_->All_Emeny.size(), 3u);
+  // Sturdier than new heroes are, so that every cooldown runs out before the fight ends.
+  auto sturdy = [](AiBattle_Base* u) { u->battleInfo.curHp = u->battleInfo.maxHp *= 20; };
+  for (AiBattle_ShopManager* h : heroes) {
+    sturdy(h);
+    for (const auto& s : h->curBattleUnit->AllAi_soldier) sturdy(s.get());
+  }
   mgr_->BeginBattle();
   std::vector<bool> cast(5, false);
   const bool ended = RunUntil([&] {
