@@ -211,6 +211,48 @@ TEST_F(SceneMonsterBattleTest, ProjectilesOfTheSpecialsHitTheAreaOnArrivalOrAtTh
   }
 }
 
+TEST_F(SceneMonsterBattleTest, ChargeEffectsHangOnTheirBonesAndSpecialEffectsStayWherePlaced) {
+  struct Case {
+    int row;
+    const char* charge;  // the bone the charge effect hangs on, or empty for none
+    const char* special; // the special effect's template, or empty for none
+    bool onBone;         // the special effect stays on a bone
+  } cases[] = {
+      {7, "Bone001", "", false},               // 1103
+      {8, "Bip001 R Hand", "", false},         // 1104
+      {14, "Bip001 R Finger1Nub", "", false},  // 1301
+      {30, "Bip001 L Hand", "", false},        // 1502
+      {25, "", "Monster_1302_skill", true},    // 1302
+      {19, "", "Monster_1002_skill2", false},  // 1002
+      {21, "", "Monster_1102_skill", false},   // 1102
+  };
+  for (const Case& c : cases) {
+    FreshTown();
+    AiBattle_Enemy* m = Facing(c.row, {1}, {3});
+    m->Act2_Start();
+    if (*c.charge) {
+      ASSERT_TRUE(m->skillEff) << c.row;
+      EXPECT_EQ(m->skillEff->parent()->name(), c.charge) << c.row;
+      EXPECT_EQ(m->skillEffParent.get(), m->skillEff->parent()) << "kept for the next special";
+    } else {
+      EXPECT_FALSE(m->skillEff) << c.row;
+    }
+    m->skillEff = nullptr;
+    m->PlayAct2Eff();
+    if (c.onBone) {
+      EXPECT_FALSE(m->skillEff) << c.row;
+      engine::Transform* bone = m->m_modelTrans->FindDeep("Bone001");
+      bool there = false;
+      for (int i = 0; i < bone->childCount(); ++i) there |= bone->GetChild(i)->name().rfind(c.special, 0) == 0;
+      EXPECT_TRUE(there) << c.row;
+    } else if (*c.special) {
+      ASSERT_TRUE(m->skillEff) << c.row;
+      EXPECT_EQ(m->skillEff->gameObject()->name().rfind(c.special, 0), 0u) << c.row;
+      EXPECT_NE(m->skillEff->parent(), m->atkEffPos.get()) << "moved under the pool's object";
+    }
+  }
+}
+
 TEST_F(SceneMonsterBattleTest, FiveHeroesAgainstAGroupEndWithARecordedResultEachHavingCastItsSkill) {
   Scene({1, 2, 3, 4, 5}, BattleType::B_Monster5v5);
   StartScreens();
