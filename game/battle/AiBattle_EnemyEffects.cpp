@@ -84,16 +84,18 @@ void Place(engine::Transform* t, const MonsterEffect& e) {
 
 void ToPoolRoot(engine::Transform* t) { t->SetParent(PoolMgr::Ins()->transform(), true); }
 
+// The first entry whose id the model's name holds.
+const MonsterEffect* FirstOf(const std::vector<MonsterEffect>& table, const AiBattle_Enemy& m) {
+  for (const MonsterEffect& c : table)
+    if (m.ModelIs(c.model)) return &c;
+  return nullptr;
+}
+
 }  // namespace
 
 void AiBattle_Enemy::Act2_Start() {
   PlaySkillAtkSound();
-  const MonsterEffect* e = nullptr;
-  for (const MonsterEffect& c : ChargeEffects())
-    if (ModelIs(c.model)) {
-      e = &c;
-      break;
-    }
+  const MonsterEffect* e = FirstOf(ChargeEffects(), *this);
   if (!e) return;
   if (e->model == 1100) {
     engine::GameObject* g = FunctionMerge::Spawn(e->name, atkEffPos.get());
@@ -111,12 +113,7 @@ void AiBattle_Enemy::Act2_Start() {
 }
 
 void AiBattle_Enemy::PlayAct2Eff() {
-  const MonsterEffect* e = nullptr;
-  for (const MonsterEffect& c : SpecialEffects())
-    if (ModelIs(c.model)) {
-      e = &c;
-      break;
-    }
+  const MonsterEffect* e = FirstOf(SpecialEffects(), *this);
   if (!e) return;
   if (e->model == 1302) {
     engine::Transform* bone = m_modelTrans ? m_modelTrans->Find(e->bone) : nullptr;

@@ -13,16 +13,7 @@ using namespace Korvel;
 using engine::Vector3;
 
 namespace {
-// Sure numbers: no dodge, parry, crit or defence.
-void Plain(AiBattle_Base* u, int32_t hit = 100, int32_t hp = 100000) {
-  u->battleInfo.hit = hit;
-  u->battleInfo.curHp = u->battleInfo.maxHp = hp;
-  u->battleInfo.Evasion = u->battleInfo.parry = u->battleInfo.criticalRate = 0;
-  u->battleInfo.hit_bonus = 0;
-  u->battleInfo.defensive = u->battleInfo.defensive_bounus = u->battleInfo.defDrop = 0;
-}
 bool Hurt(const AiBattle_Base* u) { return u->battleInfo.curHp < u->battleInfo.maxHp; }
-int32_t Lost(const AiBattle_Base* u) { return u->battleInfo.maxHp - u->battleInfo.curHp; }
 }  // namespace
 
 class HeroSkillTest : public HeroBattleFixture {
@@ -219,7 +210,9 @@ TEST_F(HeroSkillTest, AMissingEffectOrRateEntryIsLoggedAndOnlyThatEffectSkipped)
     EXPECT_LE(victim->heroicBuff.defDropTime, 0) << c.hero;
     EXPECT_LT(victim->heroicBuff.DamageLoss, 0) << c.hero;
     EXPECT_LT(victim->heroicBuff.DamageIncrease, 0) << c.hero;
-    if (c.hero == 2 || c.hero == 3) EXPECT_TRUE(Hurt(victim)) << "the hit still lands";
+    if (c.hero == 2 || c.hero == 3) {
+      EXPECT_TRUE(Hurt(victim)) << "the hit still lands";
+    }
   }
 }
 

@@ -18,13 +18,6 @@ using namespace Korvel;
 using engine::Vector3;
 
 namespace {
-void Plain(AiBattle_Base* u, int32_t hit = 100, int32_t hp = 100000) {
-  u->battleInfo.hit = hit;
-  u->battleInfo.curHp = u->battleInfo.maxHp = hp;
-  u->battleInfo.Evasion = u->battleInfo.parry = u->battleInfo.criticalRate = 0;
-  u->battleInfo.defensive = u->battleInfo.defensive_bounus = u->battleInfo.defDrop = 0;
-}
-int32_t Lost(const AiBattle_Base* u) { return u->battleInfo.maxHp - u->battleInfo.curHp; }
 std::string Clip(const AiBattle_Enemy* m) { return m->animator->GetCurrentAnimatorStateInfo(0).name; }
 }  // namespace
 
