@@ -31,10 +31,10 @@ struct MonsterEffect {
 const std::vector<MonsterEffect>& ChargeEffects() {
   using namespace MonsterBones;
   static const std::vector<MonsterEffect> table = {
-      {1100, "Monster_1100_skill2", ""},
-      {1103, "Monster_1103_skill", "Bone001", {-0.267f, 0.241f, 0.006f}, Vector3{0, 0, 0}},
-      {1104, "Monster_1104_skill1", kRightHand, {-0.267f, 0.241f, 0.006f}, Vector3{0, 0, 0}},
-      {1202, "Monster_1202_skill", "Bone001", {-5.18f, -0.17f, -0.08f}, Vector3{107.0f, 42.23f, 44.79f}},
+      {1100, "Monster_1100_skill2", "", {}, std::nullopt, std::nullopt},
+      {1103, "Monster_1103_skill", "Bone001", {-0.267f, 0.241f, 0.006f}, Vector3{0, 0, 0}, std::nullopt},
+      {1104, "Monster_1104_skill1", kRightHand, {-0.267f, 0.241f, 0.006f}, Vector3{0, 0, 0}, std::nullopt},
+      {1202, "Monster_1202_skill", "Bone001", {-5.18f, -0.17f, -0.08f}, Vector3{107.0f, 42.23f, 44.79f}, std::nullopt},
       {1205, "Monster_1205_skill", "Bone001", {-0.69f, 0, 5.4f}, Vector3{0, 0, 0}, 1},
       {1301, "Monster_1301_skill", kRightFingerTip, {0, 0, 0}, Vector3{0, 0, 0}, 1},
       {1401, "Monster_1401_skill", kRightHandBone019, {-3.697f, -0.021f, -0.009f}, Vector3{0, 0, 0}, 1},

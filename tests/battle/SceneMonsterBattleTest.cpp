@@ -109,6 +109,21 @@ TEST_F(SceneMonsterBattleTest, AGroupWithFourMobsFillsSpotsZeroToFourEachItsOwnU
     EXPECT_EQ(m->transform()->parent(), mgr_->MonsterPosModel_parent[j].get());
     EXPECT_LT(Vector3::Distance(m->transform()->position(), mgr_->HeroicPos_monster[j]->position()), 1e-4f) << j;
   }
+
+  // A given-up fight in which a mob fell: every monster is back on its spot, whole and able to fight.
+  HeroicBattleMgr::BeginSceneBattle() = true;
+  auto* mob = static_cast<AiBattle_Enemy*>(mgr_->All_Emeny[2]->Ai_monster.get());
+  mob->transform()->setPosition({30, 0, 30});
+  mob->atkAnimatNum = 2;
+  mob->BeInjuried(mob->battleInfo.maxHp, false, -1);
+  ASSERT_TRUE(mob->Dead());
+  mob->DieOver();
+  mgr_->ResetBattleUnil();
+  EXPECT_TRUE(mob->gameObject()->activeSelf());
+  EXPECT_FALSE(mob->Dead());
+  EXPECT_EQ(mob->battleInfo.curHp, mob->battleInfo.maxHp);
+  EXPECT_EQ(mob->atkAnimatNum, 0);
+  EXPECT_LT(Vector3::Distance(mob->transform()->position(), mgr_->HeroicPos_monster[2]->position()), 1e-4f);
 }
 
 TEST_F(SceneMonsterBattleTest, TheAttackCycleRunsNormalsThenASpecialAndAct3ForItsThreeModels) {
