@@ -15,7 +15,9 @@
 #include "engine/camera/TouchCameraController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/battle/WarriorUI_Dialog.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/language/LanguageMgr.h"
 #include "game/core/scene/GameScenes.h"
 #include "game/core/serialize/FileWriteQueue.h"
 #include "game/guide/GameGuidePanel.h"
@@ -103,6 +105,13 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
     InitGameGuide::Routines() = InitGameGuide::FirstRunRoutines();
     GuideMgr::triggerGuideQue().clear();
     GuideMgr::isBeginGuide = GuideMgr::isBeginTrgGuide = false;
+    Watch();
+  }
+  // The analytics hook and the hand count, again after a restart.
+  void Watch() {
+    guideIds_.clear();
+    handsShown_ = 0;
+    handWasShown_ = false;
     EventAnalyticsMgr::SetStringEventHook([this](const std::string& name, const std::string&, const std::string& value) {
       if (name == "event_guide") guideIds_.push_back({value, now_});
     });
@@ -134,6 +143,10 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
     for (const auto& ai : AIEngine::Ins()->allAi)
       if (AiMove_Base* a = ai.get(); a && seen_.insert(a).second) customers_.push_back({now_, Rate()});
     if (Rate() == 3 && InitGameGuide::Ins()->GuideCount == 5 && subStep4At_ < 0) subStep4At_ = now_;
+    for (WarriorUI_Dialog* d : engine::FindObjectsOfType<WarriorUI_Dialog>())
+      if (d->text)
+        for (int i : {9, 10})
+          if (d->text->text == LanguageMgr::GetTranstion(57, i) && !bubbleAt_.count(i)) bubbleAt_[i] = now_;
   }
 
   // The player: every 0.25 s a tap on the hand when it shows (checked to lie
@@ -148,10 +161,11 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
       sinceTap_ = 0;
       GameGuidePanel* o = Overlay();
       if (!o) continue;
-      if (shown)
+      if (shown) {
         EXPECT_TRUE(engine::EventSystem::Click(o->Hand_btn->gameObject())) << "the hand takes the tap at " << now_;
-      else if (Active(o->DialogBG_obj) || (o->GuQing_btn && o->GuQing_btn->gameObject()->activeSelf()))
+      } else if (Active(o->DialogBG_obj) || (o->GuQing_btn && o->GuQing_btn->gameObject()->activeSelf())) {
         EXPECT_TRUE(engine::EventSystem::Click(o->Bg_btn->gameObject())) << "the background takes the tap at " << now_;
+      }
     }
   }
 
@@ -164,7 +178,7 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
     }
     const HandTarget& h = hands_[k];
     engine::Transform* target = h.find();
-    ASSERT_NE(target, nullptr) << h.name;
+    ASSERT_NE(target, nullptr) << h.name << " at " << now_ << " in step " << Rate();
     engine::Vector2 point;
     if (h.town) {
       point = engine::RectTransformUtility::WorldToScreenPoint(engine::Camera::main(),
@@ -203,6 +217,7 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
   int sinceTap_ = 0;
   double now_ = 0;
   double subStep4At_ = -1;
+  std::map<int, double> bubbleAt_;  // when the tutorial bubbles (57, 9) and (57, 10) first showed
 };
 
 TEST_F(FirstRunGuideTest, ANewPlayerIsLedThroughTheFiveStepsToTheOpenTown) {
@@ -211,7 +226,6 @@ TEST_F(FirstRunGuideTest, ANewPlayerIsLedThroughTheFiveStepsToTheOpenTown) {
   ASSERT_NE(Overlay(), nullptr) << "the guide opens with the chapter";
   EXPECT_EQ(Area_Store_Mgr::Ins()->RoomAt(0)->waitOpen->gameObject()->activeSelf(), false)
       << "the build sign waits for step 2";
-  const BigInt startGold = PlayerDataMgr::Ins()->GetGold(-1);
 
   int queuedDuringGuide = 0;
   PlayUntil(
@@ -244,6 +258,9 @@ TEST_F(FirstRunGuideTest, ANewPlayerIsLedThroughTheFiveStepsToTheOpenTown) {
   EXPECT_GE(customers_[3].rate, 4) << "the generator holds its own customers until step 3 ends";
   EXPECT_NEAR(customers_[3].at, IdAt("guide_1_4_3"), 2 * kFrame);
   EXPECT_NEAR(subStep4At_ - IdAt("guide_1_4_1"), 4.5, 2 * kFrame) << "sub-step 4 follows 4.5 s after sub-step 3";
+  ASSERT_TRUE(bubbleAt_.count(9) && bubbleAt_.count(10));
+  EXPECT_NEAR(bubbleAt_[9] - customers_[0].at, 4.5, 2 * kFrame) << "the first customer's bubble";
+  EXPECT_NEAR(bubbleAt_[10] - customers_[2].at, 5.5, 2 * kFrame) << "the third customer's bubble";
 
   // The open town: room 1 with its forger and clerk, the overlay closed, the
   // town's camera free, the right-side ad events begun, the statue marked.
@@ -256,7 +273,7 @@ TEST_F(FirstRunGuideTest, ANewPlayerIsLedThroughTheFiveStepsToTheOpenTown) {
   EXPECT_TRUE(AdsEventMgr_Right::Ins()->isBegin);
   EXPECT_TRUE(SceneChapterCol::Ins()->recruitmentSpeedSceneUI->shown);
   EXPECT_TRUE(FunctionMerge::CheckUIIsShow<HomeScreenPanel>());
-  EXPECT_LT(PlayerDataMgr::Ins()->GetGold(-1), startGold) << "the presses were paid";
+  EXPECT_EQ(room->roomLevel, 2) << "the room's upgrade was paid";
 }
 
 TEST_F(FirstRunGuideTest, AGameLeftDuringStep3StartsOverAsANewGame) {
@@ -281,7 +298,7 @@ TEST_F(FirstRunGuideTest, AGameLeftDuringStep3StartsOverAsANewGame) {
   EXPECT_EQ(saved.data->CurGameGuide, 3);
 
   engine::Runtime::Reset();
-  guideIds_.clear();
+  Watch();
   BootToChapter1();
   EXPECT_EQ(Rate(), 1) << "the guide starts over";
   EXPECT_EQ(PlayerDataMgr::Ins()->GetShopRoom_ID(1, -1), nullptr) << "with a new game: room 1 is not built";

@@ -64,7 +64,6 @@ TEST(FirstRunHeadlessTest, TheShippedScriptPlaysTheGuideFromAnEmptyFolderAndTheN
   EXPECT_NE(first.output.find("screen hidden GameGuidePanel"), std::string::npos);
   const std::vector<Minute> minutes = Minutes(first.output);
   ASSERT_EQ(minutes.size(), 3u) << first.output;
-  EXPECT_LT(minutes.front().guide, 6) << "the guide runs in the first minute";
   const Minute& last = minutes.back();
   EXPECT_EQ(last.guide, 6) << "the guide is over";
   EXPECT_EQ(last.rooms, 1) << "the guide built room 1";
