@@ -109,6 +109,14 @@ std::function<void()> Again(InitGameGuide& guide, void (InitGameGuide::*routine)
   };
 }
 
+// A sub-step of one dialogue line: the next entry is the next sub-step.
+void OneLine(InitGameGuide& guide, std::function<void()> next) {
+  guide.guideProcess->OnInit();
+  guide.guideProcess->AddDialogBoxGuide(1);
+  ++guide.GuideCount;
+  guide.SetDialogBoxText(guide.guideProcess.get(), std::move(next));
+}
+
 }  // namespace
 
 // ---- Step 1: the opening ----
@@ -199,29 +207,21 @@ void InitGameGuide::BuildFristRoom() {
             tip(3);
           },
           2, true);
-      p.AddHandGuide([roomControl] { return roomControl(0); },
-                     [this, tip, pressRoomControl] {
-                       SendClick("1_2_3");
-                       pressRoomControl(0);
-                       tip(4);
-                     },
-                     0.5f, false);
-      p.AddHandGuide([roomControl] { return roomControl(1); },
-                     [this, tip, pressRoomControl] {
-                       SendClick("1_2_4");
-                       pressRoomControl(1);
-                       tip(5);
-                     },
-                     0.5f, false);
+      // A room-screen control: its id, the press, then its tip.
+      const auto addRoomPress = [this, &p, tip, roomControl, pressRoomControl](int slot, const char* id, int tipIndex) {
+        p.AddHandGuide([roomControl, slot] { return roomControl(slot); },
+                       [this, tip, pressRoomControl, slot, id, tipIndex] {
+                         SendClick(id);
+                         pressRoomControl(slot);
+                         tip(tipIndex);
+                       },
+                       0.5f, false);
+      };
+      addRoomPress(0, "1_2_3", 4);
+      addRoomPress(1, "1_2_4", 5);
       // The clerk tab: no id, and the last tip stays.
       p.AddHandGuide([roomControl] { return roomControl(2); }, [pressRoomControl] { pressRoomControl(2); }, 0.5f, false);
-      p.AddHandGuide([roomControl] { return roomControl(3); },
-                     [this, tip, pressRoomControl] {
-                       SendClick("1_2_5");
-                       pressRoomControl(3);
-                       tip(6);
-                     },
-                     0.5f, false);
+      addRoomPress(3, "1_2_5", 6);
       p.AddHandGuide(
           [] {
             StoreRoomPanel* screen = FunctionMerge::GetShowingUI<StoreRoomPanel>();
@@ -239,10 +239,7 @@ void InitGameGuide::BuildFristRoom() {
     case 1:
       FunctionMerge::HideUI<HomeScreenPanel>();
       SendClick("1_3_1");
-      guideProcess->OnInit();
-      guideProcess->AddDialogBoxGuide(1);
-      ++GuideCount;
-      SetDialogBoxText(guideProcess.get(), again);
+      OneLine(*this, again);
       return;
     default: GuideOver(GuideStep::buildFristRoom); return;
   }
@@ -310,19 +307,13 @@ void InitGameGuide::UpStatuary() {
     }
     case 2:
     case 5:
-      guideProcess->OnInit();
-      guideProcess->AddDialogBoxGuide(1);
-      ++GuideCount;
-      SetDialogBoxText(guideProcess.get(), again);
+      OneLine(*this, again);
       return;
     case 3: {
       SendClick("1_4_1");
-      guideProcess->OnInit();
-      guideProcess->AddDialogBoxGuide(1);
-      ++GuideCount;
       // Only the customers' routine comes back here; this line just goes.
       engine::Ref<InitGameGuide> self = this;
-      SetDialogBoxText(guideProcess.get(), [self] {
+      OneLine(*this, [self] {
         if (InitGameGuide* g = self.get()) {
           g->SendClick("1_4_2");
           ResetOverlay(*g);
@@ -402,10 +393,7 @@ void InitGameGuide::GuideTask() {
   switch (GuideCount) {
     case 0:
     case 2:
-      guideProcess->OnInit();
-      guideProcess->AddDialogBoxGuide(1);
-      ++GuideCount;
-      SetDialogBoxText(guideProcess.get(), again);
+      OneLine(*this, again);
       return;
     case 1: {
       SendClick("1_4_4");
