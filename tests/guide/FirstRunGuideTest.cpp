@@ -176,6 +176,11 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
       ADD_FAILURE() << "a hand more than the first run shows, at " << now_;
       return;
     }
+    if (k == 5) {  // after the clerk tab, which sets no tip of its own
+      GameGuidePanel* o = Overlay();
+      EXPECT_TRUE(Active(o->HeadTips_obj));
+      EXPECT_EQ(o->HeadTips_Text->text, LanguageMgr::GetTranstion(58, 5)) << "the seat's tip stays";
+    }
     const HandTarget& h = hands_[k];
     engine::Transform* target = h.find();
     ASSERT_NE(target, nullptr) << h.name << " at " << now_ << " in step " << Rate();
