@@ -60,7 +60,8 @@ void AdsEventMgr_Right::Init() {
   }
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   if (mgr.GetCurGuideRate() < kGuideDone) return;
-  waitGoToShoping = static_cast<float>(AdsBubble_DataGetter::GetDataByID(kCustomerRowId).intervals);
+  for (const AdsBubble_PropertyBase& row : AdsBubble_DataGetter::GetArray())
+    if (row.ID == kCustomerRowId) waitGoToShoping = static_cast<float>(row.intervals);
   AdSaveDic = mgr.GetAllTouchAdSaveList(-1);
   if (AdSaveDic) {
     AdSaveDic->ForEach([&](const AdsEventType_Right& type, Box<AdsSave_Right>& box) {

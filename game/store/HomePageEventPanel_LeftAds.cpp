@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/FieldIO.h"
 #include "engine/util/Random.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
@@ -20,7 +21,6 @@ namespace Korvel {
 
 namespace {
 using Controls::Say;
-using Controls::Show;
 
 // A whole-number draw from a [low, high) pair; 0 without a pair.
 int32_t Draw(const IntArray& pair) {
@@ -177,9 +177,9 @@ void HomePageEventPanel_LeftAds::ShowEvent1() {
   if (!eventSave) return;
   EventAdSave_Lift& e = *eventSave;
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
-  Show(EventBg_obj.get(), true);
-  Show(Result_obj.get(), false);
-  Show(BeginGroup_obj.get(), true);
+  Controls::Show(EventBg_obj.get(), true);
+  Controls::Show(Result_obj.get(), false);
+  Controls::Show(BeginGroup_obj.get(), true);
   LanguageMgr::SetTranstion(Requirement_Text.get(), 52, 9);
   LanguageMgr::SetTranstion(CurValueName_Text.get(), 52, 6);
   LanguageMgr::SetTranstion(Begin_Text.get(), 1, 10);
@@ -201,9 +201,9 @@ void HomePageEventPanel_LeftAds::ShowEvent1() {
   Say(RewardPreview_Text.get(), Num(e.RewardRand));
   Say(CostGold_Text.get(), Num(e.CostGold));
   const bool settling = e.eventState == AdsEventState_Left::ES_SettlementIng;
-  Show(later_btn.get(), !settling);
-  Show(Event1Begin_btn.get(), !settling);
-  Show(DownTime_obj.get(), settling);
+  Controls::Show(later_btn.get(), !settling);
+  Controls::Show(Event1Begin_btn.get(), !settling);
+  Controls::Show(DownTime_obj.get(), settling);
   event1Down = settling;
   if (!settling) AdsEventMgr_Left::Ins()->PauseEvent();  // the open event stands still while shown
 }
@@ -212,10 +212,10 @@ void HomePageEventPanel_LeftAds::ShowEvent2() {
   if (!eventSave) return;
   EventAdSave_Lift& e = *eventSave;
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
-  Show(EventBg_obj.get(), true);
-  Show(Result_obj.get(), false);
-  Show(BeginGroup_obj.get(), true);
-  Show(later_btn.get(), false);
+  Controls::Show(EventBg_obj.get(), true);
+  Controls::Show(Result_obj.get(), false);
+  Controls::Show(BeginGroup_obj.get(), true);
+  Controls::Show(later_btn.get(), false);
   LanguageMgr::SetTranstion(Requirement_Text.get(), 52, 10);
   LanguageMgr::SetTranstion(CurValueName_Text.get(), 52, 5);
   LanguageMgr::SetTranstion(Begin_Text.get(), 52, 12);
@@ -233,8 +233,8 @@ void HomePageEventPanel_LeftAds::ShowEvent2() {
   Say(Range_Text.get(), Num(e.lowerlimit) + " ~ " + Num(e.uplimit));
   Say(RewardPreview_Text.get(), Num(e.RewardRand));
   const bool settling = e.eventState == AdsEventState_Left::ES_SettlementIng;
-  Show(Event1Begin_btn.get(), !settling);
-  Show(DownTime_obj.get(), settling);
+  Controls::Show(Event1Begin_btn.get(), !settling);
+  Controls::Show(DownTime_obj.get(), settling);
   event2Down = settling;
   if (!settling) AdsEventMgr_Left::Ins()->PauseEvent();
 }
@@ -254,10 +254,10 @@ void HomePageEventPanel_LeftAds::ShowResult1() {
   EventAdSave_Lift& e = *eventSave;
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   event1Down = false;
-  Show(Ranking_obj.get(), true);
-  Show(Result_obj.get(), true);
-  Show(Grade_obj.get(), false);
-  Show(EventBg_obj.get(), false);
+  Controls::Show(Ranking_obj.get(), true);
+  Controls::Show(Result_obj.get(), true);
+  Controls::Show(Grade_obj.get(), false);
+  Controls::Show(EventBg_obj.get(), false);
   Sprite(RewardIcon_nimg, 0);
   LanguageMgr::SetTranstion(ResultTitle_Text.get(), 52, 4);
   // Kept as big integers throughout: a 32-bit form would wrap large amounts.
@@ -267,7 +267,7 @@ void HomePageEventPanel_LeftAds::ShowResult1() {
   const double per = std::trunc(ratio * 100);
   curPer = std::isnan(per) ? 1 : static_cast<int32_t>(std::clamp(per, 1.0, 100.0));
   if (curPer < e.curRandingPer) curPer = e.curRandingPer;
-  Show(LastRanking_obj.get(), e.curRandingPer > 0);
+  Controls::Show(LastRanking_obj.get(), e.curRandingPer > 0);
   if (e.curRandingPer > 0) Say(LastRanking_Text.get(), CompositeFormat("{0}%", {e.curRandingPer}));
   const BigInt revenue = Revenue();
   const float reward = specialEvent1_Proper->Reward;
@@ -283,7 +283,7 @@ void HomePageEventPanel_LeftAds::ShowResult1() {
   Say(Change_Text.get(), last + CompositeFormat("<color=#32FF2B>+{0}%</color>", {curPer - e.curRandingPer}));
   Say(CurRanking_Text.get(), std::to_string(curPer) + "%");
   Say(RewardNum_Text.get(), Num(e.RewardRand));
-  Show(AdIcon_obj.get(), !mgr.GetFreeAds());
+  Controls::Show(AdIcon_obj.get(), !mgr.GetFreeAds());
   LanguageMgr::SetTranstion(Confirm_Text.get(), 1, 53);
   for (size_t i = 0; i < star.size(); ++i) {
     engine::Image* img = star[i].get();
@@ -300,15 +300,15 @@ void HomePageEventPanel_LeftAds::ShowResult2() {
   EventAdSave_Lift& e = *eventSave;
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   event2Down = false;
-  Show(EventBg_obj.get(), false);
-  Show(Ranking_obj.get(), false);
-  Show(Result_obj.get(), true);
-  Show(Grade_obj.get(), true);
+  Controls::Show(EventBg_obj.get(), false);
+  Controls::Show(Ranking_obj.get(), false);
+  Controls::Show(Result_obj.get(), true);
+  Controls::Show(Grade_obj.get(), true);
   Sprite(RewardIcon_nimg, 1);
   LanguageMgr::SetTranstion(ResultTitle_Text.get(), 52, 19);
   LanguageMgr::SetTranstion(Confirm_Text.get(), 1, 53);
   Say(Change_Text.get(), "");
-  Show(AdIcon_obj.get(), !mgr.GetFreeAds());
+  Controls::Show(AdIcon_obj.get(), !mgr.GetFreeAds());
   const BigInt L = e.lowerlimit, U = e.uplimit, P = mgr.GetShopTotalPower();
   const BigInt revenue = Revenue();
   const BigInt base = AdFree(GlobalFunction::Multiplication(revenue, specialEvent2_Proper->reward));

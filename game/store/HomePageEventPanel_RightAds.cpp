@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/templates/FieldIO.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/format/DotNetRound.h"
@@ -19,7 +20,6 @@ namespace Korvel {
 
 namespace {
 using Controls::Say;
-using Controls::Show;
 
 float At(const FloatArray& values, size_t i) { return i < values.size() ? values[i] : 0.0f; }
 void Sprite(const engine::Ref<ComSprite>& s, int index) {
@@ -86,7 +86,7 @@ void HomePageEventPanel_RightAds::OnShow(const std::shared_ptr<UIDataBase>& data
   FunctionMerge::PlayMusicEff(MusicEffType::M_openUIPanel);
   GlobalFunction::SetReturnKetEvent(closeBG_btn.get(), returnEventIndex);
   const bool freeAds = mgr.GetFreeAds();
-  Show(AdIcon_obj.get(), !freeAds);
+  Controls::Show(AdIcon_obj.get(), !freeAds);
   const AdsEventType_Right type = Type();
   touchAd_prop = &AdsBubble_DataGetter::GetDataByIndex(static_cast<int>(type));
   curAdSave = nullptr;
@@ -94,8 +94,8 @@ void HomePageEventPanel_RightAds::OnShow(const std::shared_ptr<UIDataBase>& data
     if (auto* box = records->Find(type)) curAdSave = box->get();
   AdsEventMgr_Right::Ins()->PauseEvent(type, true);
   FillTexts();
-  Show(freeAds_obj.get(), !freeAds);
-  if (curAdSave && curAdSave->frist_use && type == AdsEventType_Right::T_Reward) Show(AdIcon_obj.get(), false);
+  Controls::Show(freeAds_obj.get(), !freeAds);
+  if (curAdSave && curAdSave->frist_use && type == AdsEventType_Right::T_Reward) Controls::Show(AdIcon_obj.get(), false);
 }
 
 void HomePageEventPanel_RightAds::OnHide() {
@@ -138,7 +138,7 @@ void HomePageEventPanel_RightAds::FillTexts() {
       const IntArray& limits = Const_DataGetter::Data().AdCustomerCount;
       if (limits.size() >= 2) save.surplusConsumersCount = std::clamp(save.surplusConsumersCount, limits[0], limits[1]);
       Say(Dec_Text.get(), LanguageMgr::GetTranstion(47, 8, {save.surplusConsumersCount}));
-      Show(DecBg_obj.get(), true);
+      Controls::Show(DecBg_obj.get(), true);
       break;
     }
     case AdsEventType_Right::T_Reward: {

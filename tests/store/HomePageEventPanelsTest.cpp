@@ -83,7 +83,7 @@ TEST_F(LeftEventPanelTest, EventOnePaysHalfUntilTheUpperBoundIsReachedAndLater2P
   struct Case {
     int32_t E, U;
     bool freeAds;
-    float share;  // of revenue × Reward
+    float share;  // of revenue × Reward, without the pass
     int percent;
   } cases[] = {{50, 99, false, 0.5f, 51}, {99, 99, false, 1.0f, 100}, {400, 99, false, 1.0f, 100},
                {50, 99, true, 0.6f, 51}, {0, 199, false, 0.5f, 1}, {1, 199, false, 0.5f, 1}};
@@ -92,11 +92,11 @@ TEST_F(LeftEventPanelTest, EventOnePaysHalfUntilTheUpperBoundIsReachedAndLater2P
     FreeAds(c.freeAds);
     Event().curRandingPer = 0;
     HomePageEventPanel_LeftAds& panel = Settled1(c.E, c.U);
-    const BigInt expected = GlobalFunction::Multiplication(Revenue(), 2 * c.share * (c.freeAds ? 1.0f : 1.0f));
     const BigInt reward = Event().RewardRand;
-    if (!c.freeAds) EXPECT_EQ(reward, GlobalFunction::Multiplication(Revenue(), 2 * (c.share == 1.0f ? 1.0f : 0.5f)));
-    else EXPECT_EQ(reward, GlobalFunction::Multiplication(GlobalFunction::Multiplication(Revenue(), 2 * 0.3f), 2));
-    (void)expected;
+    // With the pass the base (0.3 of the full amount) is doubled, inside least .. most.
+    const BigInt expected = c.freeAds ? GlobalFunction::Multiplication(GlobalFunction::Multiplication(Revenue(), 2 * 0.3f), 2)
+                                      : GlobalFunction::Multiplication(Revenue(), 2 * c.share);
+    EXPECT_EQ(reward, expected);
     EXPECT_EQ(panel.RewardNum_Text->text, Shown(reward));
     EXPECT_EQ(panel.CurRanking_Text->text, std::to_string(c.percent) + "%");
     EXPECT_EQ(panel.AdIcon_obj->activeSelf(), !c.freeAds);
@@ -208,10 +208,12 @@ TEST_F(RightOfferPanelTest, TheFirstCashOfferIsFreeAndPaysWhatItShowsLaterOnesNe
   HomePageEventPanel_RightAds& panel = Offer(AdsEventType_Right::T_Reward);
   EXPECT_FALSE(panel.AdIcon_obj->activeSelf()) << "free";
   const BigInt before = Gold();
+  const BigInt cash = panel.CashWithBonus();
   const std::string shown = panel.Dec_Text->text;
   panel.Ad_btn->onClick.Invoke();
+  EXPECT_EQ(Gold() - before, cash);
   EXPECT_EQ(shown, "<color=#2DFF2D>+" + Shown(Gold() - before) + "</color>");
-  EXPECT_GT(Gold(), before);
+  EXPECT_GT(cash, 0);
   EXPECT_FALSE(Record(AdsEventType_Right::T_Reward).frist_use);
   EXPECT_EQ(Record(AdsEventType_Right::T_Reward).touchAdState, AdState_Right::Over);
   EXPECT_EQ(Record(AdsEventType_Right::T_Reward).RevenuePer, -1);
@@ -246,16 +248,13 @@ TEST_F(RightOfferPanelTest, TheCashIsNeverBelowTheGuaranteedGold) {
 }
 
 TEST_F(RightOfferPanelTest, TheCustomerCountIsHeldToTheLimitsAndThatManyAreSent) {
-  TownCamera();
-  Videos(EADShowResult::Success);
   struct Case {
-    float perRoom;
-    int shown;
-  } cases[] = {{24, 20}, {-1, 3}};  // 2 + 24 × 2 = 50; 2 − 1 × 2 = 0, then raised
+    int base, perRoom, shown;
+  } cases[] = {{2, 24, 20}, {1, 0, 3}};  // with two rooms: 50 and 1
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    WriteSheet("AdsBubble", R"([{"ID": 1}, {"ID": 2, "Duration": 60, "RweardValue": [2, )" + std::to_string(c.perRoom) +
-                                R"(], "intervals": 2}, {"ID": 3}])");
+    WriteSheet("AdsBubble", R"([{"ID": 1}, {"ID": 2, "Duration": 60, "RweardValue": [)" + std::to_string(c.base) + ", " +
+                                std::to_string(c.perRoom) + R"(], "intervals": 2}, {"ID": 3}])");
     korvel::test::AdEventTest::FreshWorld();
     korvel::test::StartScreens();
     NewGame();
