@@ -81,8 +81,7 @@ TEST_F(AdsEventMgrRightTest, AnOfferExpiresAfterItsDurationAndTheNextWaitsTheCoo
   } cases[] = {{false, 40}, {true, 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.freeAds);
-    korvel::test::AdEventTest::FreshWorld();
-    korvel::test::StartScreens();
+    NextWorld();
     AdsEventMgr_Right& right = Start();
     FreeAds(c.freeAds);
     Home();
@@ -127,8 +126,7 @@ TEST_F(AdsEventMgrRightTest, ExtraCustomersGoOneIntervalApartAndTheOfferClosesOn
   } cases[] = {{3, {0.3f, 2.3f, 4.3f}, 6.3f}, {0, {}, 0.3f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
-    korvel::test::AdEventTest::FreshWorld();
-    korvel::test::StartScreens();
+    NextWorld();
     AdsEventMgr_Right& right = Start();
     TownCamera();
     right.StartEvent(AdsEventType_Right::T_AddCustomer);

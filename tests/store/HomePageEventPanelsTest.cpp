@@ -56,8 +56,7 @@ class LeftEventPanelTest : public korvel::test::AdEventTest {
 
 TEST_F(LeftEventPanelTest, ClosingAndReopeningBeforeTheSettlementEndsDrawsANewRange) {
   WriteSheet("adEvent1", R"([{"ID": 1, "RebuildTime": 60, "LeastStar": [1, 500], "MaxStar": [1, 500], "Reward": 2}])");
-  korvel::test::AdEventTest::FreshWorld();
-  korvel::test::StartScreens();
+  NextWorld();
   NewGame();
   Rooms(1);
   Home();
@@ -149,8 +148,7 @@ TEST_F(LeftEventPanelTest, WithTheStandInAdServiceTheRewardButtonOnlyTipsAndAWat
 
 TEST_F(LeftEventPanelTest, AnEventOneRewardBeyondThirtyTwoBitsIsPaidWhole) {
   WriteSheet("adEvent1", R"([{"ID": 1, "RebuildTime": 60, "LeastStar": [10, 11], "MaxStar": [20, 21], "Reward": 4000000}])");
-  korvel::test::AdEventTest::FreshWorld();
-  korvel::test::StartScreens();
+  NextWorld();
   NewGame();
   Rooms(4);
   Home();
@@ -187,7 +185,7 @@ class RightOfferPanelTest : public korvel::test::AdEventTest {
  protected:
   RightOfferPanelTest() {
     WriteSheet("AdsBubble", R"([
-      {"ID": 1, "Duration": 60, "RweardValue": [0.5], "GuaranteedGold": 100, "intervals": 2},
+      {"ID": 1, "Duration": 60, "RweardValue": [0.5], "GuaranteedGold": "100", "intervals": 2},
       {"ID": 2, "Duration": 60, "RweardValue": [2, 1], "intervals": 2},
       {"ID": 3, "Duration": 60, "RweardValue": [90], "intervals": 2}])");
     NewGame();
@@ -255,8 +253,7 @@ TEST_F(RightOfferPanelTest, TheCustomerCountIsHeldToTheLimitsAndThatManyAreSent)
     SCOPED_TRACE(c.shown);
     WriteSheet("AdsBubble", R"([{"ID": 1}, {"ID": 2, "Duration": 60, "RweardValue": [)" + std::to_string(c.base) + ", " +
                                 std::to_string(c.perRoom) + R"(], "intervals": 2}, {"ID": 3}])");
-    korvel::test::AdEventTest::FreshWorld();
-    korvel::test::StartScreens();
+    NextWorld();
     NewGame();
     Rooms(2);
     PlayerDataMgr::Ins()->data->CurGameGuide = 6;

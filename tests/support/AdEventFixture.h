@@ -21,15 +21,24 @@ namespace korvel::test {
 class AdEventTest : public SaveAccessorTest {
  protected:
   AdEventTest() {
+    Language();
+    WriteSheet("AppConst", R"({"SpecialEventCooldown": [600, 300], "SpecialEventDuration": 1800,
+        "AdCustomerCount": [3, 20], "FreeAdIncomeMultiplier": 2, "ShopIncomeMultiplier": 1})");
+    WriteSheet("GameChapter", R"([{"ID": 1, "MaxLev": 100000}, {"ID": 2, "MaxLev": 100000}])");
+    WriteSheet("adEvent1", R"([{"ID": 1, "RebuildTime": 60, "LeastStar": [10, 11], "MaxStar": [20, 21], "Reward": 2}])");
+    WriteSheet("adEvent2", R"([{"ID": 1, "RebuildTime": 90, "LeastStar": [5, 6], "MaxStar": [7, 8], "CostGold": 1, "reward": 3}])");
+  }
+  // A new world on the sheets written so far.
+  void NextWorld() {
+    FreshWorld();
+    StartScreens();
+    Language();
+  }
+  static void Language() {
     std::string error;
     Korvel::LanguageMgr::SetLanguageData(Korvel::LanguageData::FromJson(
         R"({"_languageData":{"2":["","","","","","","","","No video"],"47":["","","","","","","","Customers {0}","Minutes {0}"]}})",
         error));
-    WriteSheet("AppConst", R"({"SpecialEventCooldown": [600, 300], "SpecialEventDuration": 1800,
-        "AdCustomerCount": [3, 20], "FreeAdIncomeMultiplier": 2})");
-    WriteSheet("GameChapter", R"([{"ID": 1, "MaxLev": 100000}, {"ID": 2, "MaxLev": 100000}])");
-    WriteSheet("adEvent1", R"([{"ID": 1, "RebuildTime": 60, "LeastStar": [10, 11], "MaxStar": [20, 21], "Reward": 2}])");
-    WriteSheet("adEvent2", R"([{"ID": 1, "RebuildTime": 90, "LeastStar": [5, 6], "MaxStar": [7, 8], "CostGold": 1, "reward": 3}])");
   }
   // The chapter's rooms 1 .. n, each earning (one clerk, one forger).
   static void Rooms(int n, int income = 100) {
@@ -55,7 +64,7 @@ class AdEventTest : public SaveAccessorTest {
     rig->setTag("MainCamera");
     rig->AddComponent<engine::Camera>()->orthographic = true;
     rig->AddComponent<engine::TouchCameraController>();
-    rig->AddComponent<Korvel::CameraExcursion>();
+    rig->AddComponent<Korvel::CameraExcursion>()->Init();
   }
   // A network answering every video at once with the result given.
   static ScriptedAdNetwork& Videos(Korvel::EADShowResult result) {
