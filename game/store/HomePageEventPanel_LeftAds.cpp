@@ -173,20 +173,36 @@ void HomePageEventPanel_LeftAds::DrawEventView() {
   else if (Type() == 2) ShowEvent2();
 }
 
+void HomePageEventPanel_LeftAds::BeginEventView(int32_t requirement, int32_t valueName, int32_t beginSection,
+                                               int32_t beginIndex, int32_t sprite, const BigInt& value) {
+  Controls::Show(EventBg_obj.get(), true);
+  Controls::Show(Result_obj.get(), false);
+  Controls::Show(BeginGroup_obj.get(), true);
+  LanguageMgr::SetTranstion(Requirement_Text.get(), 52, requirement);
+  LanguageMgr::SetTranstion(CurValueName_Text.get(), 52, valueName);
+  LanguageMgr::SetTranstion(Begin_Text.get(), beginSection, beginIndex);
+  Sprite(RequirementIcon_nimg, sprite);
+  Sprite(ValueIcon_nimg, sprite);
+  Say(CurValue_Text.get(), Num(value));
+}
+
+bool HomePageEventPanel_LeftAds::EndEventView() {
+  EventAdSave_Lift& e = *eventSave;
+  Say(Range_Text.get(), Num(e.lowerlimit) + " ~ " + Num(e.uplimit));
+  Say(RewardPreview_Text.get(), Num(e.RewardRand));
+  const bool settling = e.eventState == AdsEventState_Left::ES_SettlementIng;
+  Controls::Show(Event1Begin_btn.get(), !settling);
+  Controls::Show(DownTime_obj.get(), settling);
+  if (!settling) AdsEventMgr_Left::Ins()->PauseEvent();  // the open event stands still while shown
+  return settling;
+}
+
 void HomePageEventPanel_LeftAds::ShowEvent1() {
   if (!eventSave) return;
   EventAdSave_Lift& e = *eventSave;
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
-  Controls::Show(EventBg_obj.get(), true);
-  Controls::Show(Result_obj.get(), false);
-  Controls::Show(BeginGroup_obj.get(), true);
-  LanguageMgr::SetTranstion(Requirement_Text.get(), 52, 9);
-  LanguageMgr::SetTranstion(CurValueName_Text.get(), 52, 6);
-  LanguageMgr::SetTranstion(Begin_Text.get(), 1, 10);
-  Sprite(RequirementIcon_nimg, 0);
-  Sprite(ValueIcon_nimg, 0);
   const BigInt value = mgr.GetBuildingVlue(-1);
-  Say(CurValue_Text.get(), Num(value));
+  BeginEventView(9, 6, 1, 10, 0, value);
   if (e.lowerlimit < 0) {
     e.lowerlimit = std::max(BigInt(value - Draw(specialEvent1_Proper->LeastStar)), BigInt(0));
     e.uplimit = value + Draw(specialEvent1_Proper->MaxStar);
@@ -197,32 +213,17 @@ void HomePageEventPanel_LeftAds::ShowEvent1() {
     const int32_t maxLev = GameChapter_DataGetter::GetDataByIndex(mgr.ChapterOf(-1) - 1).MaxLev;
     if (e.uplimit > maxLev) e.uplimit = maxLev;
   }
-  Say(Range_Text.get(), Num(e.lowerlimit) + " ~ " + Num(e.uplimit));
-  Say(RewardPreview_Text.get(), Num(e.RewardRand));
   Say(CostGold_Text.get(), Num(e.CostGold));
-  const bool settling = e.eventState == AdsEventState_Left::ES_SettlementIng;
-  Controls::Show(later_btn.get(), !settling);
-  Controls::Show(Event1Begin_btn.get(), !settling);
-  Controls::Show(DownTime_obj.get(), settling);
-  event1Down = settling;
-  if (!settling) AdsEventMgr_Left::Ins()->PauseEvent();  // the open event stands still while shown
+  event1Down = EndEventView();
+  Controls::Show(later_btn.get(), !event1Down);
 }
 
 void HomePageEventPanel_LeftAds::ShowEvent2() {
   if (!eventSave) return;
   EventAdSave_Lift& e = *eventSave;
-  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
-  Controls::Show(EventBg_obj.get(), true);
-  Controls::Show(Result_obj.get(), false);
-  Controls::Show(BeginGroup_obj.get(), true);
+  const BigInt power = PlayerDataMgr::Ins()->GetTotalFightPower();
+  BeginEventView(10, 5, 52, 12, 1, power);
   Controls::Show(later_btn.get(), false);
-  LanguageMgr::SetTranstion(Requirement_Text.get(), 52, 10);
-  LanguageMgr::SetTranstion(CurValueName_Text.get(), 52, 5);
-  LanguageMgr::SetTranstion(Begin_Text.get(), 52, 12);
-  Sprite(RequirementIcon_nimg, 1);
-  Sprite(ValueIcon_nimg, 1);
-  const BigInt power = mgr.GetTotalFightPower();
-  Say(CurValue_Text.get(), Num(power));
   if (e.lowerlimit < 0) {
     e.lowerlimit = std::max(BigInt(power - Draw(specialEvent2_Proper->LeastStar)), BigInt(0));
     e.uplimit = power + Draw(specialEvent2_Proper->MaxStar);
@@ -230,13 +231,7 @@ void HomePageEventPanel_LeftAds::ShowEvent2() {
     e.CostGold = GlobalFunction::Multiplication(revenue, specialEvent2_Proper->CostGold);
     e.RewardRand = AdFree(GlobalFunction::Multiplication(revenue, specialEvent2_Proper->reward));
   }
-  Say(Range_Text.get(), Num(e.lowerlimit) + " ~ " + Num(e.uplimit));
-  Say(RewardPreview_Text.get(), Num(e.RewardRand));
-  const bool settling = e.eventState == AdsEventState_Left::ES_SettlementIng;
-  Controls::Show(Event1Begin_btn.get(), !settling);
-  Controls::Show(DownTime_obj.get(), settling);
-  event2Down = settling;
-  if (!settling) AdsEventMgr_Left::Ins()->PauseEvent();
+  event2Down = EndEventView();
 }
 
 void HomePageEventPanel_LeftAds::Update() {

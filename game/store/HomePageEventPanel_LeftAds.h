@@ -94,6 +94,11 @@ class HomePageEventPanel_LeftAds : public UIBase {
  private:
   void Close();
   void DrawEventView();
+  // The event view's parts both events share: its frame and value, then the
+  // range, the preview and the start or the countdown (true while settling).
+  void BeginEventView(int32_t requirement, int32_t valueName, int32_t beginSection, int32_t beginIndex, int32_t sprite,
+                      const BigInt& value);
+  bool EndEventView();
   int32_t Type() const;
 };
 
