@@ -61,7 +61,8 @@ void Badge(ComButton* b, int value, bool yellowFirst) {
 }
 
 HeroicRoleItem* ItemAt(engine::Transform* parent, int index) {
-  engine::Transform* t = parent ? parent->GetChild(index) : nullptr;
+  if (!parent || index < 0 || index >= parent->childCount()) return nullptr;
+  engine::Transform* t = parent->GetChild(index);
   return t ? t->gameObject()->GetComponent<HeroicRoleItem>() : nullptr;
 }
 }  // namespace
