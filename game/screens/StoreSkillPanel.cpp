@@ -75,6 +75,17 @@ int StoreSkillPanel::Level() const {
   return roomSave->skillLv[static_cast<size_t>(i)];
 }
 
+// The icon, description, name and effect line of the level's row.
+template <class Row>
+void StoreSkillPanel::ShowRow(const Row& row) {
+  if (skillIcon_img)
+    skillIcon_img->sprite =
+        AssetMgr::Ins()->LoadTexture(fmt::format("RoomSkill176x176_{}", PlayerDataMgr::Ins()->ChapterOf(-1)), row.Icon);
+  SetText(skillDec1_Text, LanguageMgr::GetTranstion(row.SkillDesc));
+  SetText(title2_Text, LanguageMgr::GetTranstion(row.SkillName));
+  SetText(skillDec2_Text, LanguageMgr::GetTranstion(row.DamageDesc, {CompositeFormat(kGreenPlus, {row.Probability})}));
+}
+
 void StoreSkillPanel::SetTextData() {
   const int level = Level();
   skilllv1_proper = nullptr;
@@ -83,13 +94,7 @@ void StoreSkillPanel::SetTextData() {
       SetShown(lv2Bg_obj, true);
       SetShown(lv2BgShowad_obj, false);
       skilllv2_proper = &skillTier4Level2_DataGetter::GetDataBySameID(mPanelData->roomId, mPanelData->index);
-      const auto& row = *skilllv2_proper;
-      if (skillIcon_img)
-        skillIcon_img->sprite = AssetMgr::Ins()->LoadTexture(
-            fmt::format("RoomSkill176x176_{}", PlayerDataMgr::Ins()->ChapterOf(-1)), row.Icon);
-      SetText(skillDec1_Text, LanguageMgr::GetTranstion(row.SkillDesc));
-      SetText(title2_Text, LanguageMgr::GetTranstion(row.SkillName));
-      SetText(skillDec2_Text, LanguageMgr::GetTranstion(row.DamageDesc, {CompositeFormat(kGreenPlus, {row.Probability})}));
+      ShowRow(*skilllv2_proper);
       SetShown(skillDec3_Text, false);
       SetShown(arrow_obj, false);
       if (skillDec2Bg_Nimg) skillDec2Bg_Nimg->SetSprite(1);
@@ -101,14 +106,9 @@ void StoreSkillPanel::SetTextData() {
     SetShown(lv2BgShowad_obj, true);
     skilllv1_proper = &skillTier4Level1_DataGetter::GetDataBySameID(mPanelData->roomId, mPanelData->index);
     const auto& row = *skilllv1_proper;
-    if (skillIcon_img)
-      skillIcon_img->sprite = AssetMgr::Ins()->LoadTexture(
-          fmt::format("RoomSkill176x176_{}", PlayerDataMgr::Ins()->ChapterOf(-1)), row.Icon);
-    SetText(skillDec1_Text, LanguageMgr::GetTranstion(row.SkillDesc));
-    SetText(title2_Text, LanguageMgr::GetTranstion(row.SkillName));
+    ShowRow(row);
     SetShown(skillDec3_Text, true);
     SetShown(arrow_obj, true);
-    SetText(skillDec2_Text, LanguageMgr::GetTranstion(row.DamageDesc, {CompositeFormat(kGreenPlus, {row.Probability})}));
     skilllv2_proper = &skillTier4Level2_DataGetter::GetDataBySameID(mPanelData->roomId, mPanelData->index);
     SetText(skillDec3_Text, CompositeFormat(row.SuccessRate > 0 ? kGreenPlus : "<color=#8EFB4D>{0}%</color>",
                                             {skilllv2_proper->Probability}));

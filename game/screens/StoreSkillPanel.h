@@ -54,6 +54,8 @@ class StoreSkillPanel : public UIBase {
 
  private:
   int Level() const;
+  template <class Row>
+  void ShowRow(const Row& row);
 };
 
 }  // namespace Korvel

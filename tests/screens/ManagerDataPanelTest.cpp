@@ -16,10 +16,12 @@
 #include "game/shop/TipsMgr.h"
 #include "game/tables/sheets/StoreManager.h"
 #include "tests/save/SaveAccessorTest.h"
+#include "tests/screens/Shown.h"
 #include "tests/support/EffectSounds.h"
 #include "tests/support/ScreenSupport.h"
 
 using namespace Korvel;
+using korvel::test::Shown;
 using korvel::test::TimesHeard;
 
 namespace {
@@ -92,11 +94,6 @@ class ManagerDataPanelTest : public korvel::test::SaveAccessorTest {
     auto* p = FunctionMerge::ShowUI<ManagerDataPanel>(std::make_shared<ManagerDataPanelData>(id, item));
     EXPECT_TRUE(p);
     return *p;
-  }
-  template <class C>
-  static bool Shown(const engine::Ref<C>& c) {
-    if constexpr (std::is_same_v<C, engine::GameObject>) return c && c->activeInHierarchy();
-    else return c && c->gameObject()->activeInHierarchy();
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 };

@@ -13,24 +13,13 @@
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/tables/sheets/Artifact.h"
 #include "game/tables/sheets/StoreManagerUpExp.h"
-#include "tests/shop/town/TownTest.h"
-#include "tests/support/HeadlessRun.h"
-#include "tests/support/TempDir.h"
+#include "tests/screens/HeadlessScreenTest.h"
 
 using namespace Korvel;
 
 namespace {
 
-class ManagerScreensHeadlessTest : public korvel::test::TownTest {
- protected:
-  std::string Headless(const std::string& args) {
-    const korvel::test::HeadlessRun run = korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1");
-    const std::string& out = run.output;
-    EXPECT_EQ(run.exitCode, 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
-    return out;
-  }
-  korvel::test::TempDir data_;
-};
+class ManagerScreensHeadlessTest : public korvel::test::HeadlessScreenTest {};
 
 TEST_F(ManagerScreensHeadlessTest, TapsRaiseTheManagerOfferTheMissingBooksAndBuyTheArtifact) {
   // One room without forger or clerk, so nothing sells; its manager owned,

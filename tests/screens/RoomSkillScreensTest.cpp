@@ -12,10 +12,12 @@
 #include "game/screens/StoreRoomPanel_UnlockSkill.h"
 #include "game/screens/StoreSkillPanel.h"
 #include "tests/save/SaveAccessorTest.h"
+#include "tests/screens/Shown.h"
 #include "tests/support/EffectSounds.h"
 #include "tests/support/ScreenSupport.h"
 
 using namespace Korvel;
+using korvel::test::Shown;
 using korvel::test::TimesHeard;
 
 namespace {
@@ -57,11 +59,6 @@ class RoomSkillScreensTest : public korvel::test::SaveAccessorTest {
     auto* p = FunctionMerge::ShowUI<StoreRoomPanel>(std::make_shared<StoreRoomPanelData>(0, true));
     EXPECT_TRUE(p);
     return *p;
-  }
-  template <class C>
-  static bool Shown(const engine::Ref<C>& c) {
-    if constexpr (std::is_same_v<C, engine::GameObject>) return c && c->activeInHierarchy();
-    else return c && c->gameObject()->activeInHierarchy();
   }
   static void SetBooks(int n) { PlayerDataMgr::Ins()->SetHeroSkillPos(n - PlayerDataMgr::Ins()->GetHeroSkillPos()); }
   static void SetGems(int64_t n) { PlayerDataMgr::Ins()->SetJewel(n - PlayerDataMgr::Ins()->GetJewel()); }
