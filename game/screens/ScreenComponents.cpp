@@ -3,6 +3,8 @@
 #include "game/core/ui/ScreenRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/screens/CoverPanel.h"
+#include "game/screens/CraftsmanHouseDetailsPanel.h"
+#include "game/screens/CraftsmanHousePanel.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HeroSkillItem.h"
@@ -238,6 +240,9 @@ void RegisterScreens() {
     io("lockObj", i.lockObj);
     io("lockBG_Obj", i.lockBG_Obj);
   });
+  RegisterScreen<CraftsmanHousePanel>(&CraftsmanHousePanel::Fields);
+  RegisterScreen<CraftsmanHouseDetailsPanel>(&CraftsmanHouseDetailsPanel::Fields);
+  engine::ComponentRegistry::Register<CraHouseDetailsItem>("CraHouseDetailsItem", &CraHouseDetailsItem::Fields);
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
