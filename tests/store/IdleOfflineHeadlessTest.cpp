@@ -17,10 +17,8 @@
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/store/OfflineRewardsPanel.h"
 #include "game/tables/sheets/AppConst.h"
-#include "tests/shop/town/TownTest.h"
-#include "tests/support/HeadlessRun.h"
+#include "tests/screens/HeadlessScreenTest.h"
 #include "tests/support/SaveFixtures.h"
-#include "tests/support/TempDir.h"
 
 using namespace Korvel;
 namespace fs = std::filesystem;
@@ -29,14 +27,8 @@ namespace {
 
 const fs::path kSeeds = fs::path(KORVEL_TEST_DATA_DIR) / "save-corpus" / "seeds";
 
-class IdleOfflineHeadlessTest : public korvel::test::TownTest {
+class IdleOfflineHeadlessTest : public korvel::test::HeadlessScreenTest {
  protected:
-  std::string Headless(const std::string& args) {
-    const korvel::test::HeadlessRun run = korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1");
-    const std::string& out = run.output;
-    EXPECT_EQ(run.exitCode, 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
-    return out;
-  }
   std::string Script(const std::string& name, const std::string& lines) {
     const std::string path = (data_.path() / name).string();
     std::ofstream(path) << lines;
@@ -54,7 +46,6 @@ class IdleOfflineHeadlessTest : public korvel::test::TownTest {
     for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
     return n;
   }
-  korvel::test::TempDir data_;
 };
 
 TEST_F(IdleOfflineHeadlessTest, LeftAloneTheTownIdlesATapWakesItAndTheIdleMinutesArePaidOnce) {
