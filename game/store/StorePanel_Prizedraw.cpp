@@ -1,6 +1,7 @@
 // The chest drop-chance screen and its hero entries.
 #include "game/store/StorePanel_Prizedraw.h"
 
+#include "engine/templates/Template.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/language/LanguageMgr.h"

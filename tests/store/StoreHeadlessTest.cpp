@@ -8,6 +8,7 @@
 
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/save/graph/PlayerDataStream.h"
 #include "game/tables/sheets/StoreDiamond.h"
 #include "game/tables/sheets/StoreExp.h"
 #include "tests/shop/town/TownTest.h"
