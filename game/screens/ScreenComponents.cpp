@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/screens/CoverPanel.h"
 #include "game/screens/GeneralTipsPanel.h"
+#include "game/screens/OtherBtnMgr_VT.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/RecruitmentSpeedPanel.h"
@@ -219,6 +220,8 @@ void RegisterScreens() {
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
+  engine::ComponentRegistry::Register<OtherBtnMgr_VT>(
+      "OtherBtnMgr_VT", [](OtherBtnMgr_VT& m, FieldIO& io) { io("buttonArr", m.buttonArr); });
   RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
     io("Close_btn", p.Close_btn);
     io("closeBG_btn", p.closeBG_btn);
