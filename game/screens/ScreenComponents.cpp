@@ -5,6 +5,7 @@
 #include "game/screens/CoverPanel.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/OtherBtnMgr_VT.h"
+#include "game/screens/StoreRoomPanel_Infor.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/RecruitmentSpeedPanel.h"
@@ -217,6 +218,8 @@ void RegisterScreens() {
   RegisterScreen<CoverPanel>();
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
   RegisterScreen<StoreRoomPanel>(&StoreRoomPanel::Fields);
+  RegisterScreen<StoreRoomPanel_Infor>(&StoreRoomPanel_Infor::Fields);
+  engine::ComponentRegistry::Register<DetailsItem>("DetailsItem", &DetailsItem::Fields);
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
