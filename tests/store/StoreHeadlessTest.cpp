@@ -36,9 +36,10 @@ class StoreHeadlessTest : public korvel::test::TownTest {
 };
 
 TEST_F(StoreHeadlessTest, BuyExperienceAndGemsThenOpenTheFreeBronzeChest) {
-  // One room without crew (no sales), the chests' tutorial step done and
-  // every later step of that line too, so that no tutorial step starts.
-  PlayerDataMgr& mgr = NewGame(1, 2);
+  // Two rooms (the home screen shows the store from the second on) without
+  // crew (no sales), the chests' tutorial step done and every later step of
+  // that line too, so that no tutorial step starts.
+  PlayerDataMgr& mgr = NewGame(2, 2);
   for (int step : {100, 101, 102, 103, 104, 105, 106}) mgr.GetGuideRateDic().Set(step, true);
   mgr.data->playerInappReviewData->isReviewed = true;
   const StoreExp_PropertyBase exp = StoreExp_DataGetter::GetDataByIndex(0);

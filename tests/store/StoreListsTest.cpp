@@ -92,7 +92,7 @@ TEST_F(StoreListsTest, ItemTipsNameTheEntryInItsQualityColour) {
     const char* name;
     const char* amount;
   } cases[] = {
-      {1, 5000, "<color=#44E025>Gold</color>", nullptr},
+      {1, 5000, "<color=#26B1DF>Gold</color>", nullptr},
       {3, 7, "Star", nullptr},  // quality 5 has no colour
       {1001, 2, "<color=#A759CC>Sword+</color>", "x1"},
       {1001, 1, "<color=#44E025>Sword</color>", "x1"},

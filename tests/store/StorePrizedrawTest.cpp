@@ -19,7 +19,7 @@ class StorePrizedrawTest : public korvel::test::StoreTest {
       {"HeroID":2,"ShopID1":2,"Rarity":2},{"HeroID":3,"ShopID1":1,"Rarity":3,"Class":2,"CombatType":3},
       {"HeroID":4,"ShopID1":0,"Rarity":2},{"HeroID":5,"ShopID1":9,"Rarity":2,"HeroName":[50,3]},
       {"HeroID":6,"ShopID1":1,"Rarity":1}])");
-    WriteSheet("StoreManagerRecruitment", R"([{"ID":1,"ColorCode":[1,2],"ColorProb":[90,10]},
+    WriteSheet("StoreManagerRecruitment\u200C", R"([{"ID":1,"ColorCode":[1,2],"ColorProb":[90,10]},
       {"ID":2,"ColorCode":[1,2,3],"ColorProb":[60,10,30]},{"ID":3,"ColorCode":[1,2,3],"ColorProb":[0,50,50]}])");
     WriteSheet("StoreBasicInfo", R"([{"ID":1,"StoreName":[50,5]},{"ID":2,"StoreName":[50,5]},{"ID":9,"StoreName":[50,4]}])");
     Texts({{{50, 1}, "Ada"}, {{50, 2}, "Sharp"}, {{50, 3}, "Bram"}, {{50, 4}, "Smithy"}, {{67, 3}, "Needs {0}"}});
