@@ -3,6 +3,8 @@
 #include "game/core/ui/ScreenRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "game/screens/CoverPanel.h"
+#include "game/screens/CraftsmanHouseDetailsPanel.h"
+#include "game/screens/CraftsmanHousePanel.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/OtherBtnMgr_VT.h"
 #include "game/screens/StoreRoomPanel_Infor.h"
@@ -220,6 +222,9 @@ void RegisterScreens() {
   RegisterScreen<StoreRoomPanel>(&StoreRoomPanel::Fields);
   RegisterScreen<StoreRoomPanel_Infor>(&StoreRoomPanel_Infor::Fields);
   engine::ComponentRegistry::Register<DetailsItem>("DetailsItem", &DetailsItem::Fields);
+  RegisterScreen<CraftsmanHousePanel>(&CraftsmanHousePanel::Fields);
+  RegisterScreen<CraftsmanHouseDetailsPanel>(&CraftsmanHouseDetailsPanel::Fields);
+  engine::ComponentRegistry::Register<CraHouseDetailsItem>("CraHouseDetailsItem", &CraHouseDetailsItem::Fields);
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
