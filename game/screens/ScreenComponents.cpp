@@ -6,6 +6,7 @@
 #include "game/screens/CraftsmanHouseDetailsPanel.h"
 #include "game/screens/CraftsmanHousePanel.h"
 #include "game/screens/GeneralTipsPanel.h"
+#include "game/screens/GameChapterPanel.h"
 #include "game/screens/OtherBtnMgr_VT.h"
 #include "game/screens/StoreRoomPanel_Infor.h"
 #include "game/screens/GetResEffPanel.h"
@@ -221,6 +222,18 @@ void RegisterScreens() {
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
   RegisterScreen<StoreRoomPanel>(&StoreRoomPanel::Fields);
   RegisterScreen<StoreRoomPanel_Infor>(&StoreRoomPanel_Infor::Fields);
+  RegisterScreen<GameChapterPanel>(&GameChapterPanel::Fields);
+  engine::ComponentRegistry::Register<MapUIPanelItem>("MapUIPanelItem", &MapUIPanelItem::Fields);
+  engine::ComponentRegistry::Register<MapAchievementPanel>("MapAchievementPanel", [](MapAchievementPanel& m, FieldIO& io) {
+    for (auto [key, text] : {std::pair{"MapName_text", &m.MapName_text}, std::pair{"Achievement_Text", &m.Achievement_Text},
+                             std::pair{"MapName_Text", &m.MapName_Text}, std::pair{"wisdonText", &m.wisdonText},
+                             std::pair{"peporName", &m.peporName}, std::pair{"achiFilledText", &m.achiFilledText},
+                             std::pair{"achiStateText", &m.achiStateText}, std::pair{"DownDescText", &m.DownDescText},
+                             std::pair{"rote_text", &m.rote_text}})
+      io(key, *text);
+    io("achiFilled_img", m.achiFilled_img);
+    io("MapIconList", m.MapIconList);
+  });
   engine::ComponentRegistry::Register<DetailsItem>("DetailsItem", &DetailsItem::Fields);
   RegisterScreen<CraftsmanHousePanel>(&CraftsmanHousePanel::Fields);
   RegisterScreen<CraftsmanHouseDetailsPanel>(&CraftsmanHouseDetailsPanel::Fields);
