@@ -3,9 +3,9 @@
 namespace Korvel {
 
 void MotionTextConfig::ModifyMesh(std::vector<engine::UIVertex>& vertices) {
-  const size_t glyphs = vertices.size() / kVertexNumPerFont;
+  const size_t glyphs = vertices.size() / DefautlVertexNumPerFont;
   for (size_t g = 0; g < glyphs; ++g) {
-    engine::UIVertex* q = &vertices[g * kVertexNumPerFont];
+    engine::UIVertex* q = &vertices[g * DefautlVertexNumPerFont];
     q[1].color = q[2].color = topColor;
     q[0].color = q[3].color = bottomColor;
   }

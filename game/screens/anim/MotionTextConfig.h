@@ -19,7 +19,7 @@ class MotionTextConfig : public engine::Component, public engine::IMeshModifier 
   engine::Vector2 effectDistance{1, -1};
   // The glyph quads this engine's text mesh gives (bottom left, top left, top
   // right, bottom right), where a triangle stream has six vertices.
-  static constexpr int kVertexNumPerFont = 4;
+  static constexpr int DefautlVertexNumPerFont = 4;
 
   void ModifyMesh(std::vector<engine::UIVertex>& vertices) override;
 };
