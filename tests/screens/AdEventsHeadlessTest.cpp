@@ -120,8 +120,10 @@ TEST_F(AdEventsHeadlessTest, OffersComeAndGoTheFirstCashIsFreeAndTheLeftEventPay
   const auto customerSpells = Spells(out, "item2_btn");
   ASSERT_FALSE(customerSpells.empty()) << out.substr(0, 6000);
   EXPECT_GE(customerSpells[0].first, customerRow.FirstAdsCooldown);
-  for (const auto& [shown, hidden] : customerSpells)
-    if (hidden >= 0) EXPECT_NEAR(hidden - shown, customerRow.Duration, 2.5);
+  for (const auto& [shown, hidden] : customerSpells) {
+    if (hidden < 0) continue;  // still shown at the end
+    EXPECT_NEAR(hidden - shown, customerRow.Duration, 2.5);
+  }
 
   // Status lines every second, their gold and sales, and the texts read.
   std::map<int, std::pair<BigInt, int>> at;
@@ -164,7 +166,6 @@ TEST_F(AdEventsHeadlessTest, OffersComeAndGoTheFirstCashIsFreeAndTheLeftEventPay
   const korvel::test::HeadlessRun dump =
       korvel::test::RunHeadless("save dump " + (data_.path() / "PlayerData.data").string());
   ASSERT_EQ(dump.exitCode, 0) << dump.output.substr(0, 500);
-  std::ofstream("/tmp/i45/dump.json") << dump.output;
   const auto saved = nlohmann::ordered_json::parse(dump.output);
   const auto& chapter = saved["chapterData"]["1"];
   const auto& left = chapter["eventAdSave_Lift"];
