@@ -8,6 +8,7 @@
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HeroSkillItem.h"
+#include "game/screens/BoxCardItem.h"
 #include "game/screens/HeroicRoleItem.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/ManagerCatalogPanel.h"
@@ -232,6 +233,13 @@ void RegisterScreens() {
   RegisterScreen<SkillPosInsufficienPanel>(&SkillPosInsufficienPanel::Fields);
   RegisterScreen<ManagerDataPanel>(&ManagerDataPanel::Fields);
   RegisterScreen<ManagerCatalogPanel>(&ManagerCatalogPanel::Fields);
+  engine::ComponentRegistry::Register<BoxCardItem>("BoxCardItem", [](BoxCardItem& c, FieldIO& io) {
+    io("bg_nimg", c.bg_nimg);
+    io("roleIcon_img", c.roleIcon_img);
+    io("light_obj", c.light_obj);
+    io("NewText_obj", c.NewText_obj);
+    io("X1_obj", c.X1_obj);
+  });
   engine::ComponentRegistry::Register<HeroSkillItem>("HeroSkillItem", &HeroSkillItem::Fields);
   engine::ComponentRegistry::Register<HeroicRoleItem>("HeroicRoleItem", [](HeroicRoleItem& i, FieldIO& io) {
     io("click_btn", i.click_btn);

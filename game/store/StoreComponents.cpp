@@ -77,7 +77,7 @@ void RegisterStore() {
     io("title_Text", p.title_Text);
     io("close_btn", p.close_btn);
   });
-  RegisterScreen<RecruitManagerPanel>([](RecruitManagerPanel& p, FieldIO& io) { io("close_btn", p.close_btn); });
+  RegisterScreen<RecruitManagerPanel>(&RecruitManagerPanel::Fields);
   RegisterScreen<HomePageEventPanel_LeftAds>(&HomePageEventPanel_LeftAds::Fields);
   RegisterScreen<HomePageEventPanel_RightAds>(&HomePageEventPanel_RightAds::Fields);
 }
