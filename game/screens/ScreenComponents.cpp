@@ -247,6 +247,9 @@ void RegisterScreens() {
     io("unlockObj", i.unlockObj);
     io("lockObj", i.lockObj);
     io("lockBG_Obj", i.lockBG_Obj);
+    io("up_obj", i.up_obj);
+    io("tips_obj", i.tips_obj);
+    io("starArr", i.starArr);
   });
   RegisterScreen<CraftsmanHousePanel>(&CraftsmanHousePanel::Fields);
   RegisterScreen<CraftsmanHouseDetailsPanel>(&CraftsmanHouseDetailsPanel::Fields);

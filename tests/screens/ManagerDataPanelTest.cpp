@@ -201,7 +201,7 @@ TEST_F(ManagerDataPanelTest, PreviousAndNextWrapOverTheOwnedEntriesAndAnUnownedM
   Own(3);
   auto* catalogue = FunctionMerge::ShowUI<ManagerCatalogPanel>();
   ASSERT_TRUE(catalogue);
-  ASSERT_EQ(catalogue->roleItemList.size(), 3u);
+  ASSERT_EQ(catalogue->roleItemList.size(), 7u) << "three managers and four fillers";
   engine::Transform* owned = catalogue->Content1_trans.get();
   ASSERT_EQ(owned->childCount(), 2);
   auto entry = [&](int i) { return owned->GetChild(i)->gameObject()->GetComponent<HeroicRoleItem>(); };
