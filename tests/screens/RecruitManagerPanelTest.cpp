@@ -6,6 +6,8 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/guide/GuideMgr.h"
+#include "game/save/records/TaskDataSave.h"
+#include "game/shop/QuestManage.h"
 #include "game/screens/RecruitManagerPanel.h"
 #include "game/store/ExternalReviewsPanel.h"
 #include "tests/save/SaveAccessorTest.h"
@@ -170,6 +172,23 @@ TEST_F(RecruitManagerPanelTest, PendingIdsFromTheSaveAreWrittenFirstAndUnknownOn
   EXPECT_TRUE(log_.Contains("招募：待写入的店长99不存在，已丢弃"));
   ASSERT_EQ(p.randHeroID.size(), 1u);
   EXPECT_EQ(p.randHeroID[0].first, 2) << "with a manager owned, the chest draws";
+}
+
+TEST_F(RecruitManagerPanelTest, ABatchOfTenCreditsAnOpenRecruitQuestWithTen) {
+  WriteSheet("Quest", R"([{"TaskPhaseId":1,"Sorting":1,"Type":12,"objNum":[30]}])");
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  mgr.data->CurGameGuide = 6;
+  TaskDataSave& t = *mgr.GetTaskData(-1);
+  t.phase = 1;
+  t.taskId = NetArray<int32_t>{static_cast<int32_t>(TaskType::Recruit), -1, -1};
+  t.taskIndex = NetArray<int32_t>{1, -1, -1};
+  t.state = NetArray<int32_t>{0, 3, 3};
+  t.completionNum = NetArray<BigInt>{0, 0, 0};
+  QuestManage& q = *QuestManage::Ins();
+  q.taskSave = nullptr;
+  q.OnInit();
+  Open(3, 10);
+  EXPECT_EQ(t.completionNum[0], 10) << "the batch paid for, though the first recruitment gives one manager";
 }
 
 }  // namespace
