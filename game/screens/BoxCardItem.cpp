@@ -1,9 +1,7 @@
 #include "game/screens/BoxCardItem.h"
 
 #include "game/core/facade/FunctionMerge.h"
-#include "game/screens/ManagerCatalogPanel.h"
-#include "game/screens/ManagerDataPanel.h"
-#include "game/screens/StoreRoomPanel.h"
+#include "game/screens/RecruitManagerPanel.h"
 #include "game/screens/widgets/ComSprite.h"
 #include "game/screens/widgets/ScreenShow.h"
 #include "game/tables/sheets/StoreManager.h"
@@ -25,10 +23,7 @@ void BoxCardItem::OnInit(const std::pair<int, bool>& drawn) {
   SetShown(light_obj, drawn.second);
   SetShown(NewText_obj, drawn.second);
   SetShown(X1_obj, !drawn.second);
-  if (!drawn.second) return;
-  if (auto* detail = FunctionMerge::GetShowingUI<ManagerDataPanel>(); detail && detail->Id() == id) detail->RefreshData();
-  if (auto* catalogue = FunctionMerge::GetShowingUI<ManagerCatalogPanel>()) catalogue->ShowRoleItem();
-  if (auto* room = FunctionMerge::GetShowingUI<StoreRoomPanel>()) room->ShowHeroData();
+  if (drawn.second) RecruitManagerPanel::RefreshManagerScreens(id);
 }
 
 }  // namespace Korvel

@@ -60,6 +60,9 @@ class RecruitManagerPanel : public UIBase {
   bool CloseReady() const { return Close_btn && Close_btn->interactable; }
 
   void Update() override;
+  // The detail screen showing this manager, the catalogue and the room
+  // screen's manager block, when shown, after a manager joined.
+  static void RefreshManagerScreens(int id);
 
  protected:
   void OnInit() override;
@@ -72,7 +75,6 @@ class RecruitManagerPanel : public UIBase {
   void WritePending();
   void StopReveal();
   void SetCloseAction(std::function<void()> action);
-  static void RefreshManagerScreens(int id);
   const StoreManagerRecruitment_PropertyBase* BoxRow() const;
   engine::RoutineHandle openBoxCoroutine, closeReadyCoroutine;
   bool backKeyOnClose_ = false;  // the back key moved to Close_btn at the first summary
