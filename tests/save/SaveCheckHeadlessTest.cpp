@@ -55,6 +55,12 @@ const EditedSave kEdits[] = {
        for (int id = rooms.Count() + 1; id <= 40; ++id) rooms.Add(Box<ShopRoomSave>::Make(*rooms[0]));
      },
      "shopRoomSaveList: 32 rooms past the 8 of the chapter, dropped", true},
+    {"an arena refresh count far below none",
+     [](PlayerData& d) {
+       if (!d.arenaRankData) d.arenaRankData = Box<ArenaRankData>::Make();
+       d.arenaRankData->robotUpdateCount = INT_MIN;
+     },
+     "arenaRankData.robotUpdateCount: -2147483648 is outside 0..", true},
     {"no chapter at all", [](PlayerData& d) { d.chapterData = {}; }, "chapterData: null, the save holds no chapter", false},
     // Far more objects than a save holds, though the file is small: refused
     // before the reader's graph takes hundreds of megabytes.
