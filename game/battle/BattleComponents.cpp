@@ -10,6 +10,9 @@
 #include "game/battle/HeroicBattleSkill_Item.h"
 #include "game/battle/HeroicPosUI.h"
 #include "game/battle/ArrowParent.h"
+#include "game/battle/BattlePanel_PVPRules.h"
+#include "game/battle/BattlePanel_PVP_Tips.h"
+#include "game/battle/BattlePanel_PVP_Unlock.h"
 #include "game/battle/BattlePanel_Scene_Over.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/BossBox.h"
@@ -167,6 +170,32 @@ void RegisterBattle() {
     io("levelNum_Text", p.levelNum_Text);
     io("FallPanel_obj", p.FallPanel_obj);
     io("levelFallNum_Text", p.levelFallNum_Text);
+  });
+  RegisterScreen<BattlePanel_PVP_Tips>([](BattlePanel_PVP_Tips& p, FieldIO& io) {
+    io("Arena_Nimg", p.Arena_Nimg);
+    io("Tower_obj", p.Tower_obj);
+    io("Name_Text", p.Name_Text);
+    io("Notice_Text", p.Notice_Text);
+  });
+  RegisterScreen<BattlePanel_PVP_Unlock>([](BattlePanel_PVP_Unlock& p, FieldIO& io) {
+    io("BG_obj", p.BG_obj);
+    io("AllObjs_obj", p.AllObjs_obj);
+    io("Title_Text", p.Title_Text);
+    io("Tech_obj", p.Tech_obj);
+    io("Arena_obj", p.Arena_obj);
+    io("Tower_obj", p.Tower_obj);
+    io("Hero_obj", p.Hero_obj);
+    io("Name_Text", p.Name_Text);
+  });
+  RegisterScreen<BattlePanel_PVPRules>([](BattlePanel_PVPRules& p, FieldIO& io) {
+    io("scrRectObj", p.scrRectObj);
+    io("contentSizeFitter", p.contentSizeFitter);
+    io("Close_btn", p.Close_btn);
+    io("Title_Text", p.Title_Text);
+    io("RuleDesc_Text", p.RuleDesc_Text);
+    io("Rule1_Text", p.Rule1_Text);
+    io("Rule2_Text", p.Rule2_Text);
+    io("Rule3_Text", p.Rule3_Text);
   });
   RegisterScreen<MonsterDefeatedPanel>([](MonsterDefeatedPanel& p, FieldIO& io) {
     io("closeBG_btn", p.closeBG_btn);

@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "game/battle/BattlePanel_PVP_Battle.h"
 #include "game/core/global/GlobalFunction.h"
 
 namespace Korvel {
@@ -6,6 +7,7 @@ namespace Korvel {
 namespace {
 struct ArenaResults {
   std::vector<bool> results;
+  int lineupUpdates = 0;
 };
 }  // namespace
 
@@ -15,5 +17,11 @@ std::vector<bool>& GlobalFunction::arenaChallengeResults() {
 
 void GlobalFunction::OnArenaChanllengeSuccess() { arenaChallengeResults().push_back(true); }
 void GlobalFunction::OnArenaChanllengeFail() { arenaChallengeResults().push_back(false); }
+
+void GlobalFunction::HeroLineupUpdate() {
+  if (BattlePanel_PVP_BattleData::battleType() == BattleType::B_PVP) HeroLineupUpdate_Pvp();
+}
+void GlobalFunction::HeroLineupUpdate_Pvp() { ++heroLineupUpdatePvpCalls(); }
+int& GlobalFunction::heroLineupUpdatePvpCalls() { return engine::Runtime::Get().Extension<ArenaResults>().lineupUpdates; }
 
 }  // namespace Korvel
