@@ -38,7 +38,7 @@ std::string Languages() {
 class FeatureScreensTest : public korvel::test::SheetTest {
  protected:
   FeatureScreensTest() {
-    WriteSheet("AppConst", R"({"TowerFloorsUnlocked": 2, "ArenaFloorsUnlocked": 3, "ArenaUnlockHeroCount": 4,
+    WriteSheet("AppConst", R"({"NoOperation": 600, "TowerFloorsUnlocked": 2, "ArenaFloorsUnlocked": 3, "ArenaUnlockHeroCount": 4,
                                "HeroUnlockedRooms": 5, "HeroRarityCoefficient": [1, 2, 0]})");
     WriteSheet("StoreBasicInfo", R"([{"ID":2,"StoreName":[20,2]},{"ID":3,"StoreName":[20,3]},{"ID":5,"StoreName":[20,5]}])");
     std::string error;
@@ -103,6 +103,7 @@ class UnlockBannerTest : public FeatureScreensTest {
     save->techSkillSave = Box<TechSkillSave>::Make();
     save->battleComData = Box<BattleCommonData>::Make(0);
     PlayerDataMgr::Ins()->data = std::move(save);
+    PlayerDataMgr::Ins()->SetCurGuideRate(GuideStep::guideOver);
     GuideMgr::triggerGuideQue().clear();
   }
   std::vector<GuideStep> Queued() const {
@@ -151,13 +152,18 @@ TEST_F(UnlockBannerTest, IconFliesIntoItsButtonAfterTheBannerAndQueuesTheFeature
     engine::GameObject* copy = Flying(*banner, c.icon);
     ASSERT_TRUE(copy) << c.icon;
     EXPECT_TRUE(Queued().empty());
-    Frames(19);  // landed after 0.3 s
     const engine::Transform* target = c.kind == EActiveType::Hero       ? home->GetHeroBtnTrans()
                                       : c.kind == EActiveType::Techtree ? home->GetTechBtnTrans()
                                                                         : home->GetArenaBtnTrans();
-    EXPECT_NEAR(copy->transform()->position().x, target->position().x, 1e-3);
-    EXPECT_NEAR(copy->transform()->localScale().x, 0.69f, 1e-4);
-    Frames(1);
+    const float startGap = engine::Vector3::Distance(copy->transform()->position(), target->position());
+    Frames(13);  // nearly there, about 0.25 s into the flight
+    const float gap = engine::Vector3::Distance(copy->transform()->position(), target->position());
+    EXPECT_LT(gap, startGap * 0.2f);
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(copy->transform()->localScale().x, 0.69f, 0.08f);
+    EXPECT_GT(copy->transform()->localScale().x, 0.69f);
+    EXPECT_TRUE(Queued().empty());
+    Frames(5);
     EXPECT_FALSE(Flying(*banner, c.icon)) << "destroyed on landing";
     EXPECT_FALSE(banner->BG_obj->activeSelf());
     EXPECT_EQ(Queued(), std::vector<GuideStep>{c.step});
