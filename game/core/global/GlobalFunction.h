@@ -104,6 +104,8 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   static void HeroLineupUpdate_Pvp();
   static int& heroLineupUpdatePvpCalls();
   static void HeroLineupUpdate_RoomBoss() {}
+  // Takes arena challenges, with no lower bound: the fight button checks first.
+  static void ReduceArenaTick(int tickCount);
 
   // Key counters (resources 10, 11, 12), stored masked: count XOR mask.
   int GetBronzeKeyCount() const;

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
 #include "game/core/global/GlobalFunction.h"
+#include "game/save/PlayerDataMgr.h"
 
 namespace Korvel {
 
@@ -22,6 +23,10 @@ void GlobalFunction::HeroLineupUpdate() {
   if (BattlePanel_PVP_BattleData::battleType() == BattleType::B_PVP) HeroLineupUpdate_Pvp();
 }
 void GlobalFunction::HeroLineupUpdate_Pvp() { ++heroLineupUpdatePvpCalls(); }
+void GlobalFunction::ReduceArenaTick(int tickCount) {
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  if (save && save->arenaRankData) save->arenaRankData->ChallengeCount -= tickCount;
+}
 int& GlobalFunction::heroLineupUpdatePvpCalls() { return engine::Runtime::Get().Extension<ArenaResults>().lineupUpdates; }
 
 }  // namespace Korvel
