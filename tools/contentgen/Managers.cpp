@@ -87,6 +87,7 @@ void AddHero(Content& c, int id) {
   c.assets.Sprite("roleIcon108x108", "role108x108_" + icon);
   c.assets.Sprite("roleIcon100x100", "role100x100_" + icon);
   c.assets.Sprite("roleIcon90x90", "role90x90_" + icon);
+  c.assets.Sprite("roleIcon32x32", "Role32x32_" + icon);
   c.assets.Sprite("RoleCard", "roleCard_" + std::to_string(id));
   c.assets.Sprite("RoleCombat", "roleCombat_" + std::to_string(id));
   c.assets.templates.insert("Hero_" + model);

@@ -21,6 +21,8 @@ class Text;
 
 namespace Korvel {
 
+struct ArenaRobotData;
+
 class AutoSetFont;
 struct PlayerData;
 
@@ -122,6 +124,12 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   static void OnArenaChanllengeSuccess();
   static void OnArenaChanllengeFail();
   static std::vector<bool>& arenaChallengeResults();
+  // The player's own entry of the saved ladder, found on first use and kept
+  // while the same ladder is loaded; none without a ladder or an entry.
+  static ArenaRobotData* PlayerArenaData();
+  // A manager's level or star level rose: while the arena runs, the player's
+  // ladder entry takes the new arena team power.
+  static void HeroLevelUp();
 
   static BigInt Multiplication(const BigInt& multip1, float multip2) { return FixedPoint::Multiplication(multip1, multip2); }
   static BigInt AddOperation(const BigInt& ad1, float ad2) { return FixedPoint::AddOperation(ad1, ad2); }

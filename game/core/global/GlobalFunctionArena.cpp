@@ -1,7 +1,10 @@
 #include "engine/core/Runtime.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/save/records/ArenaRankData.h"
+#include "game/save/records/ArenaRobotData.h"
 
 namespace Korvel {
 
@@ -9,6 +12,12 @@ namespace {
 struct ArenaResults {
   std::vector<bool> results;
   int lineupUpdates = 0;
+};
+// The kept entry with the ladder it was found in: a new game or a rebuilt
+// ladder record finds it afresh instead of writing into a record gone.
+struct PlayerEntry {
+  const ArenaRankData* ladder = nullptr;
+  Shared<ArenaRobotData> entry;
 };
 }  // namespace
 
@@ -28,5 +37,27 @@ void GlobalFunction::ReduceArenaTick(int tickCount) {
   if (save && save->arenaRankData) save->arenaRankData->ChallengeCount -= tickCount;
 }
 int& GlobalFunction::heroLineupUpdatePvpCalls() { return engine::Runtime::Get().Extension<ArenaResults>().lineupUpdates; }
+
+ArenaRobotData* GlobalFunction::PlayerArenaData() {
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  const ArenaRankData* ladder = save ? save->arenaRankData.get() : nullptr;
+  PlayerEntry& kept = engine::Runtime::Get().Extension<PlayerEntry>();
+  if (kept.ladder == ladder && kept.entry) return kept.entry.get();
+  kept = {};
+  if (!ladder) return nullptr;
+  for (const Shared<ArenaRobotData>& e : ladder->arenaRobotDataList.items())
+    if (e && e->isPlayer) {
+      kept = {ladder, e};
+      break;
+    }
+  return kept.entry.get();
+}
+
+void GlobalFunction::HeroLevelUp() {
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  PlayerData* save = mgr.data.get();
+  if (!save || !save->arenaRankData || !save->arenaRankData->ArenaRankActive) return;
+  if (ArenaRobotData* me = PlayerArenaData()) me->robotPower = SaturateToInt(mgr.GetArenaTeamPower());
+}
 
 }  // namespace Korvel
