@@ -10,6 +10,11 @@
 #include "game/battle/HeroicBattleSkill_Item.h"
 #include "game/battle/HeroicPosUI.h"
 #include "game/battle/ArrowParent.h"
+#include "game/battle/BattlePanel_PVPRules.h"
+#include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/battle/HeroicBattle_RoleItem.h"
+#include "game/battle/BattlePanel_PVP_Tips.h"
+#include "game/battle/BattlePanel_PVP_Unlock.h"
 #include "game/battle/BattlePanel_Scene_Over.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/BossBox.h"
@@ -73,7 +78,19 @@ void RegisterHeroBattle() {
     io("sodlierHpUI", b.sodlierHpUI);
   });
   engine::ComponentRegistry::Register<HeroicAnimtionEvent>("HeroicAnimtionEvent", {});
-  engine::ComponentRegistry::Register<HeroicBattleSkill_Item>("HeroicBattleSkill_Item", {});
+  engine::ComponentRegistry::Register<HeroicBattleSkill_Item>("HeroicBattleSkill_Item", [](HeroicBattleSkill_Item& s, FieldIO& io) {
+    io("clickBtn", s.clickBtn);
+    io("waitChoseBg", s.waitChoseBg);
+    io("jobIcon_img", s.jobIcon_img);
+    io("jobSpirte_normal", s.jobSpirte_normal);
+    io("roleIcon_img", s.roleIcon_img);
+    io("skillIcon_img", s.skillIcon_img);
+    io("CDfilled_Fill", s.CDfilled_Fill);
+    io("CDfilled2_Fill", s.CDfilled2_Fill);
+    io("CD_text", s.CD_text);
+    io("bg_trans", s.bg_trans);
+    io("skillAnimat", s.skillAnimat);
+  });
   engine::ComponentRegistry::Register<AiBattle_ShopManager>("AiBattle_ShopManager", {});
   engine::ComponentRegistry::Register<AiBattle_Soldier>("AiBattle_Soldier", {});
   engine::ComponentRegistry::Register<AiBattle_Enemy>("AiBattle_Enemy", {});
@@ -167,6 +184,100 @@ void RegisterBattle() {
     io("levelNum_Text", p.levelNum_Text);
     io("FallPanel_obj", p.FallPanel_obj);
     io("levelFallNum_Text", p.levelFallNum_Text);
+  });
+  RegisterScreen<BattlePanel_PVP_Battle>([](BattlePanel_PVP_Battle& p, FieldIO& io) {
+    io("heroicBattle_RoleItem", p.heroicBattle_RoleItem);
+    io("victoryAward_Item", p.victoryAward_Item);
+    io("Skill_Item", p.Skill_Item);
+    io("RoomBossTitle_obj", p.RoomBossTitle_obj);
+    io("myIcon_img", p.myIcon_img);
+    io("myCombatTower_Text", p.myCombatTower_Text);
+    io("level_Text", p.level_Text);
+    io("EnemyIcon_nimg", p.EnemyIcon_nimg);
+    io("EnemyCombatTower_Text", p.EnemyCombatTower_Text);
+    io("ReadinessPanel_obj", p.ReadinessPanel_obj);
+    io("roleItemBg_Rect", p.roleItemBg_Rect);
+    io("onclickChose_btn", p.onclickChose_btn);
+    io("oneclickChose_Text", p.oneclickChose_Text);
+    io("fight_btn", p.fight_btn);
+    io("fight_Text", p.fight_Text);
+    io("Close_btn", p.Close_btn);
+    io("BeginBattle_obj", p.BeginBattle_obj);
+    io("BeginBattle_Alpha", p.BeginBattle_Alpha);
+    io("vs_spine", p.vs_spine);
+    io("InBattle_obj", p.InBattle_obj);
+    io("DoubleSpeed_btn", p.DoubleSpeed_btn);
+    io("DoubleSpeedIcon_btn", p.DoubleSpeedIcon_btn);
+    io("DoubleSpeedIcon_nimg", p.DoubleSpeedIcon_nimg);
+    io("lockDoubleSpeed_btn", p.lockDoubleSpeed_btn);
+    io("jumpBattle_btn", p.jumpBattle_btn);
+    io("autoBattle_nbtn", p.autoBattle_nbtn);
+    io("returnBattle_btn", p.returnBattle_btn);
+    io("returnPanel_obj", p.returnPanel_obj);
+    io("returnTittle_Text", p.returnTittle_Text);
+    io("returnDesc_Text", p.returnDesc_Text);
+    io("return1_btn", p.return1_btn);
+    io("return1_Text", p.return1_Text);
+    io("return2_btn", p.return2_btn);
+    io("return2_Text", p.return2_Text);
+    io("Victory_obj", p.Victory_obj);
+    io("win_spine", p.win_spine);
+    io("VictoryAward_obj", p.VictoryAward_obj);
+    io("otherSkillAward_text", p.otherSkillAward_text);
+    io("FaillBG_obj", p.FaillBG_obj);
+    io("FaliiDes_obj", p.FaliiDes_obj);
+    io("upRoleLv_Text", p.upRoleLv_Text);
+    io("advRole_Text", p.advRole_Text);
+    io("VictoryRewardX2_btn", p.VictoryRewardX2_btn);
+    io("ads_obj", p.ads_obj);
+    io("VictoryRewardX2_text", p.VictoryRewardX2_text);
+    io("OverReturn_btn", p.OverReturn_btn);
+    io("FaillReturn_Text", p.FaillReturn_Text);
+    for (size_t k = 0; k < 4; ++k) {
+      const std::string n = std::to_string(k + 1);
+      io("Chose" + n + "_btn", p.Chose_btn[k]);
+      io("Chose" + n + "Nbtn2_obj", p.ChoseNbtn2_obj[k]);
+    }
+  });
+  engine::ComponentRegistry::Register<HeroicBattle_RoleItem>("HeroicBattle_RoleItem", [](HeroicBattle_RoleItem& r, FieldIO& io) {
+    io("click_btn", r.click_btn);
+    io("bg_img", r.bg_img);
+    io("icon_img", r.icon_img);
+    io("job_img", r.job_img);
+    io("job2_img", r.job2_img);
+    io("lv_text", r.lv_text);
+    io("bg_Sprite", r.bg_Sprite);
+    io("choseUI_obj", r.choseUI_obj);
+  });
+  engine::ComponentRegistry::Register<VictoryAward_Item>("VictoryAward_Item", [](VictoryAward_Item& a, FieldIO& io) {
+    io("icon_img", a.icon_img);
+    io("num_text", a.num_text);
+  });
+  RegisterScreen<BattlePanel_PVP_Tips>([](BattlePanel_PVP_Tips& p, FieldIO& io) {
+    io("Arena_Nimg", p.Arena_Nimg);
+    io("Tower_obj", p.Tower_obj);
+    io("Name_Text", p.Name_Text);
+    io("Notice_Text", p.Notice_Text);
+  });
+  RegisterScreen<BattlePanel_PVP_Unlock>([](BattlePanel_PVP_Unlock& p, FieldIO& io) {
+    io("BG_obj", p.BG_obj);
+    io("AllObjs_obj", p.AllObjs_obj);
+    io("Title_Text", p.Title_Text);
+    io("Tech_obj", p.Tech_obj);
+    io("Arena_obj", p.Arena_obj);
+    io("Tower_obj", p.Tower_obj);
+    io("Hero_obj", p.Hero_obj);
+    io("Name_Text", p.Name_Text);
+  });
+  RegisterScreen<BattlePanel_PVPRules>([](BattlePanel_PVPRules& p, FieldIO& io) {
+    io("scrRectObj", p.scrRectObj);
+    io("contentSizeFitter", p.contentSizeFitter);
+    io("Close_btn", p.Close_btn);
+    io("Title_Text", p.Title_Text);
+    io("RuleDesc_Text", p.RuleDesc_Text);
+    io("Rule1_Text", p.Rule1_Text);
+    io("Rule2_Text", p.Rule2_Text);
+    io("Rule3_Text", p.Rule3_Text);
   });
   RegisterScreen<MonsterDefeatedPanel>([](MonsterDefeatedPanel& p, FieldIO& io) {
     io("closeBG_btn", p.closeBG_btn);

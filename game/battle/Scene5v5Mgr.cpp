@@ -36,4 +36,7 @@ int32_t Scene5v5Mgr::CheckMonsterBuff(SMBuff_State buff) const {
   return running ? static_cast<int32_t>(running->probat) : 0;
 }
 
+void Scene5v5Mgr::MonsterDeath(const SceneMonster&) { ++monsterDeaths; }
+void Scene5v5Mgr::AddRewrtBuff(const SceneMonsterGroup_PropertyBase&, int32_t multiple) { buffExtensions.push_back(multiple); }
+
 }  // namespace Korvel

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "game/battle/SceneMonster.h"
 #include "game/core/singleton/Singleton.h"
 
 namespace Korvel {
@@ -31,6 +32,14 @@ class Scene5v5Mgr : public Singleton<Scene5v5Mgr> {
   void OnInit();
   // The last event row whose building value the chapter has reached (row 0 if none).
   void RefreshPropertyBase();
+
+  // A scene monster beaten in its hero battle, and the buff extended by a
+  // doubled claim. The monster's removal, the spawn timer and the buff's
+  // running come with the scene monsters' own work; here each call is kept.
+  void MonsterDeath(const SceneMonster& sceneMonster);
+  void AddRewrtBuff(const SceneMonsterGroup_PropertyBase& group, int32_t multiple);
+  int32_t monsterDeaths = 0;
+  std::vector<int32_t> buffExtensions;  // the multiple of each extension
 
   // The percent bonus in force for a buff kind; 0 when none runs.
   int32_t CheckMonsterBuff(SMBuff_State buff) const;

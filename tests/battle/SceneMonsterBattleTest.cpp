@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "game/battle/AiBattle_Enemy.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/battle/Scene5v5Mgr.h"
 #include "game/battle/EnemyBullet.h"
 #include "game/battle/SceneMonster.h"
 #include "game/core/facade/FunctionMerge.h"
@@ -283,10 +284,10 @@ TEST_F(SceneMonsterBattleTest, FiveHeroesAgainstAGroupEndWithARecordedResultEach
   std::vector<bool> cast(5, false);
   const bool ended = RunUntil([&] {
     for (size_t i = 0; i < 5; ++i) cast[i] = cast[i] || heroes[i]->battleState() == BattleState::Ai_Skill;
-    return panel->victories_5v5 + panel->defeats_5v5 > 0;
+    return panel->Victory_obj->activeSelf();
   }, 180);
   ASSERT_TRUE(ended);
-  EXPECT_EQ(panel->victories_5v5 + panel->defeats_5v5, 1);
+  EXPECT_EQ(Scene5v5Mgr::Ins()->monsterDeaths, panel->isWin ? 1 : 0) << "one result, a win taking the monster";
   for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(cast[i]) << "hero " << i + 1;
   EXPECT_TRUE(mgr_->All_Emeny.empty());
 }

@@ -1,5 +1,10 @@
 #include "tests/support/ScreenSupport.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/EventSystem.h"
 #include <filesystem>
 #include <algorithm>
 #include <map>
@@ -21,6 +26,13 @@
 #include "game/core/ui/UIMgrLoader.h"
 
 namespace korvel::test {
+
+void Press(engine::GameObject* control) {
+  ASSERT_TRUE(control && control->activeInHierarchy());
+  engine::Input::Tap(engine::EventSystem::ScreenCenterOf(control));
+  engine::Runtime::Get().RunFrames(2, 1.0f / 60);
+}
+void Press(engine::Component* control) { Press(control ? control->gameObject() : nullptr); }
 
 namespace fs = std::filesystem;
 

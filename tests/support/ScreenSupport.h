@@ -2,6 +2,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
 namespace korvel::test {
 
 // Screens from the packed game's templates under the UI root, for tests that
@@ -9,6 +14,11 @@ namespace korvel::test {
 // loader over the packed bundles (its start-up, which would switch the table
 // form, does not run), and the UI root comes from its packed template.
 void StartScreens();
+
+// Presses a screen control as a player would: a tap at its centre, then the
+// frames of the press and the release (1/60 s each).
+void Press(engine::GameObject* control);
+void Press(engine::Component* control);
 
 // The floating tips the general tips screen has shown so far, oldest first.
 std::vector<std::string> FloatingTips();

@@ -1,5 +1,7 @@
 #include "game/core/global/GlobalFunction.h"
 
+#include "game/guide/GuideMgr.h"
+
 #include <algorithm>
 
 #include "engine/ui/Button.h"
@@ -9,6 +11,7 @@
 #include "game/core/extensions/ImageExtension.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/AutoSetFont.h"
+#include "game/guide/GuideMgr.h"
 #include "game/platform/AnalyticsCounters.h"
 #include "game/platform/AnalyticsEvents.h"
 #include "game/platform/EventAnalyticsMgr.h"
@@ -188,16 +191,23 @@ void GlobalFunction::ShowInAppReview() {
   }
 }
 
+namespace {
+// The technology tree's points start counting from now.
+void StartTechPoints() {
+  if (TechSkillSave* tech = PlayerDataMgr::Ins()->GetTechSkillSave()) {
+    tech->reveneTime = NetDateTime::FromTimePoint(engine::WallClock::Now());
+    tech->techPointlv = 1;
+  }
+  WindmillUI::Ins()->OnInit();
+  if (HomeScreenPanel* home = FunctionMerge::GetUI<HomeScreenPanel>()) home->CheckTechSkillUp();
+}
+}  // namespace
+
 void GlobalFunction::OnShopUnlock(int shopID) {
   ArenaLadder::CheckArenaUnlock();
   const AppConst_Property& constants = Const_DataGetter::Data();
   if (shopID == constants.TechnologyTreesUnlocked) {
-    if (TechSkillSave* tech = PlayerDataMgr::Ins()->GetTechSkillSave()) {
-      tech->reveneTime = NetDateTime::FromTimePoint(engine::WallClock::Now());
-      tech->techPointlv = 1;
-    }
-    WindmillUI::Ins()->OnInit();
-    if (HomeScreenPanel* home = FunctionMerge::GetUI<HomeScreenPanel>()) home->CheckTechSkillUp();
+    StartTechPoints();
     ShowUnlockTip(EActiveType::Techtree);
   }
   if (shopID == constants.HeroUnlockedRooms) ShowUnlockTip(EActiveType::Hero);
@@ -209,6 +219,18 @@ void GlobalFunction::ShowUnlockTip(EActiveType eActiveType) {
   if (!FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Unlock>()) FunctionMerge::ShowUI<BattlePanel_PVP_Unlock>();
   if (FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Unlock>())
     FunctionMerge::GetUI<BattlePanel_PVP_Unlock>()->ShowUnlockTip(eActiveType);
+}
+
+void GlobalFunction::OnFightUnlockFinished(EActiveType eActiveType) {
+  switch (eActiveType) {
+    case EActiveType::Hero: GuideMgr::CheckTriggerGuide(GuideStep::unlockShopManager); break;
+    case EActiveType::Techtree:
+      StartTechPoints();
+      GuideMgr::CheckTriggerGuide(GuideStep::unlockTechnical);
+      break;
+    case EActiveType::Arena: GuideMgr::CheckTriggerGuide(GuideStep::unlockArena); break;
+    case EActiveType::Tower: break;
+  }
 }
 
 int GlobalFunction::GetKey(int PlayerData::*count, int PlayerData::*hash) const {

@@ -96,6 +96,18 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   void OnShopUnlock(int shopID);
   // Opens the feature-unlock banner unless it is showing, and has it announce the feature.
   void ShowUnlockTip(EActiveType eActiveType);
+  // The banner's fly-in has landed: the feature's tutorial step is queued
+  // (the technology tree first starts its points).
+  void OnFightUnlockFinished(EActiveType eActiveType);
+
+  // A hero lineup changed: during an arena battle the player's ladder power follows.
+  static void HeroLineupUpdate();
+  // The arena's power refresh comes with the arena's own work; here each call is counted.
+  static void HeroLineupUpdate_Pvp();
+  static int& heroLineupUpdatePvpCalls();
+  static void HeroLineupUpdate_RoomBoss() {}
+  // Takes arena challenges, with no lower bound: the fight button checks first.
+  static void ReduceArenaTick(int tickCount);
 
   // Key counters (resources 10, 11, 12), stored masked: count XOR mask.
   int GetBronzeKeyCount() const;

@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "game/battle/BattlePanel_PVP_Battle.h"
 #include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/save/PlayerDataMgr.h"
@@ -10,6 +11,7 @@ namespace Korvel {
 namespace {
 struct ArenaResults {
   std::vector<bool> results;
+  int lineupUpdates = 0;
 };
 // The kept entry with the ladder it was found in: a new game or a rebuilt
 // ladder record finds it afresh instead of writing into a record gone.
@@ -25,6 +27,16 @@ std::vector<bool>& GlobalFunction::arenaChallengeResults() {
 
 void GlobalFunction::OnArenaChanllengeSuccess() { arenaChallengeResults().push_back(true); }
 void GlobalFunction::OnArenaChanllengeFail() { arenaChallengeResults().push_back(false); }
+
+void GlobalFunction::HeroLineupUpdate() {
+  if (BattlePanel_PVP_BattleData::battleType() == BattleType::B_PVP) HeroLineupUpdate_Pvp();
+}
+void GlobalFunction::HeroLineupUpdate_Pvp() { ++heroLineupUpdatePvpCalls(); }
+void GlobalFunction::ReduceArenaTick(int tickCount) {
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  if (save && save->arenaRankData) save->arenaRankData->ChallengeCount -= tickCount;
+}
+int& GlobalFunction::heroLineupUpdatePvpCalls() { return engine::Runtime::Get().Extension<ArenaResults>().lineupUpdates; }
 
 ArenaRobotData* GlobalFunction::PlayerArenaData() {
   PlayerData* save = PlayerDataMgr::Ins()->data.get();
