@@ -2,10 +2,14 @@
 #include "game/core/templates/GameComponents.h"
 #include "game/core/ui/ScreenRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/screens/ChangePlayerNamePanel.h"
 #include "game/screens/CoverPanel.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HomeScreenPanel.h"
+#include "game/screens/LanguageSettingItem.h"
+#include "game/screens/PlayerInfoSelectHeroItem.h"
+#include "game/screens/PlayerProfileAndSettingsPanel.h"
 #include "game/screens/RecruitmentSpeedPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/SpeedPanel.h"
@@ -161,6 +165,10 @@ void RegisterScreens() {
     io("gassTaskTips_Text", p.gassTaskTips_Text);
   });
   RegisterScreen<RecruitmentSpeedPanel>(&RecruitmentSpeedPanel::Fields);
+  RegisterScreen<PlayerProfileAndSettingsPanel>(&PlayerProfileAndSettingsPanel::Fields);
+  RegisterScreen<ChangePlayerNamePanel>(&ChangePlayerNamePanel::Fields);
+  engine::ComponentRegistry::Register<LanguageSettingItem>("LanguageSettingItem", &LanguageSettingItem::Fields);
+  engine::ComponentRegistry::Register<PlayerInfoSelectHeroItem>("PlayerInfoSelectHeroItem", &PlayerInfoSelectHeroItem::Fields);
   RegisterScreen<RecruitmentSpeedPanel_Illustrate>(&RecruitmentSpeedPanel_Illustrate::Fields);
   engine::ComponentRegistry::Register<RecruitmentSpeedSceneUI>(
       "RecruitmentSpeedSceneUI", [](RecruitmentSpeedSceneUI& u, FieldIO& io) {

@@ -23,6 +23,7 @@ namespace Korvel {
 
 class AutoSetFont;
 struct PlayerData;
+struct ArenaRobotData;
 
 // Features whose unlock shows a banner.
 enum class EActiveType : int32_t { Arena = 0, Tower = 1, Techtree = 2, Hero = 3 };
@@ -110,6 +111,15 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   static void OnArenaChanllengeSuccess();
   static void OnArenaChanllengeFail();
   static std::vector<bool>& arenaChallengeResults();
+
+  // The player's own ladder entry (the first with isPlayer), found once and
+  // kept; none while the saved ladder holds none.
+  static ArenaRobotData* PlayerArenaData();
+  // While the arena is active the player's ladder entry takes the saved name.
+  static void OnPlayerNameChange();
+  // While the arena is active the player's ladder entry takes the icon; then
+  // the home screen, if it shows, shows the saved head icon.
+  static void OnPlayerIconChange(int32_t iconID);
 
   static BigInt Multiplication(const BigInt& multip1, float multip2) { return FixedPoint::Multiplication(multip1, multip2); }
   static BigInt AddOperation(const BigInt& ad1, float ad2) { return FixedPoint::AddOperation(ad1, ad2); }
