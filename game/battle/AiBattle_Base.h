@@ -23,6 +23,7 @@ namespace Korvel {
 class AiBattleUI_HP;
 class AiBattle_ShopManager;
 class AiBattle_Soldier;
+class AiBattle_Enemy;
 class HeroicAnimtionEvent;
 class HeroicPosUI;
 class HeroicBattleSkill_Item;
@@ -88,6 +89,7 @@ class AiBattle_Base : public AiMove_Base {
   virtual void BeInjuried(AiBattle_ShopManager* target, bool skill);
   virtual void BeInjuried(AiBattle_ShopManager* target, int32_t hit);
   virtual void BeInjuried(AiBattle_Soldier* target);
+  virtual void BeInjuried(AiBattle_Enemy* target, bool skill);
   virtual void BeInjuried(int32_t hit, bool crit, int32_t id);
   virtual void Death();
   virtual void DespawnEff();

@@ -5,6 +5,7 @@
 #include "engine/util/Random.h"
 #include "game/battle/AiBattleUI_HP.h"
 #include "game/battle/AiBattle_Base.h"
+#include "game/battle/AiBattle_Enemy.h"
 #include "game/battle/AiBattle_ShopManager.h"
 #include "game/battle/AiBattle_Soldier.h"
 #include "game/battle/CombatFloatText.h"
@@ -36,7 +37,7 @@ void AiBattle_Base::Act1_hit() {
   switch (curThisType) {
     case BTargetType::T_heroic: target->BeInjuried(static_cast<AiBattle_ShopManager*>(this), false); break;
     case BTargetType::T_soldier: target->BeInjuried(static_cast<AiBattle_Soldier*>(this)); break;
-    case BTargetType::T_monster: break;  // the hero battle's monsters come with their own units
+    case BTargetType::T_monster: target->BeInjuried(static_cast<AiBattle_Enemy*>(this), false); break;
   }
 }
 
@@ -60,6 +61,10 @@ void AiBattle_Base::BeInjuried(AiBattle_ShopManager* target, int32_t hit) {
 
 void AiBattle_Base::BeInjuried(AiBattle_Soldier* target) {
   BeInjuried(Buffed(target->battleInfo.hit, target->heroicBuff, 1), false, target->battleInfo.id);
+}
+
+void AiBattle_Base::BeInjuried(AiBattle_Enemy* target, bool skill) {
+  BeInjuried(Buffed(target->battleInfo.hit, target->heroicBuff, skill ? target->monster_Proper.SkillAtkCob : 1), false, -1);
 }
 
 void AiBattle_Base::BeInjuried(int32_t hit, bool crit, int32_t id) {

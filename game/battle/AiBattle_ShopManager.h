@@ -79,6 +79,17 @@ class AiBattle_ShopManager : public AiBattle_Base {
   void Death() override;
   void DespawnEff() override;
   void SetAiAnimator(AiState state) override;
+  // The active skill: the animation's events, the landing of the projectiles
+  // of heroes 5 and 8, one damage check around a centre and its effect.
+  void PlaySkill1Eff() override;
+  void Skill1Hit() override;
+  void PlaySkill2Eff() override;
+  void Skill2Hit() override {}
+  void Skill1005CheckTarget(engine::Vector3 skillPos);
+  void CheckSkillDem(engine::Vector3 skillPos);
+  bool CheckIsInFront(const AiBattle_Base* target) const;
+  void BeInjuried_TargeArr();
+
   void PlayNormalAtkSound() override;
   void PlaySkillAtkSound() override;
   void ResetSkillCooldown() override;
@@ -89,6 +100,13 @@ class AiBattle_ShopManager : public AiBattle_Base {
   // The allies of the hero's side, the hero included, in slot or list order.
   std::vector<AiBattle_ShopManager*> Allies() const;
   void ApplyPassives();
+  // The living units of one side in the order a skill searches them.
+  std::vector<AiBattle_Base*> SkillCandidates(bool playerSide) const;
+  // Effect[i] and SkillRate at the skill-1 level; none (logged) past the list.
+  std::optional<float> SkillEffect(size_t i) const;
+  std::optional<int32_t> Skill1Rate() const;
+  // Ten (hero 5) or one (hero 8) landing projectiles at the target's attack point.
+  void LaunchLandingShots();
   void EndSkill();
   std::optional<HeroicRoleSave> ownRecord_;  // an opponent's record
 };

@@ -15,6 +15,7 @@
 #include "game/battle/HeroicAnimtionEvent.h"
 #include "game/battle/HeroicBattleMgr.h"
 #include "game/battle/MapCombat.h"
+#include "game/battle/MonsterBones.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/save/PlayerDataMgr.h"
@@ -38,15 +39,10 @@ namespace {
 
 int32_t Trunc(float v) { return static_cast<int32_t>(v); }
 
-constexpr const char* kRightHand =
-    "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 R Clavicle/Bip001 R UpperArm/Bip001 R "
-    "Forearm/Bip001 R Hand";
-constexpr const char* kLeftHand =
-    "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 L Clavicle/Bip001 L UpperArm/Bip001 L "
-    "Forearm/Bip001 L Hand";
-const std::string kRightFingerTip =
-    std::string(kRightHand) + "/Bip001 R Finger1/Bip001 R Finger11/Bip001 R Finger12/Bip001 R Finger1Nub";
-const std::string kRightHandBone019 = std::string(kRightHand) + "/Bone019";
+using MonsterBones::kLeftHand;
+using MonsterBones::kRightFingerTip;
+using MonsterBones::kRightHand;
+using MonsterBones::kRightHandBone019;
 
 // A model-specific effect: its template, where it sits and its scale.
 struct ModelEffect {

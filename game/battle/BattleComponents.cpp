@@ -3,6 +3,7 @@
 #include "game/battle/AiBattleUI_HP.h"
 #include "game/battle/AiBattle_ShopManager.h"
 #include "game/battle/AiBattle_Soldier.h"
+#include "game/battle/AiBattle_Enemy.h"
 #include "game/battle/Ai_Enemy.h"
 #include "game/battle/HeroicAnimtionEvent.h"
 #include "game/battle/HeroicBattleMgr.h"
@@ -75,6 +76,7 @@ void RegisterHeroBattle() {
   engine::ComponentRegistry::Register<HeroicBattleSkill_Item>("HeroicBattleSkill_Item", {});
   engine::ComponentRegistry::Register<AiBattle_ShopManager>("AiBattle_ShopManager", {});
   engine::ComponentRegistry::Register<AiBattle_Soldier>("AiBattle_Soldier", {});
+  engine::ComponentRegistry::Register<AiBattle_Enemy>("AiBattle_Enemy", {});
 }
 }  // namespace
 

@@ -5,11 +5,13 @@
 #include "engine/time/Time.h"
 #include "engine/util/Log.h"
 #include "game/battle/AiBattleUI_HP.h"
+#include "game/battle/AiBattle_Enemy.h"
 #include "game/battle/AiBattle_ShopManager.h"
 #include "game/battle/AiBattle_Soldier.h"
 #include "game/battle/ArrowParent.h"
 #include "game/battle/BodyPartsCol.h"
 #include "game/battle/HeroicPosUI.h"
+#include "game/battle/SceneMonster.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/save/PlayerDataMgr.h"
 
@@ -155,6 +157,34 @@ AiBattle_Soldier* HeroicBattleMgr::AddSoldier(const std::shared_ptr<BattleUnit>&
   unit->AllAi_soldier.push_back(soldier);
   soldier->curBattleUnit = unit;
   return soldier;
+}
+
+AiBattle_Enemy* HeroicBattleMgr::CreateMonster(const Monster_PropertyBase& row, MonsterType type) {
+  engine::GameObject* obj = UnitObject();
+  if (!obj) return nullptr;
+  auto* monster = obj->AddComponent<AiBattle_Enemy>();
+  monster->Init(ModelUnder(row.prefab, obj->transform()), type);
+  return monster;
+}
+
+void HeroicBattleMgr::AddMonster(const SceneMonster& sceneMonster, int32_t monsterId, MonsterType type, size_t spot) {
+  const Monster_PropertyBase row = Monster_DataGetter::GetDataByID(monsterId);
+  AiBattle_Enemy* monster = CreateMonster(row, type);
+  if (!monster) return;
+  monster->transform()->SetParent(Spot(MonsterPosModel_parent, spot, -1), true);
+  Place(monster->transform(), Spot(HeroicPos_monster, spot, -1));
+  auto unit = BattleUnit::OfMonster(monster);
+  All_Emeny.push_back(unit);
+  monster->curBattleUnit = unit;
+  monster->SetBattleInfo(sceneMonster, row);
+}
+
+void HeroicBattleMgr::SetEmenyBattle_monster5V5(const SceneMonster& sceneMonster) {
+  curBattleType = BattleType::B_Monster5v5;
+  const SceneMonsterGroup_PropertyBase& group = sceneMonster.sceneMonsterGroup_Proper;
+  AddMonster(sceneMonster, group.monsterID, MonsterType::M_Boss, 0);
+  for (int32_t j = 1; j <= group.MonsterNum; ++j)
+    AddMonster(sceneMonster, group.MonsterID, MonsterType::M_Mobs, static_cast<size_t>(j));
 }
 
 bool HeroicBattleMgr::GoIntoBattlePos(int32_t roleId, bool playEff, int32_t posIndex) {
@@ -319,6 +349,18 @@ void HeroicBattleMgr::ResetHero(AiBattle_ShopManager* hero, engine::Transform* s
     bar->DieHp(static_cast<float>(hero->battleInfo.maxHp), hero->battleInfo.maxHp);
 }
 
+void HeroicBattleMgr::ResetMonster(AiBattle_Enemy* monster, engine::Transform* spot) {
+  // Set up again as well: a monster killed in the given-up fight stands and fights in the next one.
+  monster->gameObject()->SetActive(true);
+  monster->Init(monster->m_modelTrans.get(), monster->monsterTy);
+  Place(monster->transform(), spot);
+  monster->DespawnEff();
+  monster->battleInfo.curHp = monster->battleInfo.maxHp;
+  monster->atkAnimatNum = 0;
+  if (AiBattleUI_HP* bar = monster->battleHpUI.get())
+    bar->DieHp(static_cast<float>(monster->battleInfo.maxHp), monster->battleInfo.maxHp);
+}
+
 void HeroicBattleMgr::ResetBattleUnil() {
   BeginSceneBattle() = false;
   auto resetSoldiers = [this](BattleUnit& unit, const std::vector<engine::Ref<engine::Transform>>& spots, size_t slot) {
@@ -353,6 +395,8 @@ void HeroicBattleMgr::ResetBattleUnil() {
     if (AiBattle_ShopManager* hero = unit->Ai_heroic.get()) {
       ResetHero(hero, Spot(HeroicPos_emeny, i, 0), nullptr);
       resetSoldiers(*unit, HeroicPos_emeny, i);
+    } else if (auto* monster = dynamic_cast<AiBattle_Enemy*>(unit->Ai_monster.get())) {
+      ResetMonster(monster, Spot(HeroicPos_monster, i, -1));
     }
   }
   DestroyArrows();

@@ -10,21 +10,27 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Ray.h"
 #include "game/battle/BattleEnums.h"
 #include "game/battle/BattleUnit.h"
 #include "game/core/numbers/BigInt.h"
 #include "game/core/singleton/Singleton.h"
 #include "game/save/records/SaveFieldTypes.h"
 #include "game/tables/sheets/Arena_HeroBattle.h"
+#include "game/tables/sheets/Monster.h"
 #include "game/tables/sheets/StoreManager.h"
 
 namespace Korvel {
 
 class AiBattle_Base;
+class AiBattle_Enemy;
 class AiBattle_ShopManager;
 class AiBattle_Soldier;
 class ArrowParent;
 class HeroicPosUI;
+struct SceneMonster;
+enum class MonsterType : int32_t;
 
 class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
  public:
@@ -60,6 +66,16 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   BattleType curBattleType = BattleType::B_PVP;
   bool canMoveRole = false;
 
+  // Lineup drag state.
+  engine::Ref<engine::Transform> curChoseDragRole;  // the slot object being dragged
+  engine::Ref<HeroicPosUI> curChosePathUI;          // the slot widget under the pointer
+  engine::Ref<engine::Transform> tempAlternateRole; // the other slot's object, moved aside
+  bool clickUI = false;                             // the press began over a screen control
+  engine::Ray ray;
+  engine::RaycastHit raycastHit;
+  engine::Vector3 offset;        // widget position - hit point at the press
+  engine::Vector3 setHeroicPos;  // the dragged object's last position
+
   // The saved lineup of the current kind (changing it changes the save); none without a save.
   NetArray<int32_t>* myHeroicId();
 
@@ -70,6 +86,9 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   void SetEmenyBattle(const std::vector<int32_t>& enemyID, const std::vector<Arena_HeroBattle_PropertyBase>& rows);
   AiBattle_ShopManager* CreateHeroicRole(const StoreManager_PropertyBase& row, bool enemy);
   AiBattle_Soldier* CreateSoldier(const StoreManager_PropertyBase& row, AiBattle_ShopManager* hero, bool mine);
+  // A scene monster's side: its group's boss at spot 0, then MonsterNum mobs at spots 1 onward.
+  void SetEmenyBattle_monster5V5(const SceneMonster& sceneMonster);
+  AiBattle_Enemy* CreateMonster(const Monster_PropertyBase& row, MonsterType type);
   void BeginBattle();
   void AiDeath(AiBattle_Base* unit, bool isMyRole);
   void BattleOver();
@@ -78,11 +97,27 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   void ResetBattleUnil();
   void JumpBattle() {}
 
+  // The lineup drag, once per frame while canMoveRole is set.
+  void Update() override;
+
  private:
   // The units of a side that are not dead, heroes before their soldiers.
   template <class F>
   void ForEachUnit(const BattleUnit& unit, F&& f);
   void DestroyArrows();
+  void AddMonster(const SceneMonster& sceneMonster, int32_t monsterId, MonsterType type, size_t spot);
+  void ResetMonster(AiBattle_Enemy* monster, engine::Transform* spot);
+  // The drag's steps: press, hold, release and the aim of the pointer ray.
+  void DragPress();
+  void DragHold();
+  void DragRelease();
+  void Aim();
+  void ClearDrag();
+  // A slot's widget and its object, none past the lists.
+  HeroicPosUI* Widget(size_t slot) const;
+  engine::Transform* SlotObject(size_t slot) const;
+  size_t SlotOf(const engine::Transform* slotObject) const;
+  void GlideBack(engine::Ref<engine::Transform>& moved, float seconds);
   // A soldier of the unit's hero under the slot's parent at its spot, scale 0.8, in the unit's list.
   AiBattle_Soldier* AddSoldier(const std::shared_ptr<BattleUnit>& unit, const StoreManager_PropertyBase& row, bool mine,
                                engine::Transform* parent, engine::Transform* spot);

@@ -1,6 +1,9 @@
 #include "game/battle/HeroicPosUI.h"
 
+#include "engine/ui/Button.h"
 #include "game/battle/AiBattle_ShopManager.h"
+#include "game/core/facade/FunctionMerge.h"
+#include "game/screens/ManagerDataPanel.h"
 #include "game/screens/widgets/ComSprite.h"
 
 namespace Korvel {
@@ -24,6 +27,18 @@ void HeroicPosUI::OnInit() {
   if (BattleLvUI) BattleLvUI_pos = BattleLvUI->localPosition();
   Shown(move_ui.get(), false);
   Shown(BattleLvUI ? BattleLvUI->gameObject() : nullptr, false);
+  if (engine::Button* up = canUp_obj ? canUp_obj->GetComponent<engine::Button>() : nullptr) {
+    up->onClick.RemoveAllListeners();
+    engine::Ref<HeroicPosUI> self = this;
+    up->onClick.AddListener([self] {
+      if (HeroicPosUI* w = self.get()) w->OnClickCanUp();
+    });
+  }
+}
+
+void HeroicPosUI::OnClickCanUp() {
+  if (AiBattle_ShopManager* hero = ai_Heroic_.get())
+    FunctionMerge::ShowUI<ManagerDataPanel>(std::make_shared<ManagerDataPanelData>(hero->m_RoleID, nullptr));
 }
 
 void HeroicPosUI::SetHeroic(AiBattle_ShopManager* hero) {

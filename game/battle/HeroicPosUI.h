@@ -35,6 +35,8 @@ class HeroicPosUI : public engine::Component {
   void SetHeroic(AiBattle_ShopManager* hero);
   void Refresh() { SetHeroic(ai_Heroic_.get()); }
   void BeginBattle();
+  // The level-up button: the manager data screen of the slot's hero.
+  void OnClickCanUp();
 
   // The badge keeps to the hero's overhead point.
   void LateUpdate() override;

@@ -61,7 +61,7 @@ struct InitGameGuide::HandRun {
 };
 
 std::map<GuideStep, InitGameGuide::StepRoutine>& InitGameGuide::Routines() {
-  static std::map<GuideStep, StepRoutine> routines;
+  static std::map<GuideStep, StepRoutine> routines = FirstRunRoutines();
   return routines;
 }
 

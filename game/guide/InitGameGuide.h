@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/time/Routine.h"
 #include "game/core/singleton/Singleton.h"
 #include "game/guide/GuideProcess.h"
 #include "game/guide/GuideStep.h"
@@ -34,6 +35,8 @@ class InitGameGuide : public Singleton<InitGameGuide> {
   // The routine of each step that has a script; a step without one starts
   // nothing (the start check and the first-run start pass it over).
   static std::map<GuideStep, StepRoutine>& Routines();
+  // The scripts the game ships: the first-run steps 1 to 5.
+  static std::map<GuideStep, StepRoutine> FirstRunRoutines();
   static bool HasRoutine(GuideStep step);
   // The `GameGuide` row (1-based) of a step with a script row, else 0.
   static int32_t GuideRow(GuideStep step);
@@ -82,6 +85,16 @@ class InitGameGuide : public Singleton<InitGameGuide> {
   void SendClick_1(int n, int m);
 
   void FixedUpdate() override;
+
+  // ---- The first-run steps (chapter 1's opening) ----
+  void FirstSingGame();   // step 1: the narration and the welcome
+  void BuildFristRoom();  // step 2: room 1 built, upgraded, given a forger and a clerk
+  void UpStatuary();      // step 3: the statue and the first three customers
+  void BuildLogCabin();   // step 4: passes at once
+  void GuideTask();       // step 5: the quest list
+  // Step 3's three customers, 0.5 s apart; 3 s after the last it enters
+  // UpStatuary again.
+  engine::Routine CreateAi();
 
  private:
   struct DialogRun;

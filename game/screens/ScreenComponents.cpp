@@ -4,6 +4,8 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/screens/ChangePlayerNamePanel.h"
 #include "game/screens/CoverPanel.h"
+#include "game/screens/CraftsmanHouseDetailsPanel.h"
+#include "game/screens/CraftsmanHousePanel.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HomeScreenPanel.h"
@@ -224,6 +226,9 @@ void RegisterScreens() {
   RegisterScreen<CoverPanel>();
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
   RegisterScreen<StoreRoomPanel>(&StoreRoomPanel::Fields);
+  RegisterScreen<CraftsmanHousePanel>(&CraftsmanHousePanel::Fields);
+  RegisterScreen<CraftsmanHouseDetailsPanel>(&CraftsmanHouseDetailsPanel::Fields);
+  engine::ComponentRegistry::Register<CraHouseDetailsItem>("CraHouseDetailsItem", &CraHouseDetailsItem::Fields);
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);

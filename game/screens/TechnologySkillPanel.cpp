@@ -10,6 +10,7 @@
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
+#include "game/core/ui/Controls.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/TaskDataSave.h"
 #include "game/save/records/TechSkillSave.h"
@@ -38,9 +39,6 @@ std::string Green(int32_t id, float value) {
 }
 std::string ResName(int32_t resId) {
   return LanguageMgr::GetTranstion(ResMoney_DataGetter::GetDataByID(resId).Name);
-}
-void ShowParent(engine::Component* c, bool on) {
-  if (c && c->transform()->parent()) c->transform()->parent()->gameObject()->SetActive(on);
 }
 // The wood counters of every room, after a change of the rooms' wood capacity.
 void RefreshWoodCounters() {
@@ -94,7 +92,7 @@ void TechItem::OnStart(int32_t id, TechStor_PropertyBase& row) {
     DrawLocked();
     return;
   }
-  ShowParent(LvFilled_img.get(), true);
+  Controls::ShowParent(LvFilled_img.get(), true);
   ImageExtension::SetSpriteNormal(icon_img.get());
   if (iconBg_NImg) iconBg_NImg->SetSprite(0);
   if (lock_obj) lock_obj->SetActive(false);
@@ -142,7 +140,7 @@ void TechItem::DrawLocked() {
     if (lockName_text) lockName_text->text = LanguageMgr::GetTranstion(ui.name);
     return;
   }
-  ShowParent(LvFilled_img.get(), false);
+  Controls::ShowParent(LvFilled_img.get(), false);
   const TechConfig_PropertyBase& unlock = *techLevelData;
   if (Up_Nbtn) {
     if (mgr.CheckAllBuildingValue(ui.ValueLimit) && mgr.CheckResNum(unlock.CostType, unlock.Cost, false))

@@ -5,6 +5,8 @@
 #include "game/core/templates/GameComponents.h"
 #include "game/core/ui/ScreenRegistry.h"
 #include "game/screens/RecruitManagerPanel.h"
+#include "game/store/HomePageEventPanel_LeftAds.h"
+#include "game/store/HomePageEventPanel_RightAds.h"
 #include "game/store/PurchaseLoading_Panel.h"
 #include "game/store/StorePanel.h"
 
@@ -76,6 +78,8 @@ void RegisterStore() {
     io("close_btn", p.close_btn);
   });
   RegisterScreen<RecruitManagerPanel>([](RecruitManagerPanel& p, FieldIO& io) { io("close_btn", p.close_btn); });
+  RegisterScreen<HomePageEventPanel_LeftAds>(&HomePageEventPanel_LeftAds::Fields);
+  RegisterScreen<HomePageEventPanel_RightAds>(&HomePageEventPanel_RightAds::Fields);
 }
 
 }  // namespace Korvel::GameComponents

@@ -27,6 +27,14 @@ void HeroBattleFixture::Opponents(const std::vector<int>& heroes, int arenaRow) 
   mgr_->SetEmenyBattle(heroes, rows);
 }
 
+void HeroBattleFixture::Plain(AiBattle_Base* u, int32_t hit, int32_t hp) {
+  u->battleInfo.hit = hit;
+  u->battleInfo.curHp = u->battleInfo.maxHp = hp;
+  u->battleInfo.Evasion = u->battleInfo.parry = u->battleInfo.criticalRate = 0;
+  u->battleInfo.hit_bonus = 0;
+  u->battleInfo.defensive = u->battleInfo.defensive_bounus = u->battleInfo.defDrop = 0;
+}
+
 AiBattle_ShopManager* HeroBattleFixture::Mine(int slot) const {
   const auto& unit = mgr_->All_heroic[static_cast<size_t>(slot)];
   return unit ? unit->Ai_heroic.get() : nullptr;

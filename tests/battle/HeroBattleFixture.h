@@ -19,6 +19,10 @@ class HeroBattleFixture : public TownTest {
   // An arena team of the given heroes, every one from the same arena row.
   void Opponents(const std::vector<int>& heroes, int arenaRow = 0);
   Korvel::AiBattle_ShopManager* Mine(int slot) const;
+  // Sure numbers: no dodge, parry, crit or defence unless a test asks.
+  static void Plain(Korvel::AiBattle_Base* u, int32_t hit = 100, int32_t hp = 100000);
+  // The health a unit has lost.
+  static int32_t Lost(const Korvel::AiBattle_Base* u) { return u->battleInfo.maxHp - u->battleInfo.curHp; }
   Korvel::AiBattle_ShopManager* Theirs(int index) const;
   // Runs frames of 1/60 s until a result is recorded or the seconds run out.
   bool FightUntilResult(float seconds);

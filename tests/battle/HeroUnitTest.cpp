@@ -18,15 +18,6 @@ using namespace Korvel;
 namespace {
 constexpr const char* kNoTarget = "目标为空，考虑是否结束战斗";
 
-// Sure numbers: no dodge, parry or crit unless a test asks.
-void Plain(AiBattle_Base* u, int32_t hit, int32_t hp = 100000) {
-  u->battleInfo.hit = hit;
-  u->battleInfo.curHp = u->battleInfo.maxHp = hp;
-  u->battleInfo.Evasion = u->battleInfo.parry = u->battleInfo.criticalRate = 0;
-  u->battleInfo.hit_bonus = 0;
-  u->battleInfo.defensive = u->battleInfo.defensive_bounus = u->battleInfo.defDrop = 0;
-}
-
 void Away(AiBattle_Base* u, float x = 5000) { u->transform()->setPosition({x, 0, 0}); }
 }  // namespace
 

@@ -656,6 +656,43 @@ void GuideAndWorldRules(Checker& c, int rooms) {
            "ArenaUnlockHeroCount asks for more managers than exist");
 }
 
+// The first-run guide presses room 1's build sign, its level, its first
+// forge desk and its first clerk, the statue's first level and its speed-up
+// (option 4, the one the screen opens on), and a new game has nothing but
+// chapter 1's starting gold and building value: every press must be payable,
+// or the guide walks on past a room with no forger or clerk. The houses start
+// locked, so the first wood must last several forgings.
+void FirstRunPurseRules(Checker& c) {
+  auto& chapters = GameChapter_DataGetter::GetArray();
+  auto& rooms = StoreBasicInfo_DataGetter::GetArray();
+  auto& clerks = WaiterBase_DataGetter::GetArray();
+  auto& flow = CustomerCome_DataGetter::GetArray();
+  auto& offers = CustomerComeAds_DataGetter::GetArray();
+  auto& stages = StageUp_DataGetter::GetArray();
+  if (chapters.empty() || rooms.empty() || rooms[0].ForgeUnlockCost.empty() || clerks.empty() || flow.empty() ||
+      offers.size() < 4 || stages.empty()) {
+    c.Fail("GameChapter", 1, "the first-run guide's prices need chapter 1, room 1, its clerk, the statue and offer 4");
+    return;
+  }
+  const GameChapter_PropertyBase& chapter = chapters[0];
+  const StoreBasicInfo_PropertyBase& room = rooms[0];
+  const BigInt spent =
+      room.BuildGoldCost + room.UpgradeCost + room.ForgeUnlockCost[0] + clerks[0].unlockCost + flow[0].GoldCost;
+  c.Expect(offers[3].Type == 3, "CustomerComeAds", 4,
+           "the guide presses offer 4 with no gems: it must be the ad offer, free during the guide (Type 3)");
+  c.Expect(chapter.InitGold >= spent, "GameChapter", 1,
+           "InitGold must pay every press of the first-run guide (" + BigIntToString(spent) + ")");
+  c.Expect(chapter.InitValue >= room.ConstructionReq, "GameChapter", 1,
+           "InitValue must reach room 1's ConstructionReq");
+  const int afterDesk = chapter.InitValue + room.UnlockValue + room.UnlockDeskValue;
+  c.Expect(afterDesk >= clerks[0].unlockValue, "WaiterBase", 1,
+           "room 1's first clerk must be open after the build and the first desk (building value " + S(afterDesk) + ")");
+  c.Expect(afterDesk >= flow[0].UnlockValue, "CustomerCome", 1,
+           "the statue's first level must be open after the build and the first desk (building value " + S(afterDesk) + ")");
+  c.Expect(Const_DataGetter::Data().InitialWood >= 5 * std::max(1, stages[0].CurrentMaterialCost), "AppConst", 1,
+           "InitialWood must last five forgings of room 1's first goods");
+}
+
 }  // namespace
 
 std::vector<Finding> CheckSheetRules() {
@@ -673,6 +710,7 @@ std::vector<Finding> CheckSheetRules() {
   TechRules(c);
   CraftsmanRules(c);
   GuideAndWorldRules(c, rooms);
+  FirstRunPurseRules(c);
   return out;
 }
 

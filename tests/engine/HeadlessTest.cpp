@@ -158,15 +158,15 @@ size_t InOrder(const std::string& out, const std::vector<std::string>& texts, st
   return at;
 }
 
-// A fresh game: wait for the home screen's quest strip, read it, open the
-// developer console, type a filter into it (named by its path; its
-// end-of-edit callback filters the log list) and read the list; the lines
-// come in the order they happened.
+// A fresh game: wait for the first-run guide's overlay, read its opening
+// narration, open the developer console, type a filter into it (named by its
+// path; its end-of-edit callback filters the log list) and read the list; the
+// lines come in the order they happened.
 TEST(HeadlessTest, ScriptLinesWaitReadTypeAndPrintInOrder) {
   korvel::test::TempDir dir;
-  std::ofstream(dir / "s.txt") << "at 0 tap object Task_obj when shown within 30\n"
-                                  "at 8 print text Task_obj\n"
-                                  "at 8 print object Task_obj\n"
+  std::ofstream(dir / "s.txt") << "at 0 tap object Bg_btn when shown within 30\n"
+                                  "at 8 print text GuQing_btn\n"
+                                  "at 8 print object GuQing_btn\n"
                                   "at 9 tap object SmallPanel when shown within 5\n"
                                   "at 10 type /DevelopMgr/DevelopPanel(Clone)/FullPanel/ConsolePage/Tools/FilterInput 认证成功\n"
                                   "at 11 print text Viewport\n"
@@ -177,15 +177,15 @@ TEST(HeadlessTest, ScriptLinesWaitReadTypeAndPrintInOrder) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
   std::string missing;
   EXPECT_NE(InOrder(r.output,
-                    {"clock starts at ", "analytics NewUser ", "screen shown HomeScreenPanel at ",
-                     "text Task_obj at 8s: \"", "object Task_obj at 8s: active position=(",
+                    {"clock starts at ", "analytics NewUser ", "screen shown GameGuidePanel at ",
+                     "text GuQing_btn at 8s: \"", "object GuQing_btn at 8s: active position=(",
                      "text Viewport at 11s: \"<color=red>认证成功，开始游戏</color>\"\n",
                      "text FilterInput at 11s: \"认证成功\"", "[at 12s] frames=720 ", " guide=", " scene=Chapter_1\n",
                      "[minute 1] ", "script line 9: NoSuchControl never showed"},
                     missing),
             std::string::npos)
       << missing << " in\n" << r.output;
-  EXPECT_NE(r.output.find("children=TaskBand"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("children=GuQing_Text,JuQingBox"), std::string::npos) << r.output;
 }
 
 // A wait with a limit that runs out ends the run at once, naming the control.

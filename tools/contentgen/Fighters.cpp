@@ -157,7 +157,8 @@ void WriteFightEffects(const std::filesystem::path& content) {
   // Effects that go back to the pool by themselves.
   std::vector<std::string> effects = {"Effect_act1", "smoke1Eff", "smoke3Eff", "Boss_Enter", "archer_Skill_1_1",
                                       "monster_vertiEff", "Monster_1100_skill2", "Monster_1100_skill3",
-                                      "Monster_1101_skill2", "Monster_1104_skill2", "Monster_1105_skill2"};
+                                      "Monster_1101_skill2", "Monster_1104_skill2", "Monster_1105_skill2",
+                                      "Monster_1002_skill2"};
   for (int model : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1102, 1106, 1200, 1201, 1203, 1204, 1206, 1302, 1303,
                     1304, 1306, 1400, 1402, 1405, 1406, 1500, 1503, 1504, 1506, 1103, 1202, 1205, 1301, 1401, 1403,
                     1404, 1502, 1505})

@@ -77,22 +77,28 @@ Json HeroicCombatUI() {
   Json widgets = Node("HeroicPosUIs");
   Json widget = Node("HeroicPosUI");
   widget["tag"] = "HeroicPosUI";
+  // What the lineup drag's ray hits: the slot's ground patch.
+  widget["components"] = Json::array({Json{{"type", "BoxCollider"}, {"size", Json::array({3.0, 0.2, 3.0})},
+                                           {"center", Json::array({0.0, 0.05, 0.0})}}});
   AddChild(widget, Image("Bg"));
   AddChild(widget, Node("move_ui"));
   Json badge = Node("BattleLvUI", {0, 2.5, 0});
   AddChild(badge, WithComps(Node("lv_text"), Json::array({Json{{"type", "Text"}}})));
   AddChild(badge, WithComps(Node("job"), Json::array({Json{{"type", "Image"}}, Json{{"type", "ComSprite"}}})));
   AddChild(widget, badge);
-  AddChild(widget, Node("canUp"));
-  widget["components"] = Json::array({Json{{"type", "HeroicPosUI"}, {"Bg", "HeroicBattleMgr/HeroicPosUIs/HeroicPosUI/Bg"},
+  AddChild(widget, WithComps(Node("canUp"), Json::array({Json{{"type", "Image"}}, Json{{"type", "Button"}}})));
+  widget["components"].push_back(Json{{"type", "HeroicPosUI"}, {"Bg", "HeroicBattleMgr/HeroicPosUIs/HeroicPosUI/Bg"},
                                            {"move_ui", "HeroicBattleMgr/HeroicPosUIs/HeroicPosUI/move_ui"},
                                            {"heroJobIcon", "HeroicBattleMgr/HeroicPosUIs/HeroicPosUI/BattleLvUI/job"},
                                            {"BattleLvUI", "HeroicBattleMgr/HeroicPosUIs/HeroicPosUI/BattleLvUI"},
                                            {"lv_text", "HeroicBattleMgr/HeroicPosUIs/HeroicPosUI/BattleLvUI/lv_text"},
-                                           {"canUp_obj", "HeroicBattleMgr/HeroicPosUIs/HeroicPosUI/canUp"}}});
+                                           {"canUp_obj", "HeroicBattleMgr/HeroicPosUIs/HeroicPosUI/canUp"}});
   AddChild(widgets, widget);
   Json scenery = Node("battleModel");
-  for (const char* look : {"ground", "arena", "field"}) AddChild(scenery, Node(look));
+  // The ground under the slots, which the dragged hero follows.
+  AddChild(scenery, WithComps(Node("ground"), Json::array({Json{{"type", "BoxCollider"}, {"size", Json::array({60.0, 0.1, 40.0})},
+                                                                {"center", Json::array({0.0, -0.05, 0.0})}}})));
+  for (const char* look : {"arena", "field"}) AddChild(scenery, Node(look));
 
   const std::string m = "HeroicBattleMgr/";
   mgr["components"] = Json::array({Json{
@@ -183,11 +189,13 @@ void WriteHeroBattle(const std::filesystem::path& content) {
   WriteTemplate(pooled / "AIRole_Basic.prefab.json", UnitObject());
   WriteTemplate(pooled / "BattleHpUI.prefab.json", HealthBar());
   // Effects that go back to the pool by themselves.
-  for (const char* name : {"Hero_combat", "hero_1007_Act_Hit"})
+  for (const char* name : {"Hero_combat", "hero_1007_Act_Hit", "hero_1005_Ski1", "hero_1006_Ski"})
     WriteTemplate(pooled / (std::string(name) + ".prefab.json"),
                   WithComps(Node(name), Json::array({Json{{"type", "AutoDespawn"}, {"DespawnTime", 1.5}}})));
-  // Effects their unit returns: the stun, the two damage buffs; the soldier's swing it keeps.
-  for (const char* name : {"hero_1002_BUFF", "hero_1006_Ski_Buff", "hero_1007_Ski_Buff"})
+  // Effects their unit returns: the stun, the two damage buffs, the skill effects a hero keeps; the soldier's swing it keeps.
+  for (const char* name : {"hero_1002_BUFF", "hero_1006_Ski_Buff", "hero_1007_Ski_Buff", "Hero_1001_Ski1", "Hero_1001_Ski11",
+                           "hero_1002_Ski2", "Hero_1002_Ski1", "Hero_1003_Ski1", "hero_1004_Ski1", "hero_1005_Ski12",
+                           "hero_1007_Ski1", "hero_1008_Ski1"})
     WriteTemplate(pooled / (std::string(name) + ".prefab.json"), Node(name));
   WriteTemplate(pooled / "NormalAtk_1.prefab.json", WithComps(Node("NormalAtk_1"), Json::array({Comp("ParticleSystem")})));
   // Arrow models, and the projectile of heroes 5 and 8 that carries its own look.

@@ -350,6 +350,12 @@ void WriteRoomLooks(const std::filesystem::path& content) {
   for (const char* v : {"1", "2"})
     for (const char* stem : {"battleRoom_", "LockRoom_", "waitUnlockRoom_"}) Write(content, "pooled", Node(std::string(stem) + v));
   for (const char* effect : {"UnlockRoom", "UpShelf", "EquipmentTrail", "DragEffect"}) Write(content, "pooled", Node(effect));
+  // The cash offer's object in the town: a tap on it opens the offer.
+  Json cash = Node("zhengshuiguan");
+  cash["tag"] = "zhengshuiguan";
+  cash["components"] = Json::array({Json{{"type", "BoxCollider"}, {"size", Json::array({3.0, 3.0, 3.0})},
+                                         {"center", Json::array({0.0, 1.5, 0.0})}}});
+  Write(content, "pooled", cash);
 }
 
 void AddRoomWorkPoints(Json& layout, double s) {

@@ -87,11 +87,13 @@ void BuildWorld(Content& c) {
         .Set("ShowUi", CustomersPerMinute(lv))
         .Set("ValueUP", kFlowStepValue);
 
-  // The recruitment screen's four speed-ups: gold, gems, an ad, gems.
+  // The recruitment screen's four speed-ups: gold, gems, gems, an ad. The
+  // first-run guide presses the one the screen opens on (4) with no gems
+  // yet: an ad's is free during the guide.
   Sheet& speedUps = c.Add("CustomerComeAds");
-  const int times[4] = {300, 600, 900, 1800}, effects[4] = {50, 80, 100, 150}, types[4] = {1, 2, 3, 2};
-  // Offer 1's gold price is the rooms' summed power times 5: within reach when the tutorial taps it.
-  const double prices[4] = {5, 30, 0, 80};
+  const int times[4] = {300, 600, 900, 1800}, effects[4] = {50, 80, 100, 150}, types[4] = {1, 2, 2, 3};
+  // Offer 1's gold price is the rooms' summed power times 5.
+  const double prices[4] = {5, 30, 80, 0};
   for (int i = 0; i < 4; ++i)
     speedUps.Add().Set("AdsButton", i + 1).Set("Time", times[i]).Set("ComeEffect", effects[i]).Set("Type", types[i]).Set(
         "IncomeUP", prices[i]);

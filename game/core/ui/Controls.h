@@ -13,6 +13,10 @@ inline void Show(engine::GameObject* g, bool shown) {
 inline void Show(engine::Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
 }
+// The parent of a control: a line that holds it with its label.
+inline void ShowParent(engine::Component* c, bool shown) {
+  if (c && c->transform()->parent()) c->transform()->parent()->gameObject()->SetActive(shown);
+}
 inline void Say(engine::Text* text, const std::string& s) {
   if (text) text->text = s;
 }

@@ -43,7 +43,9 @@ void Warehouse::SetState(RoomState state) {
     waitOpen.reset();
   }
   if (model) return;
-  FunctionMerge::LoadGameobj("Warehouse_1", [this](engine::GameObject* building) {
+  // Under the house's own object, so that the tapped part of the building has
+  // the house, whose place among its siblings is its index, as grandparent.
+  FunctionMerge::LoadGameobj("Warehouse_1", transform(), [this](engine::GameObject* building) {
     if (!building) return;
     model = building;
     static const Vector3 kPlaces[4] = {{75.30002f, 0.0012f, 21.3f},
