@@ -99,8 +99,7 @@ TEST(WindowTest, ShowsTheLoadingScreenThenTheTownAndTheHomeScreensClicksWorkBefo
                                     16);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::smatch town;
-  // A new game's town opens under the first-run guide.
-  ASSERT_TRUE(std::regex_search(run.output, town, std::regex(R"(screen shown GameGuidePanel at ([\d.]+)s)")))
+  ASSERT_TRUE(std::regex_search(run.output, town, std::regex(R"(screen shown HomeScreenPanel at ([\d.]+)s)")))
       << run.output;
   ASSERT_LT(std::stod(town[1]), 10) << "the town came too late for its screenshot\n" << run.output;
   EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object QuestPanel at 11[.\d]*s: active)")))
