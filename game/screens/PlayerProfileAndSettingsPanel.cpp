@@ -22,11 +22,9 @@
 namespace Korvel {
 
 namespace {
+using Controls::OnClick;
 using State = PlayerInfoAndGameSettingOpenState;
 
-void OnClick(engine::Button* b, std::function<void()> f) {
-  if (b) b->onClick.AddListener(std::move(f));
-}
 void Bind(engine::Text* t, int a, int b) {
   if (t) LanguageMgr::SetTranstion(t, a, b);
 }
@@ -57,34 +55,34 @@ void PlayerProfileAndSettingsPanel::OnInit() {
     FunctionMerge::PlayMusicEff(MusicEffType::M_CloseUIPanel);
     ClosePanel();
   };
-  OnClick(closeBg_btn.get(), close);
-  OnClick(ClosePlayerInfo_btn.get(), close);
-  OnClick(CloseGameSetting_btn.get(), close);
+  OnClick(closeBg_btn, close);
+  OnClick(ClosePlayerInfo_btn, close);
+  OnClick(CloseGameSetting_btn, close);
   const auto tab = [this](State state) {
     FunctionMerge::PlayMusicEff(MusicEffType::M_Click);
     if (mPanelData) mPanelData->openState = state;
     SetPanleState();
   };
-  OnClick(PlayerInfoHide_btn.get(), [tab] { tab(State::PlayerInfo); });
-  OnClick(GameInfoHide_btn.get(), [tab] { tab(State::GameSetting); });
-  OnClick(ChangeName_btn.get(), [] {
+  OnClick(PlayerInfoHide_btn, [tab] { tab(State::PlayerInfo); });
+  OnClick(GameInfoHide_btn, [tab] { tab(State::GameSetting); });
+  OnClick(ChangeName_btn, [] {
     FunctionMerge::PlayMusicEff(MusicEffType::M_openUIPanel);
     FunctionMerge::ShowUI<ChangePlayerNamePanel>();
   });
-  OnClick(Replacement_Btn.get(), [this] { ApplyPickedIcon(); });
-  OnClick(MisicOff_btn.get(), [this] { SetMusic(true); });
-  OnClick(MisicOn_btn.get(), [this] { SetMusic(false); });
-  OnClick(SoundOff_btn.get(), [this] { SetSound(true); });
-  OnClick(SoundOn_btn.get(), [this] { SetSound(false); });
-  OnClick(FeedBack_btn.get(), [] { DoravenSDKUtilsMgr::Ins()->EmailFeed(); });
-  OnClick(Language_btn.get(), [this] { ShowAllLanguageItem(); });
+  OnClick(Replacement_Btn, [this] { ApplyPickedIcon(); });
+  OnClick(MisicOff_btn, [this] { SetMusic(true); });
+  OnClick(MisicOn_btn, [this] { SetMusic(false); });
+  OnClick(SoundOff_btn, [this] { SetSound(true); });
+  OnClick(SoundOn_btn, [this] { SetSound(false); });
+  OnClick(FeedBack_btn, [] { DoravenSDKUtilsMgr::Ins()->EmailFeed(); });
+  OnClick(Language_btn, [this] { ShowAllLanguageItem(); });
   const auto closeChooser = [this] {
     FunctionMerge::PlayMusicEff(MusicEffType::M_CloseUIPanel);
     Controls::Show(ChoseLanguage_obj.get(), false);
   };
-  OnClick(cancel_btn.get(), closeChooser);
-  OnClick(closeChoseLang_btn.get(), closeChooser);
-  OnClick(confirm_btn.get(), [this] { ChangeLanuager(); });
+  OnClick(cancel_btn, closeChooser);
+  OnClick(closeChoseLang_btn, closeChooser);
+  OnClick(confirm_btn, [this] { ChangeLanuager(); });
   InitAllHeroIcon();
 }
 
