@@ -24,6 +24,10 @@ class BattlePanel_PVP_Battle : public UIBase {
   int32_t defeats_5v5 = 0;
   void BattleVictory_5v5() { ++victories_5v5; }
   void BattleFaill_5v5() { ++defeats_5v5; }
+  // A manager changed under the screen. Its hero lists and slot markers come
+  // with the battle screen's own work; until then a refresh is only counted.
+  int32_t refreshes = 0;
+  void Refresh() { ++refreshes; }
 };
 
 }  // namespace Korvel

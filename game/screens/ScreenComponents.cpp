@@ -8,14 +8,22 @@
 #include "game/screens/CraftsmanHousePanel.h"
 #include "game/screens/GeneralTipsPanel.h"
 #include "game/screens/GetResEffPanel.h"
+#include "game/screens/HeroSkillItem.h"
+#include "game/screens/HeroicRoleItem.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/LanguageSettingItem.h"
+#include "game/screens/ManagerCatalogPanel.h"
+#include "game/screens/ManagerDataPanel.h"
 #include "game/screens/PlayerInfoSelectHeroItem.h"
 #include "game/screens/PlayerProfileAndSettingsPanel.h"
 #include "game/screens/RecruitmentSpeedPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
+#include "game/screens/SkillPosInsufficienPanel.h"
 #include "game/screens/SpeedPanel.h"
 #include "game/screens/StoreRoomPanel.h"
+#include "game/screens/StoreRoomPanel_ArtifactWeapon.h"
+#include "game/screens/StoreRoomPanel_UnlockSkill.h"
+#include "game/screens/StoreSkillPanel.h"
 #include "game/screens/UpNumbAnimat_obj.h"
 #include "game/screens/TechSkillPointOutputPanel.h"
 #include "game/screens/TechnologySkillPanel.h"
@@ -226,6 +234,20 @@ void RegisterScreens() {
   RegisterScreen<CoverPanel>();
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
   RegisterScreen<StoreRoomPanel>(&StoreRoomPanel::Fields);
+  RegisterScreen<StoreRoomPanel_ArtifactWeapon>(&StoreRoomPanel_ArtifactWeapon::Fields);
+  RegisterScreen<StoreRoomPanel_UnlockSkill>(&StoreRoomPanel_UnlockSkill::Fields);
+  RegisterScreen<StoreSkillPanel>(&StoreSkillPanel::Fields);
+  RegisterScreen<SkillPosInsufficienPanel>(&SkillPosInsufficienPanel::Fields);
+  RegisterScreen<ManagerDataPanel>(&ManagerDataPanel::Fields);
+  RegisterScreen<ManagerCatalogPanel>(&ManagerCatalogPanel::Fields);
+  engine::ComponentRegistry::Register<HeroSkillItem>("HeroSkillItem", &HeroSkillItem::Fields);
+  engine::ComponentRegistry::Register<HeroicRoleItem>("HeroicRoleItem", [](HeroicRoleItem& i, FieldIO& io) {
+    io("click_btn", i.click_btn);
+    io("lvText", i.lvText);
+    io("unlockObj", i.unlockObj);
+    io("lockObj", i.lockObj);
+    io("lockBG_Obj", i.lockBG_Obj);
+  });
   RegisterScreen<CraftsmanHousePanel>(&CraftsmanHousePanel::Fields);
   RegisterScreen<CraftsmanHouseDetailsPanel>(&CraftsmanHouseDetailsPanel::Fields);
   engine::ComponentRegistry::Register<CraHouseDetailsItem>("CraHouseDetailsItem", &CraHouseDetailsItem::Fields);

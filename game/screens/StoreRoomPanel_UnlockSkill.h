@@ -1,8 +1,13 @@
 #pragma once
-// The screen of a room skill just learnt. Here: it opens with the room and the
-// skill; its showing comes with its own work.
+// A room skill just learnt, in two taps: the reveal, then the collect, which
+// flies the icon into the room screen's skill strip and closes the screen.
+// It changes no data: the room upgrade learnt the skill already.
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/ui/RecordScreen.h"
 
 namespace Korvel {
@@ -16,6 +21,21 @@ struct StoreRoomPanel_UnlockSkillData : UIDataBase {
 class StoreRoomPanel_UnlockSkill : public RecordScreen<StoreRoomPanel_UnlockSkillData> {
  public:
   std::string TypeName() const override { return "StoreRoomPanel_UnlockSkill"; }
+  static void Fields(StoreRoomPanel_UnlockSkill& p, engine::FieldIO& io);
+
+  static constexpr float kFlight = 0.8f;  // seconds of the icon's flight
+  engine::Ref<engine::Text> Receive_Text, Skil_Text, unlock_Text, SkillName_Text, SkillDec_Text;
+  engine::Ref<engine::Button> unlock1_btn, unlock2_btn, Receive_btn;
+  engine::Ref<engine::Image> SkillIcon_img;
+  engine::Ref<engine::GameObject> bgLight_obj;
+  engine::Ref<engine::Animator> animator;
+
+  void Reveal();
+  void Collect();
+
+ protected:
+  void OnInit() override;
+  void OnShow(const std::shared_ptr<UIDataBase>& data) override;
 };
 
 }  // namespace Korvel

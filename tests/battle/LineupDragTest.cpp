@@ -129,7 +129,7 @@ TEST_F(LineupDragTest, TheLevelUpButtonOpensTheManagerScreenWithTheSlotsHero) {
   auto* panel = FunctionMerge::GetUI<ManagerDataPanel>();
   ASSERT_TRUE(panel && FunctionMerge::CheckUIIsShow<ManagerDataPanel>());
   ASSERT_TRUE(panel->mPanelData);
-  EXPECT_EQ(panel->mPanelData->HeroID, 2);
+  EXPECT_EQ(panel->mPanelData->id, 2);
   FunctionMerge::HideUI<ManagerDataPanel>();
   Widget(3)->OnClickCanUp();
   EXPECT_FALSE(FunctionMerge::CheckUIIsShow<ManagerDataPanel>()) << "an empty slot";

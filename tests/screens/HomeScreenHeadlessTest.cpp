@@ -9,26 +9,17 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/tables/sheets/Quest.h"
-#include "tests/shop/town/TownTest.h"
-#include "tests/support/HeadlessRun.h"
-#include "tests/support/TempDir.h"
+#include "tests/screens/HeadlessScreenTest.h"
 
 using namespace Korvel;
 
 namespace {
 
-class HomeScreenHeadlessTest : public korvel::test::TownTest {
+class HomeScreenHeadlessTest : public korvel::test::HeadlessScreenTest {
  protected:
-  std::string Headless(const std::string& args) {
-    const korvel::test::HeadlessRun run = korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1");
-    const std::string& out = run.output;
-    EXPECT_EQ(run.exitCode, 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
-    return out;
-  }
   static int Count(const std::string& out, const std::regex& re) {
     return static_cast<int>(std::distance(std::sregex_iterator(out.begin(), out.end(), re), std::sregex_iterator()));
   }
-  korvel::test::TempDir data_;
 };
 
 TEST_F(HomeScreenHeadlessTest, TapsClaimThroughTheQuestScreenAndTheStripAndTheBossButtonGlidesTheCamera) {

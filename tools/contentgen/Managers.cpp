@@ -86,6 +86,7 @@ void AddHero(Content& c, int id) {
   const std::string icon = std::to_string(id);
   c.assets.Sprite("roleIcon108x108", "role108x108_" + icon);
   c.assets.Sprite("roleIcon90x90", "role90x90_" + icon);
+  c.assets.Sprite("roleIcon32x32", "Role32x32_" + icon);
   c.assets.Portrait(icon);
   c.assets.Sprite("RoleCard", "roleCard_" + std::to_string(id));
   c.assets.Sprite("RoleCombat", "roleCombat_" + std::to_string(id));

@@ -21,9 +21,10 @@ class Text;
 
 namespace Korvel {
 
+struct ArenaRobotData;
+
 class AutoSetFont;
 struct PlayerData;
-struct ArenaRobotData;
 
 // Features whose unlock shows a banner.
 enum class EActiveType : int32_t { Arena = 0, Tower = 1, Techtree = 2, Hero = 3 };
@@ -111,10 +112,13 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   static void OnArenaChanllengeSuccess();
   static void OnArenaChanllengeFail();
   static std::vector<bool>& arenaChallengeResults();
-
-  // The player's own ladder entry (the first with isPlayer), found once and
-  // kept; none while the saved ladder holds none.
+  // The player's own entry of the saved ladder, found on first use and kept
+  // while the same ladder is loaded; none without a ladder or an entry.
   static ArenaRobotData* PlayerArenaData();
+  // A manager's level or star level rose: while the arena runs, the player's
+  // ladder entry takes the new arena team power.
+  static void HeroLevelUp();
+
   // While the arena is active the player's ladder entry takes the saved name.
   static void OnPlayerNameChange();
   // While the arena is active the player's ladder entry takes the icon; then

@@ -1,8 +1,10 @@
 #include "engine/core/Runtime.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/ArenaRankData.h"
+#include "game/save/records/ArenaRobotData.h"
 #include "game/screens/HomeScreenPanel.h"
 
 namespace Korvel {
@@ -11,8 +13,10 @@ namespace {
 struct ArenaResults {
   std::vector<bool> results;
 };
-// Shared with the ladder, so the kept entry lives as long as it is kept.
+// The kept entry with the ladder it was found in: a new game or a rebuilt
+// ladder record finds it afresh instead of writing into a record gone.
 struct PlayerEntry {
+  const ArenaRankData* ladder = nullptr;
   Shared<ArenaRobotData> entry;
 };
 
@@ -31,16 +35,25 @@ void GlobalFunction::OnArenaChanllengeSuccess() { arenaChallengeResults().push_b
 void GlobalFunction::OnArenaChanllengeFail() { arenaChallengeResults().push_back(false); }
 
 ArenaRobotData* GlobalFunction::PlayerArenaData() {
-  Shared<ArenaRobotData>& kept = engine::Runtime::Get().Extension<PlayerEntry>().entry;
-  if (kept) return kept.get();
   PlayerData* save = PlayerDataMgr::Ins()->data.get();
-  if (!save || !save->arenaRankData) return nullptr;
-  for (const Shared<ArenaRobotData>& e : save->arenaRankData->arenaRobotDataList)
+  const ArenaRankData* ladder = save ? save->arenaRankData.get() : nullptr;
+  PlayerEntry& kept = engine::Runtime::Get().Extension<PlayerEntry>();
+  if (kept.ladder == ladder && kept.entry) return kept.entry.get();
+  kept = {};
+  if (!ladder) return nullptr;
+  for (const Shared<ArenaRobotData>& e : ladder->arenaRobotDataList.items())
     if (e && e->isPlayer) {
-      kept = e;
+      kept = {ladder, e};
       break;
     }
-  return kept.get();
+  return kept.entry.get();
+}
+
+void GlobalFunction::HeroLevelUp() {
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  PlayerData* save = mgr.data.get();
+  if (!save || !save->arenaRankData || !save->arenaRankData->ArenaRankActive) return;
+  if (ArenaRobotData* me = PlayerArenaData()) me->robotPower = SaturateToInt(mgr.GetArenaTeamPower());
 }
 
 void GlobalFunction::OnPlayerNameChange() {

@@ -317,8 +317,11 @@ TEST_F(HeadlessTownTest, HalfAnHourOfRoomUpgradesThroughTheRoomScreenRaisesALeve
   WriteSave();
   std::string lines;
   for (int t = 5; t < 30 * 60; t += 60)
+    // A skill learnt by the upgrade shows its unlock screen over everything:
+    // the player reveals and collects it (taps on a screen not shown do nothing).
     lines += "at " + std::to_string(t) + " tap object /Chapter_1/ShopRoomMgr/ShopRoom_1/ClickBox/room\nat " +
-             std::to_string(t + 1) + " tap object UpRoom_Nbtn\nat " + std::to_string(t + 2) + " key Escape\n";
+             std::to_string(t + 1) + " tap object UpRoom_Nbtn\nat " + std::to_string(t + 1) + ".3 tap object unlock1_btn\nat " +
+             std::to_string(t + 1) + ".6 tap object unlock2_btn\nat " + std::to_string(t + 3) + " key Escape\n";
   const Run run = Headless("--minutes 30 --script " + Script(lines));
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
   const int levelBefore = mgr.GetShopRoom_ID(1, -1)->roomLevel;

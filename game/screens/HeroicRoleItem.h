@@ -1,0 +1,42 @@
+#pragma once
+// One manager of the catalogue: its row, its saved record when owned, and the
+// key that decides its container and place (owned: the rarity; not owned:
+// the rarity + 3 when its room exists, + 9 for a chapter-2 manager while the
+// player has one chapter, + 6 otherwise).
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Korvel {
+
+struct HeroicRoleSave;
+struct StoreManager_PropertyBase;
+
+class HeroicRoleItem : public engine::Component {
+ public:
+  std::string TypeName() const override { return "HeroicRoleItem"; }
+
+  const StoreManager_PropertyBase* role_proper = nullptr;
+  HeroicRoleSave* roleSave = nullptr;  // none: not owned
+  int sortIndex = 0;
+  engine::Ref<engine::Button> click_btn;
+  engine::Ref<engine::Text> lvText;
+  engine::Ref<engine::GameObject> unlockObj, lockObj, lockBG_Obj;
+
+  void OnInit(const StoreManager_PropertyBase& row);
+  // Refills the entry from its current row (after an upgrade).
+  void OnInit();
+  void None();
+  // The manager's room exists in chapter 1 (ShopID1) or chapter 2 (ShopID2).
+  static bool RoomExists(const StoreManager_PropertyBase& row);
+
+  void Awake() override;
+
+ private:
+  void Click();
+  bool wired_ = false;
+};
+
+}  // namespace Korvel
