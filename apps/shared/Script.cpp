@@ -115,11 +115,12 @@ void ScriptRunner::Do(Pending& p, double now) {
 // later); false when it has not shown within the line's limit.
 bool ScriptRunner::Wait(Pending& p, double now) {
   const ScriptLine& l = p.line;
-  engine::GameObject* target = engine::GameObject::Find(l.object);  // active ones only
+  const std::string& awaited = l.watched.empty() ? l.object : l.watched;
+  engine::GameObject* target = engine::GameObject::Find(awaited);  // active ones only
   if (!target) {
     p.shownAt = -1;
     if (l.within && now > l.at + *l.within) {
-      PrintLine(Where(l) + ": " + l.object + " did not show within " + SimTime(*l.within) + " (at " + SimTime(now) + ")");
+      PrintLine(Where(l) + ": " + awaited + " did not show within " + SimTime(*l.within) + " (at " + SimTime(now) + ")");
       p.next = kDone;  // named here, not again at the end
       return false;
     }
@@ -127,8 +128,12 @@ bool ScriptRunner::Wait(Pending& p, double now) {
   }
   if (p.shownAt < 0) p.shownAt = now;
   if (now < p.shownAt + l.after.value_or(0)) return true;
-  Tap(l, *target);
   p.next = kDone;
+  if (!l.watched.empty()) target = engine::GameObject::Find(l.object);
+  if (target)
+    Tap(l, *target);
+  else
+    engine::Log::Notice(Where(l) + ": nothing to tap named " + l.object);
   return true;
 }
 
@@ -136,7 +141,7 @@ int ScriptRunner::ReportUnmetWaits() const {
   int unmet = 0;
   for (const Pending& p : lines_)
     if (p.line.action == Action::TapWhenShown && p.next != kDone) {
-      PrintLine(Where(p.line) + ": " + p.line.object + " never showed");
+      PrintLine(Where(p.line) + ": " + (p.line.watched.empty() ? p.line.object : p.line.watched) + " never showed");
       ++unmet;
     }
   return unmet;

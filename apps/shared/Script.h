@@ -1,7 +1,7 @@
 #pragma once
 // The lines of a --script file, done at simulated times:
 //   at SECONDS [every SECONDS] tap object NAME | tap point X Y
-//   at SECONDS tap object NAME when shown [after SECONDS] [within SECONDS]
+//   at SECONDS tap object NAME when [OTHER] shown [after SECONDS] [within SECONDS]
 //   at SECONDS [every SECONDS] print text NAME | print object NAME
 //   at SECONDS print status
 //   at SECONDS [every SECONDS] key NAME
@@ -27,6 +27,7 @@ struct ScriptLine {
   std::string object;        // the named object of taps, prints and typing
   engine::Vector2 point{};   // tap point: a screen point; resize: the new size
   std::optional<double> after, within;  // tap ... when shown
+  std::string watched;       // tap NAME when OTHER shown: the object waited for (empty: NAME)
   engine::KeyCode key = engine::KeyCode::None;
   std::string text;          // typed; the screenshot's file
   int line = 0;

@@ -27,8 +27,8 @@ std::string RestOf(std::istringstream& in) {
   return Trimmed(rest);
 }
 
-// "NAME when shown [after S] [within S]": splits the wait's words off the end
-// of the name (the last "when shown" starts them).
+// "NAME when [OTHER] shown [after S] [within S]": splits the wait's words off
+// the end of the name (the last "when shown" or "when OTHER shown" starts them).
 bool SplitWait(const std::string& rest, ScriptLine& out, std::string& why) {
   std::vector<std::pair<std::string, size_t>> words;  // each word and where it starts
   for (size_t i = 0; i < rest.size();) {
@@ -37,11 +37,19 @@ bool SplitWait(const std::string& rest, ScriptLine& out, std::string& why) {
     while (i < rest.size() && !std::isspace(static_cast<unsigned char>(rest[i]))) ++i;
     if (i > b) words.emplace_back(rest.substr(b, i - b), b);
   }
-  size_t when = words.size();
-  for (size_t i = 0; i + 1 < words.size(); ++i)
-    if (words[i].first == "when" && words[i + 1].first == "shown") when = i;
+  size_t when = words.size(), options = 0;
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    if (words[i].first != "when") continue;
+    if (words[i + 1].first == "shown") {
+      when = i, options = i + 2;
+      out.watched.clear();
+    } else if (i + 2 < words.size() && words[i + 2].first == "shown") {
+      when = i, options = i + 3;
+      out.watched = words[i + 1].first;
+    }
+  }
   if (when == words.size()) return true;  // a plain tap
-  for (size_t i = when + 2; i < words.size(); i += 2) {
+  for (size_t i = options; i < words.size(); i += 2) {
     std::optional<double>* slot = words[i].first == "after" ? &out.after : words[i].first == "within" ? &out.within : nullptr;
     std::istringstream value(i + 1 < words.size() ? words[i + 1].first : "");
     double s = 0;

@@ -7,6 +7,9 @@
 #include "game/screens/CraftsmanHouseDetailsPanel.h"
 #include "game/screens/CraftsmanHousePanel.h"
 #include "game/screens/GeneralTipsPanel.h"
+#include "game/screens/GameChapterPanel.h"
+#include "game/screens/OtherBtnMgr_VT.h"
+#include "game/screens/StoreRoomPanel_Infor.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HeroSkillItem.h"
 #include "game/screens/HeroicRoleItem.h"
@@ -234,6 +237,20 @@ void RegisterScreens() {
   RegisterScreen<CoverPanel>();
   RegisterScreen<SpeedPanel>(&SpeedPanel::Fields);
   RegisterScreen<StoreRoomPanel>(&StoreRoomPanel::Fields);
+  RegisterScreen<StoreRoomPanel_Infor>(&StoreRoomPanel_Infor::Fields);
+  RegisterScreen<GameChapterPanel>(&GameChapterPanel::Fields);
+  engine::ComponentRegistry::Register<MapUIPanelItem>("MapUIPanelItem", &MapUIPanelItem::Fields);
+  engine::ComponentRegistry::Register<MapAchievementPanel>("MapAchievementPanel", [](MapAchievementPanel& m, FieldIO& io) {
+    for (auto [key, text] : {std::pair{"MapName_text", &m.MapName_text}, std::pair{"Achievement_Text", &m.Achievement_Text},
+                             std::pair{"MapName_Text", &m.MapName_Text}, std::pair{"wisdonText", &m.wisdonText},
+                             std::pair{"peporName", &m.peporName}, std::pair{"achiFilledText", &m.achiFilledText},
+                             std::pair{"achiStateText", &m.achiStateText}, std::pair{"DownDescText", &m.DownDescText},
+                             std::pair{"rote_text", &m.rote_text}})
+      io(key, *text);
+    io("achiFilled_img", m.achiFilled_img);
+    io("MapIconList", m.MapIconList);
+  });
+  engine::ComponentRegistry::Register<DetailsItem>("DetailsItem", &DetailsItem::Fields);
   RegisterScreen<StoreRoomPanel_ArtifactWeapon>(&StoreRoomPanel_ArtifactWeapon::Fields);
   RegisterScreen<StoreRoomPanel_UnlockSkill>(&StoreRoomPanel_UnlockSkill::Fields);
   RegisterScreen<StoreSkillPanel>(&StoreSkillPanel::Fields);
@@ -254,6 +271,8 @@ void RegisterScreens() {
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
+  engine::ComponentRegistry::Register<OtherBtnMgr_VT>(
+      "OtherBtnMgr_VT", [](OtherBtnMgr_VT& m, FieldIO& io) { io("buttonArr", m.buttonArr); });
   RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
     io("Close_btn", p.Close_btn);
     io("closeBG_btn", p.closeBG_btn);

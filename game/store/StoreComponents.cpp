@@ -9,6 +9,7 @@
 #include "game/store/HomePageEventPanel_RightAds.h"
 #include "game/store/PurchaseLoading_Panel.h"
 #include "game/store/StorePanel.h"
+#include "game/store/StorePanel_Prizedraw.h"
 
 namespace Korvel::GameComponents {
 
@@ -49,6 +50,66 @@ void RegisterStore() {
     io("box3OneCount_Text", p.box3OneCount_Text);
     io("box3TenCount_Text", p.box3TenCount_Text);
     io("box1Free_obj", p.box1Free_obj);
+    io("boxTitle_Text", p.boxTitle_Text);
+    io("box1Name_Text", p.box1Name_Text);
+    io("box1Desc_Text", p.box1Desc_Text);
+    io("box2Name_Text", p.box2Name_Text);
+    io("box2Desc_Text", p.box2Desc_Text);
+    io("box3Name_Text", p.box3Name_Text);
+    io("box2Open_Text", p.box2Open_Text);
+    io("box3One_Text", p.box3One_Text);
+    io("box3Ten_Text", p.box3Ten_Text);
+    io("box2Label_Text", p.box2Label_Text);
+    io("box1Key_sprite", p.box1Key_sprite);
+    io("box2Key_sprite", p.box2Key_sprite);
+    io("box3OneKey_sprite", p.box3OneKey_sprite);
+    io("box3TenKey_sprite", p.box3TenKey_sprite);
+    io("box2Btn_sprite", p.box2Btn_sprite);
+    io("box1Open_look", p.box1Open_look);
+    io("box3One_look", p.box3One_look);
+    io("box3Ten_look", p.box3Ten_look);
+    io("box1AdTip_obj", p.box1AdTip_obj);
+    io("box1AdTip_Text", p.box1AdTip_Text);
+    io("box1AdNum_Text", p.box1AdNum_Text);
+    io("box2AdTip_obj", p.box2AdTip_obj);
+    io("box2AdTip_Text", p.box2AdTip_Text);
+    io("box2AdIcon_obj", p.box2AdIcon_obj);
+    io("box2AdLabel_Text", p.box2AdLabel_Text);
+    io("giftTitle_Text", p.giftTitle_Text);
+    io("gemTitle_Text", p.gemTitle_Text);
+    io("goldTitle_Text", p.goldTitle_Text);
+    io("expTitle_Text", p.expTitle_Text);
+    io("freeAdsNote_Text", p.freeAdsNote_Text);
+    io("goodsTips_hide", p.goodsTips_hide);
+    io("goodsTipsName_Text", p.goodsTipsName_Text);
+    io("goodsTipsDesc_Text", p.goodsTipsDesc_Text);
+    io("goodsTipsNum_Text", p.goodsTipsNum_Text);
+    for (size_t i = 0; i < 3; ++i) {
+      const std::string n = std::to_string(i + 1);
+      io("box3Desc" + n + "_Text", p.box3Desc_Text[i]);
+      io("giftName" + n + "_Text", p.giftName_Text[i]);
+      io("giftValue" + n + "_Text", p.giftValue_Text[i]);
+      io("gold" + n + "_time_Text", p.goldTime_Text[i]);
+      io("gold" + n + "_price_Text", p.goldPrice_Text[i]);
+      io("gold" + n + "_look", p.gold_look[i]);
+      io("exp" + n + "_amount_Text", p.expAmount_Text[i]);
+      io("exp" + n + "_bonus_Text", p.expBonus_Text[i]);
+      io("exp" + n + "_price_Text", p.expPrice_Text[i]);
+      io("exp" + n + "_badge", p.expBadge_sprite[i]);
+      for (size_t j = 0; j < 2; ++j) io("giftPrice" + n + "_" + std::to_string(j + 1) + "_Text", p.giftPrice_Text[i][j]);
+      for (size_t j = 0; j < 3; ++j) {
+        const std::string cell = "gift" + n + "_cell" + std::to_string(j + 1);
+        io(cell + "_frame", p.giftFrame_img[i][j]);
+        io(cell + "_btn", p.giftCell_btn[i][j]);
+        io(cell + "_icon", p.giftIcon_img[i][j]);
+        io(cell + "_Text", p.giftAmount_Text[i][j]);
+      }
+    }
+    for (size_t i = 0; i < 6; ++i) {
+      const std::string n = std::to_string(i + 1);
+      io("gem" + n + "_amount_Text", p.gemAmount_Text[i]);
+      io("gem" + n + "_price_Text", p.gemPrice_Text[i]);
+    }
     static const char* const kAnchors[] = {"anchor_Box", "anchor_Gift", "anchor_Gift", "anchor_Gem", "anchor_gold",
                                            "anchor_exp"};
     for (size_t i = 0; i < 6; ++i) io(kAnchors[i], p.MidialogRectLenthList[i]);
@@ -69,6 +130,8 @@ void RegisterStore() {
     }
     for (size_t k = 0; k < 4; ++k) {
       const std::string n = std::to_string(k + 1);
+      io("goods_cell" + n + "_frame", p.goodsFrame_sprite[k]);
+      io("goods_cell" + n + "_icon", p.goodsIcon_img[k]);
       io("goods_cell" + n, p.goodsCell_obj[k]);
       io("goods_cell" + n + "_Text", p.goodsAmount_Text[k]);
     }
@@ -77,6 +140,8 @@ void RegisterStore() {
     io("title_Text", p.title_Text);
     io("close_btn", p.close_btn);
   });
+  RegisterScreen<StorePanel_Prizedraw>(&StorePanel_Prizedraw::Fields);
+  engine::ComponentRegistry::Register<BoxProbabilityItem>("BoxProbabilityItem", &BoxProbabilityItem::Fields);
   RegisterScreen<RecruitManagerPanel>([](RecruitManagerPanel& p, FieldIO& io) { io("close_btn", p.close_btn); });
   RegisterScreen<HomePageEventPanel_LeftAds>(&HomePageEventPanel_LeftAds::Fields);
   RegisterScreen<HomePageEventPanel_RightAds>(&HomePageEventPanel_RightAds::Fields);

@@ -3,12 +3,15 @@
 
 #include "engine/util/Log.h"
 #include "engine/time/Time.h"
+#include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/time/TimeHelp.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/core/music/MusicMgr.h"
 #include "game/core/ui/Controls.h"
+#include "game/core/ui/UIMgr.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/store/StorePanel_Prizedraw.h"
 #include "game/tables/sheets/StoreDiamond.h"
 #include "game/tables/sheets/StoreExp.h"
 #include "game/tables/sheets/StoreGold.h"
@@ -47,17 +50,15 @@ void StorePanel::OnInit() {
   OnClick(box2Ad_btn, [this] { Box2AdPress(); });
   OnClick(box3One_btn, [this] { PrepareOpenBox(3, false); });
   OnClick(box3Ten_btn, [this] { PrepareOpenBox(3, true); });
+  for (int i = 0; i < 3; ++i)
+    OnClick(boxInfo_btn[i], [i] { FunctionMerge::ShowUI<StorePanel_Prizedraw>(std::make_shared<StorePanel_PrizedrawData>(i)); });
 
   storeSave = PlayerDataMgr::Ins()->GetStoreDataSave();
   StoreConst_proper = StoreConfig_DataGetter::GetDataByIndex(0);
 
-  // Gem list: the amount and the first-purchase bonus of each pack.
-  for (int i = 0; i < 6 && i < StoreDiamond_DataGetter::GetArrayLenth(); ++i) {
-    const auto& row = StoreDiamond_DataGetter::GetDataByIndex(i);
-    const std::string bonus =
-        i < 5 ? GlobalFunction::NumberExtension(row.FreeDiamond) : GlobalFunction::NumberExtension2(row.FreeDiamond);
-    Controls::Say(gemBonus_Text[i].get(), LanguageMgr::GetTranstion(48, 30, {"<color=#F0FF00>+" + bonus + "</color>"}));
-  }
+  SetFixedTexts();
+  InitGiftList();
+  InitPackLists();
 }
 
 void StorePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
@@ -76,6 +77,9 @@ void StorePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
   }
   GlobalFunction::SetReturnKetEvent(close_btn.get(), returnEventIndex);
   Controls::Show(award_btn.get(), false);
+  // Above the screens it opens over (the home screen, the manager screens).
+  if (engine::Transform* front = UIMgr::Ins()->GetPanelParen(UILevel::Front)) transform()->SetParent(front, false);
+  if (goodsTips_hide) goodsTips_hide->OnHide();
   BoxOnShow();
   Controls::Show(gift_obj.get(), false);
   Controls::Show(gem_obj.get(), false);
@@ -151,14 +155,21 @@ void StorePanel::GoldOnShow() {
   Controls::Show(gold_obj.get(), true);
   Controls::Show(goldTab_btn.get(), true);
   const BigInt revenue = PlayerDataMgr::Ins()->GetShoppingMallRevenue(-1);
-  for (int i = 0; i < 3 && i < StoreGold_DataGetter::GetArrayLenth(); ++i)
-    Controls::Say(goldAmount_Text[i].get(),
-                  GlobalFunction::NumberExtension(revenue * BigInt(StoreGold_DataGetter::GetDataByIndex(i).GetGold)));
+  for (int i = 0; i < 3 && i < StoreGold_DataGetter::GetArrayLenth(); ++i) {
+    const auto& row = StoreGold_DataGetter::GetDataByIndex(i);
+    Controls::Say(goldAmount_Text[i].get(), GlobalFunction::NumberExtension(revenue * BigInt(row.GetGold)));
+    if (gold_look[i]) gold_look[i]->CheckJewel(row.PriceDiamond);
+  }
 }
 
 void StorePanel::ExpOnShow() {
   Controls::Show(exp_obj.get(), isEnableExpPurchase);
   Controls::Show(expTab_btn.get(), isEnableExpPurchase);
+  if (!isEnableExpPurchase) return;
+  PlayerDataMgr* mgr = PlayerDataMgr::Ins();
+  for (int i = 0; i < 3 && i < StoreExp_DataGetter::GetArrayLenth(); ++i)
+    if (expBadge_sprite[i])
+      expBadge_sprite[i]->SetSprite(mgr->CheckJewel(StoreExp_DataGetter::GetDataByIndex(i).PriceDiamond, false) ? 0 : 1);
 }
 
 std::string StorePanel::GetCurrentMoneyText(int id, int num, int giftId) {

@@ -51,9 +51,11 @@ void StorePanel::AddPendingGems(int64_t gems) {
   pending = SaturateToInt(static_cast<double>(int64_t{pending} + gems));
 }
 
-void StorePanel::ShowCellOnly(int32_t id, const BigInt& amount) {
+void StorePanel::ShowCellOnly(int32_t id, const BigInt& amount, const std::string& icon) {
   Controls::Show(goodsRow_obj.get(), true);
   for (size_t k = 0; k < 4; ++k) Controls::Show(goodsCell_obj[k].get(), k == 0);
+  FunctionMerge::RewardIcon(goodsIcon_img[0].get(), icon);
+  if (goodsFrame_sprite[0]) goodsFrame_sprite[0]->SetSprite(3);
   Controls::Say(goodsAmount_Text[0].get(), GlobalFunction::NumberExtension(amount));
   awardEff.emplace_back(id, amount);
 }
@@ -87,6 +89,8 @@ void StorePanel::GetGoods(StoreType type) {
                       48, 36, {"<color=#FFE243>" + std::to_string(storeSave->monthlyCardMaxDay) + "</color>"}));
     Controls::Show(goodsRow_obj.get(), true);
     Controls::Say(goodsAmount_Text[0].get(), GetCurrentMoneyText(2, StoreConst_proper.MonthlyPassInstantGem, -1));
+    SetWeaponBgIcon(goodsFrame_sprite[0].get(), 2, 0);
+    ShowCellIcon(0, 2, 0);
     const bool first = storeSave->monthlyCardMaxDay == 30;
     if (first) {
       storeSave->monthlyCardTime = today;
@@ -96,7 +100,12 @@ void StorePanel::GetGoods(StoreType type) {
       else
         mgr->SetResNum(id, num, false);
       Controls::Say(goodsAmount_Text[1].get(), GetCurrentMoneyText(id, num, -1));
+      SetWeaponBgIcon(goodsFrame_sprite[1].get(), id, 0);
+      ShowCellIcon(1, id, 0);
+      const int second = StoreConst_proper.MonthlyPassDailyItemID2;
       Controls::Say(goodsAmount_Text[2].get(), "");
+      SetWeaponBgIcon(goodsFrame_sprite[2].get(), second, 0);
+      ShowCellIcon(2, second, 0);
     }
     for (size_t k = 0; k < 4; ++k) Controls::Show(goodsCell_obj[k].get(), first ? k < 3 : k == 0);
   } else if (type >= StoreType::S_Gift1 && type <= StoreType::S_Gift3) {
@@ -111,20 +120,20 @@ void StorePanel::GetGoods(StoreType type) {
     const int64_t gems = int64_t{row.Diamond} + (first[pack] ? 0 : row.FreeDiamond);
     first[pack] = true;
     AddPendingGems(gems);
-    ShowCellOnly(2, BigInt(static_cast<long>(gems)));
+    ShowCellOnly(2, BigInt(static_cast<long>(gems)), "2_gem");
   } else if (type >= StoreType::S_RoleGold_1 && type <= StoreType::S_RoleGold_3) {
     title(39, 1);
     const auto& row = StoreGold_DataGetter::GetDataByIndex(t - 12);
     // The whole product, as shown: no cut to 32 bits.
     const BigInt gold = mgr->GetShoppingMallRevenue(-1) * BigInt(row.GetGold);
     mgr->SetResNum(1, gold, false);
-    ShowCellOnly(1, gold);
+    ShowCellOnly(1, gold, "1_gold");
   } else if (type >= StoreType::S_Exp_1 && type <= StoreType::S_Exp_3) {
     title(1, 25);
     const auto& row = StoreExp_DataGetter::GetDataByIndex(t - 15);
     const int32_t exp = row.Exp + row.FreeExp;
     mgr->SetResNum(4, exp, false);
-    ShowCellOnly(4, BigInt(exp));
+    ShowCellOnly(4, BigInt(exp), "4_exp");
   }
   RefreshSections();
   GlobalFunction::SetReturnKetEvent(award_btn.get());
@@ -136,9 +145,13 @@ void StorePanel::GrantGift(int pack) {
   Controls::Show(goodsRow_obj.get(), true);
   for (size_t k = 0; k < 4; ++k) {
     Controls::Show(goodsCell_obj[k].get(), n > k);
-    if (n > k)
-      Controls::Say(goodsAmount_Text[k].get(), row.giftId[k] > 999 ? std::to_string(row.giftNum[k])
-                                                                   : GetCurrentMoneyText(row.giftId[k], row.giftNum[k], pack));
+    if (n <= k) continue;
+    const int id = row.giftId[k], num = row.giftNum[k];
+    SetWeaponBgIcon(goodsFrame_sprite[k].get(), id, num);
+    // A weapon's amount is its level.
+    const bool weapon = id > 999;
+    Controls::Say(goodsAmount_Text[k].get(), weapon ? std::to_string(num) : GetCurrentMoneyText(id, num, pack));
+    ShowCellIcon(k, id, weapon ? (k == 3 ? 4 : num) : 0);
   }
   auto& packs = storeSave->giftPack;
   if (packs.IsNull() || packs.size() < 4) {

@@ -89,7 +89,8 @@ TEST(HeadlessTest, AScriptWithABadLineIsRefused) {
                           "at 5 tap object when shown within 3", "at 5 tap object Btn when shown soon",
                           "at 5 tap object Btn when shown after", "at 5 tap object Btn when shown after -1",
                           "at 5 tap object Btn when shown within 2 within 3", "at 5 tap object Btn when shown after 1x",
-                          "at 5 every 2 tap object Btn when shown",
+                          "at 5 every 2 tap object Btn when shown", "at 5 tap object when Other shown",
+                          "at 5 tap object Btn when Other shown soon", "at 5 every 2 tap object Btn when Other shown",
                           // prints
                           "at 5 print", "at 5 print text", "at 5 print object", "at 5 print colour Btn",
                           "at 5 every 3 print status", "at 5 print status now",

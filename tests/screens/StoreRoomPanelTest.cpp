@@ -8,7 +8,10 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/screens/HomeScreenPanel.h"
+#include "engine/platform/Input.h"
 #include "game/screens/StoreRoomPanel.h"
+#include "game/screens/StoreRoomPanel_Infor.h"
+#include "game/screens/resgain/CurrencyDescription.h"
 #include "game/screens/StoreRoomPanel_UnlockSkill.h"
 #include "game/screens/UpNumbAnimat_obj.h"
 #include "game/shop/QuestManage.h"
@@ -304,6 +307,93 @@ TEST_F(StoreRoomPanelTest, ATaskTipForAnotherRoomIsNeitherMovedNorHidden) {
   EXPECT_EQ(QuestManage::taskTipsType, TaskType::UpRoomLv);
   EXPECT_FALSE(TipsMgr::Ins()->Custom_img);
   QuestManage::taskTipsType = TaskType::None;
+}
+
+// The details sheet, over room 1 (five goods levels) or room 2 (two listed).
+class RoomDetailsTest : public StoreRoomPanelTest {
+ protected:
+  RoomDetailsTest() {
+    WriteSheet("StoreBasicInfo", R"([
+      {"ID":1,"StoreName":[1,43],"MaxServiceDesks":3,"ForgeUnlockCost":["100","200","300"],"PassiveSkillLv":[5,20,40,60],
+       "ShelfModelLv":[1,5,12,25,40]},
+      {"ID":2,"StoreName":[1,43],"MaxServiceDesks":1,"ForgeUnlockCost":["100"],"PassiveSkillLv":[50,60,70,80],
+       "ShelfModelLv":[1,5]}])");
+    std::string error;
+    LanguageMgr::SetLanguageData(LanguageData::FromJson(
+        R"({"_languageData": {"1": ["h","min","s","Upgrade","Upgraded","Advance","Unlock"],
+                              "3": ["Clerks","Forge seats","Forge time","Clerk {0}"],
+                              "71": ["Revenue per sale","Fight power","Wood per forging"]}})",
+        error));
+  }
+  // A room selling goods level 2 of the two reached, the sheet open over its room screen.
+  StoreRoomPanel_Infor& Details(int roomId) {
+    ShopRoomSave& first = Game(1000, 0, 2);
+    ShopRoomSave& room = roomId == 1 ? first : *PlayerDataMgr::Ins()->GetShopRoom_ID(roomId);
+    room.roomLevel = 7;
+    room.weap_lv = 2;
+    room.goodsPrice = NetArray<BigInt>(2);
+    room.goodsPrice[0] = BigInt(30);
+    room.goodsPrice[1] = BigInt(80);
+    room.goodsPropwer = NetArray<int32_t>(2);
+    room.goodsPropwer[0] = 4;
+    room.goodsPropwer[1] = 9;
+    StoreRoomPanel& screen = Open(roomId - 1, true);
+    screen.roomInfo_btn->onClick.Invoke();
+    auto* sheet = UIMgr::Ins()->GetUIByAllUIDic<StoreRoomPanel_Infor>();
+    EXPECT_TRUE(sheet && sheet->isShow());
+    Frames(1);  // the lines' first frame
+    return *sheet;
+  }
+  static bool Locked(const DetailsItem& line) { return line.lock_obj->activeSelf() && !line.unlocklock_obj->activeSelf(); }
+};
+
+TEST_F(RoomDetailsTest, ReachedLinesShowTheirLevelAndValuesAndLinesAheadAreLocked) {
+  StoreRoomPanel_Infor& sheet = Details(1);
+  ASSERT_EQ(sheet.detailsItemList.size(), 5u);
+  EXPECT_EQ(sheet.lv_Text->text, "LV.7");
+  const DetailsItem& first = *sheet.detailsItemList[0];
+  const DetailsItem& second = *sheet.detailsItemList[1];
+  EXPECT_FALSE(Locked(first));
+  EXPECT_EQ(first.lvText->text, "LV.20") << "the goods level's first room level + 19";
+  EXPECT_EQ(first.prob2prob_text->text, "4");
+  EXPECT_FALSE(Locked(second));
+  EXPECT_EQ(second.lvText->text, "LV.7") << "on sale: the room level";
+  EXPECT_EQ(second.prob2prob_text->text, "9");
+  for (size_t i = 2; i < 5; ++i) {
+    const DetailsItem& ahead = *sheet.detailsItemList[i];
+    EXPECT_TRUE(Locked(ahead)) << i;
+    EXPECT_NE(ahead.SuccRateNum_Text->text.find('%'), std::string::npos) << i << ": the rate is filled";
+  }
+  EXPECT_EQ(first.prob3prob_text->text.substr(0, 1), "-");
+}
+
+TEST_F(RoomDetailsTest, ATappedValueExplainsItselfOnTheValue) {
+  StoreRoomPanel_Infor& sheet = Details(1);
+  DetailsItem& line = *sheet.detailsItemList[0];
+  const std::pair<engine::Button*, const char*> values[] = {{line.prob1prob_btn.get(), "Revenue per sale"},
+                                                             {line.prob2prob_btn.get(), "Fight power"},
+                                                             {line.prob3prob_btn.get(), "Wood per forging"}};
+  for (const auto& [button, words] : values) {
+    button->onClick.Invoke();
+    CurrencyDescription* bubble = nullptr;
+    for (auto* d : line.GetComponentsInChildren<CurrencyDescription>())
+      if (d->gameObject()->activeSelf()) bubble = d;
+    ASSERT_NE(bubble, nullptr) << words;
+    EXPECT_EQ(bubble->desc_Text->text, words);
+    bubble->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(RoomDetailsTest, AShortGoodsListLocksTheLinesItLacksAndTheBackKeyClosesTheSheetFirst) {
+  StoreRoomPanel_Infor& sheet = Details(2);
+  for (size_t i = 2; i < 5; ++i) EXPECT_TRUE(Locked(*sheet.detailsItemList[i])) << i;
+  EXPECT_GE(log_.Count("房间2的ShelfModelLv没有第2项"), 1);
+  engine::Input::PressKey(engine::KeyCode::Escape);
+  Frames(2);
+  EXPECT_FALSE(sheet.isShow());
+  auto* screen = UIMgr::Ins()->GetUIByAllUIDic<StoreRoomPanel>();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->isShow()) << "the room screen waits for the next press";
 }
 
 }  // namespace

@@ -387,6 +387,20 @@ TEST_F(SceneChapterColTest, TheArenaLadderIsBuiltAtStartWhenAbsent) {
   EXPECT_EQ(arena.arenaRobotDataList[0].get(), first);
 }
 
+TEST_F(SceneChapterColTest, PendingBoughtGemsAreCreditedOnceAtChapterStart) {
+  RoomSheets();
+  PlayerDataMgr& mgr = NewGame();
+  AddRoom(1, 1);
+  mgr.SetJewel(100 - mgr.GetJewel(), false);
+  mgr.data->PurchasedJewel = 450;
+  OpenScene();
+  EXPECT_EQ(mgr.GetJewel(), 550);
+  EXPECT_EQ(mgr.data->PurchasedJewel, 0);
+  // Nothing is left pending for the next start.
+  OpenScene();
+  EXPECT_EQ(mgr.GetJewel(), 550);
+}
+
 TEST_F(SceneChapterColTest, TheSpeedUpAndDoubleIncomeCountDownEachFrame) {
   RoomSheets();
   WriteSheet("AppConst", R"({"NoOperation": 600})");  // no idle mode while the countdowns run

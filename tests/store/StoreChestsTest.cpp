@@ -13,6 +13,10 @@ namespace {
 
 class StoreChestsTest : public korvel::test::StoreTest {
  protected:
+  StoreChestsTest() {
+    Texts({{{2, 3}, "Not enough gems"}, {{2, 9}, "No video"}, {{1, 11}, "Free"}, {{48, 24}, "Open"},
+           {{48, 25}, "Open 10"}, {{48, 37}, "Watch"}});
+  }
   // A new game past the chests' tutorial step, the bronze chest on its cooldown,
   // the given keys and gems, and the store open.
   StorePanel& Arrange(int bronze, int gold, int64_t gems, bool guide = true) {
@@ -116,6 +120,96 @@ TEST_F(StoreChestsTest, SilverAdDayRestartsAfter86399Seconds) {
     EXPECT_EQ(Save().openBox2Num, reset ? 0 : 2) << age;
     EXPECT_EQ(store.box2Ad_btn->gameObject()->activeSelf(), reset) << age << ": shown below the limit";
   }
+}
+
+TEST_F(StoreChestsTest, BronzeLooksByCase) {
+  struct Case {
+    const char* name;
+    int keys, adsUsed;
+    bool cooldownOver, adFree;
+    bool badge;
+    int badgeSprite;
+    float badgeScale;
+    const char* label;  // empty: hidden
+    const char* count;
+    ImgState look;
+    const char* adTip;  // empty: hidden
+    const char* adButton;
+  } cases[] = {
+      {"free after the cooldown", 0, 2, true, false, false, 0, 0, "Free", "", ImgState::green, "1", ""},
+      {"free by the pass", 0, 1, false, true, false, 0, 0, "Free", "", ImgState::green, "3", ""},
+      {"keys, ads left", 3, 1, false, false, true, 0, 0.4f, "Open", "3/1", ImgState::ornge, "", "2"},
+      {"ten keys", 12, 3, false, false, true, 0, 0.4f, "Open 10", "12/10", ImgState::ornge, "", ""},
+      {"no keys, an ad", 0, 1, false, false, true, 1, 0.8f, "", "Watch", ImgState::green, "2", ""},
+      {"used up", 0, 3, false, false, true, 0, 0.4f, "Open", "0/1", ImgState::gray, "", ""},
+  };
+  for (const Case& c : cases) {
+    StorePanel& store = Arrange(c.keys, 0, 0);
+    StoreDataSave& save = Save();
+    save.openBox1Num = c.adsUsed;
+    save.freeAds = c.adFree;
+    if (c.cooldownOver) save.openBox1FeeTime = NetDateTime::FromTimePoint(TimeHelp::Now()).AddSeconds(-4 * 3600);
+    store.BoxOnShow();
+    EXPECT_EQ(store.box1Key_sprite->gameObject()->activeSelf(), c.badge) << c.name;
+    if (c.badge) {
+      EXPECT_EQ(store.box1Key_sprite->curSpriteIndex, c.badgeSprite) << c.name;
+      EXPECT_FLOAT_EQ(store.box1Key_sprite->transform()->localScale().x, c.badgeScale) << c.name;
+      EXPECT_EQ(store.box1Count_Text->text, c.count) << c.name;
+    }
+    EXPECT_EQ(store.box1Label_Text->gameObject()->activeSelf(), *c.label != 0) << c.name;
+    if (*c.label) EXPECT_EQ(store.box1Label_Text->text, c.label) << c.name;
+    EXPECT_EQ(store.box1Open_look->imgState, c.look) << c.name;
+    EXPECT_EQ(store.box1AdTip_obj->activeSelf(), *c.adTip != 0) << c.name;
+    if (*c.adTip) EXPECT_EQ(store.box1AdTip_Text->text, c.adTip) << c.name;
+    EXPECT_EQ(store.box1Ad_btn->gameObject()->activeSelf(), *c.adButton != 0) << c.name;
+    if (*c.adButton) EXPECT_EQ(store.box1AdNum_Text->text, c.adButton) << c.name;
+    FunctionMerge::HideUI<StorePanel>();
+  }
+}
+
+TEST_F(StoreChestsTest, SilverAndGoldBadgesFollowKeysAndGems) {
+  StorePanel& store = Arrange(0, 0, 100);
+  GlobalFunction* g = GlobalFunction::Ins();
+  EXPECT_EQ(store.box2Key_sprite->curSpriteIndex, 2) << "no silver key: the gem price";
+  EXPECT_EQ(store.box2Count_Text->text, "100");
+  EXPECT_EQ(store.box2Btn_sprite->curSpriteIndex, 1) << "enough gems";
+  EXPECT_EQ(store.box3OneKey_sprite->curSpriteIndex, 1);
+  EXPECT_EQ(store.box3OneCount_Text->text, "300");
+  EXPECT_EQ(store.box3One_look->imgState, ImgState::gray) << "100 gems of 300";
+  EXPECT_EQ(store.box3Ten_look->imgState, ImgState::gray);
+  // Silver ad: the ad icon without the pass, the text with it; the tip counts what is left.
+  EXPECT_TRUE(store.box2AdIcon_obj->activeSelf());
+  EXPECT_FALSE(store.box2AdLabel_Text->gameObject()->activeSelf());
+  EXPECT_EQ(store.box2AdTip_Text->text, "2");
+  Save().freeAds = true;
+  Save().openBox2Num = 1;
+  store.BoxOnShow();
+  EXPECT_FALSE(store.box2AdIcon_obj->activeSelf());
+  EXPECT_TRUE(store.box2AdLabel_Text->gameObject()->activeSelf());
+  EXPECT_EQ(store.box2AdLabel_Text->text, "Free");
+  EXPECT_EQ(store.box2AdTip_Text->text, "1");
+
+  PlayerDataMgr::Ins()->SetJewel(-99, false);
+  g->SetSilverKeyCount(12);
+  g->SetGoldKeyCount(11);
+  store.BoxOnShow();
+  EXPECT_EQ(store.box2Key_sprite->curSpriteIndex, 0);
+  EXPECT_EQ(store.box2Count_Text->text, "12/10");
+  EXPECT_EQ(store.box2Label_Text->text, "Open 10");
+  EXPECT_EQ(store.box2Btn_sprite->curSpriteIndex, 1) << "keys need no gems";
+  EXPECT_EQ(store.box3OneKey_sprite->curSpriteIndex, 0);
+  EXPECT_EQ(store.box3OneCount_Text->text, "11/1");
+  EXPECT_EQ(store.box3One_look->imgState, ImgState::green);
+  EXPECT_EQ(store.box3TenKey_sprite->curSpriteIndex, 0);
+  EXPECT_EQ(store.box3TenCount_Text->text, "11/10");
+  EXPECT_EQ(store.box3Ten_look->imgState, ImgState::green);
+
+  g->SetSilverKeyCount(-12);
+  g->SetGoldKeyCount(-1);
+  store.BoxOnShow();
+  EXPECT_EQ(store.box2Btn_sprite->curSpriteIndex, 3) << "1 gem of 100";
+  EXPECT_EQ(store.box3TenKey_sprite->curSpriteIndex, 1) << "ten keys are not more than ten";
+  EXPECT_EQ(store.box3TenCount_Text->text, GlobalFunction::NumberExtension(2700));
 }
 
 }  // namespace

@@ -33,10 +33,18 @@ void BuildFirstScene(engine::Scene&) {
   engine::GameObject::Create("GameEntry")->AddComponent<GameEntry>();
 }
 
+// Travel between chapters: the loading screen again, filling towards the
+// current chapter's scene.
+void BuildJumpScene(engine::Scene&) {
+  GameComponents::RegisterAll();
+  if (BuildFromTemplate(kLoadingTemplate, "SceneLoadingMgr")) SceneLoadingMgr::Ins()->StartJump();
+}
+
 }  // namespace
 
 void RegisterAll() {
   engine::SceneManager::RegisterScene(kFirstScene, &BuildFirstScene);
+  engine::SceneManager::RegisterScene(kJumpScene, &BuildJumpScene);
   RegisterChapterScenes();
 }
 

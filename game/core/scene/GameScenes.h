@@ -6,6 +6,7 @@
 namespace Korvel::GameScenes {
 
 inline constexpr const char* kFirstScene = "Loading";
+inline constexpr const char* kJumpScene = "Jump";
 inline constexpr const char* kSceneFolder = "Scenes";
 // The packaged template of the first scene's loading canvases.
 inline constexpr const char* kLoadingTemplate = "Scenes/Loading";

@@ -25,6 +25,15 @@ engine::Routine SceneLoadingMgr::Loading() {
   while (!check->done) co_await engine::NextFrame{};
 }
 
+void SceneLoadingMgr::StartJump() {
+  ShowCanvas();
+  const PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  sceneID = save ? save->curChapter : PlayerData{}.curChapter;
+  curLoadedValue = 0;
+  if (SceneLoadingParm* parm = loadingParm.get()) parm->ShowTaptapLoginBtn(false);
+  startLoad = true;
+}
+
 void SceneLoadingMgr::ShowCanvas() {
   const float ratio = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
   const bool tall = ratio > 2.1f;

@@ -27,6 +27,9 @@ class SceneLoadingMgr : public Singleton<SceneLoadingMgr> {
 
   // The last start-up step: returns once it waits for the login check.
   void StartLoading();
+  // Travel between chapters (the scene "Jump"): the bar fills at once
+  // towards the current chapter's scene; the login was passed at start.
+  void StartJump();
   // The gate's answer: 0 lets the bar fill, anything else shows the login button.
   void OnLoginEnd(int result);
   // One step of the fill while it runs.

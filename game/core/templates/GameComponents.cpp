@@ -12,6 +12,7 @@ void RegisterAll() {
     RegisterEffects();
     RegisterScreens();
     RegisterStore();
+    RegisterScreenAnims();
     RegisterTownWidgets();
     RegisterShopCamera();
     RegisterTownRoutes();

@@ -16,6 +16,7 @@ void RegisterShop();
 void RegisterScreens();
 // The store's screens (game/store/StoreComponents.cpp).
 void RegisterStore();
+void RegisterScreenAnims();
 // The town buildings' widgets (windmill, statue, lottery, wish house).
 void RegisterTownWidgets();
 
