@@ -20,7 +20,8 @@ TEST(ProfileHeadlessTest, TapsAndTypingChangeTheMusicTheNameTheIconAndTheLanguag
   // typed text goes after the name in the field: "玩家81234567" and "Tom" make 13 units.
   Korvel::PlayerData save = korvel::test::MidGameSave();
   ASSERT_TRUE(Korvel::BinarySerializ::SerializeObj((data / "PlayerData.data").string(), save));
-  std::ofstream(data / "script.txt") << "at 10 tap object Setting_Btn\n"
+  std::ofstream(data / "script.txt") << "at 8 tap object CloseBtn_Btn\n"  // the offline earnings
+                                        "at 10 tap object Setting_Btn\n"
                                         "at 11 print object GameSetting_obj\n"
                                         "at 11.2 tap object MisicOn_btn\n"
                                         "at 11.5 print object MusicOff_obj\n"

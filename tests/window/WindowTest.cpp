@@ -81,6 +81,7 @@ TEST(WindowTest, ShowsTheLoadingScreenThenTheTownAndTheHomeScreensClicksWorkBefo
   const auto shot = [&](const char* name) { return (data / name).string(); };
   const HeadlessRun run = RunWindow(data,
                                     "at 1 screenshot " + shot("loading.png") + "\n"
+                                    "at 8 tap object CloseBtn_Btn\n"  // the offline earnings
                                     "at 10 screenshot " + shot("town.png") + "\n"
                                     "at 10.2 tap object Task_btn\n"
                                     "at 11 print object QuestPanel\n"
