@@ -74,7 +74,16 @@ std::string ObjectState(const engine::GameObject* obj) {
   std::string children;
   for (const engine::Transform* c : obj->transform()->children())
     if (c->gameObject()->activeInHierarchy()) children += (children.empty() ? "" : ",") + c->gameObject()->name();
-  return out + " children=" + (children.empty() ? "none" : children);
+  out += " children=" + (children.empty() ? "none" : children);
+  // A control's place on the screen, in pixels from the bottom left: what a
+  // tap on it hits, whatever the canvas's own units.
+  if (dynamic_cast<const engine::RectTransform*>(obj->transform()))
+    if (auto at = ScreenPointOf(*obj)) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, " screen=(%.2f, %.2f)", at->x, at->y);
+      out += buf;
+    }
+  return out;
 }
 
 std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& obj) {

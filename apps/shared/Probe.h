@@ -18,7 +18,8 @@ engine::GameObject* FindNamed(const std::string& nameOrPath);
 // The shown texts of the object and of its active descendants, each quoted,
 // or "none shown".
 std::string ShownTexts(const engine::GameObject* obj);
-// Active or not, world position, its image's sprite and its active children.
+// Active or not, world position, its image's sprite, its active children
+// and, for a control, its screen point.
 std::string ObjectState(const engine::GameObject* obj);
 // The screen point of the object: a control through its canvas's camera, a
 // scene object through an enabled camera that draws its layer, the main

@@ -42,10 +42,8 @@
 namespace Korvel {
 
 namespace {
+using Controls::OnClick;
 using Controls::Say;
-void OnClick(const engine::Ref<engine::Button>& b, std::function<void()> fn) {
-  if (engine::Button* button = b.get()) button->onClick.AddListener(std::move(fn));
-}
 // Room N of the current chapter is built; N = 0 never counts.
 bool Built(int32_t n) { return n > 0 && PlayerDataMgr::Ins()->GetShopRoom_ID(n, -1) != nullptr; }
 // Chapter 1 (whatever chapter is played) has at least n rooms.

@@ -2,6 +2,7 @@
 #include "game/core/templates/GameComponents.h"
 #include "game/core/ui/ScreenRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/screens/ChangePlayerNamePanel.h"
 #include "game/screens/CoverPanel.h"
 #include "game/screens/CraftsmanHouseDetailsPanel.h"
 #include "game/screens/CraftsmanHousePanel.h"
@@ -14,8 +15,11 @@
 #include "game/screens/BoxCardItem.h"
 #include "game/screens/HeroicRoleItem.h"
 #include "game/screens/HomeScreenPanel.h"
+#include "game/screens/LanguageSettingItem.h"
 #include "game/screens/ManagerCatalogPanel.h"
 #include "game/screens/ManagerDataPanel.h"
+#include "game/screens/PlayerInfoSelectHeroItem.h"
+#include "game/screens/PlayerProfileAndSettingsPanel.h"
 #include "game/screens/RecruitmentSpeedPanel.h"
 #include "game/screens/RecruitmentSpeedSceneUI.h"
 #include "game/screens/SkillPosInsufficienPanel.h"
@@ -174,6 +178,10 @@ void RegisterScreens() {
     io("gassTaskTips_Text", p.gassTaskTips_Text);
   });
   RegisterScreen<RecruitmentSpeedPanel>(&RecruitmentSpeedPanel::Fields);
+  RegisterScreen<PlayerProfileAndSettingsPanel>(&PlayerProfileAndSettingsPanel::Fields);
+  RegisterScreen<ChangePlayerNamePanel>(&ChangePlayerNamePanel::Fields);
+  engine::ComponentRegistry::Register<LanguageSettingItem>("LanguageSettingItem", &LanguageSettingItem::Fields);
+  engine::ComponentRegistry::Register<PlayerInfoSelectHeroItem>("PlayerInfoSelectHeroItem", &PlayerInfoSelectHeroItem::Fields);
   RegisterScreen<RecruitmentSpeedPanel_Illustrate>(&RecruitmentSpeedPanel_Illustrate::Fields);
   engine::ComponentRegistry::Register<RecruitmentSpeedSceneUI>(
       "RecruitmentSpeedSceneUI", [](RecruitmentSpeedSceneUI& u, FieldIO& io) {

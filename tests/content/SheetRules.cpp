@@ -250,6 +250,9 @@ void SoldierRules(Checker& c, int rooms) {
              "ReqRoomID and ReqRoomLv need the same length, at least 1");
     c.Expect(r.UnlockRoomID >= 1 && r.UnlockRoomID <= rooms, "TacticalDossier", row, "UnlockRoomID must name a room");
     c.Expect(r.HeadIcon >= 100 && r.HeadIcon <= 999, "TacticalDossier", row, "HeadIcon must be 100 to 999");
+    // The profile's picker finds a head's row by HeadIcon but tests its lock
+    // by the soldier id icon - 100: the two must name the same soldier.
+    c.Expect(r.HeadIcon == r.ID + 100, "TacticalDossier", row, "HeadIcon must be ID + 100");
     c.Expect(r.UnlockRate >= 0 && r.UnlockRate <= 100, "TacticalDossier", row, "UnlockRate is a percent");
   }
   auto& levels = SoldierGetAtt_DataGetter::GetArray();

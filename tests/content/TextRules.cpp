@@ -104,7 +104,8 @@ const std::vector<RefColumn>& RefColumns() {
       {"StoreManager", "HeroName", None},
       {"StoreManager", "Title", None},
       {"StoreManager", "Desc", None},
-      {"StoreManager", "UnlockCond", None, false},
+      // The profile's unlock tip fills the condition with the name.
+      {"StoreManager", "UnlockCond", One},
       {"StoreManagerSkill", "SkillName", None},
       // The manager screen fills the active skill's description by manager, the passives with the rate.
       {"StoreManagerSkill", "Description",
@@ -124,7 +125,7 @@ const std::vector<RefColumn>& RefColumns() {
       {"HandymanUP", "dec", None},
       {"TacticalDossier", "HeroName", None},
       {"TacticalDossier", "HeroDesc", None},
-      {"TacticalDossier", "UnlockCond", None, false},
+      {"TacticalDossier", "UnlockCond", One},
       {"Monster", "name", None},
       {"RandomRobotName", "Name1", None},
       {"RandomRobotName", "Name2", None},

@@ -121,7 +121,7 @@ TEST(HeadlessTest, ScriptTapsComeAtTheirTimesOnceOrRepeated) {
 }
 
 // A resize of the headless screen re-places the controls by their anchors:
-// the console's icon, anchored to the top left corner, keeps its distance to
+// the console's icon, anchored to the bottom left corner, keeps its distance to
 // it (in pixels: the console scales by width, the width stays) and a tap at
 // its new place still opens the full console. Headless no screenshot is
 // taken, and the run says so.
@@ -136,10 +136,11 @@ TEST(HeadlessTest, AResizeKeepsACornerControlsDistanceToItsCorner) {
   auto r = RunHeadless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "s.txt").string(),
                        "KORVEL_LOG_ECHO=1");
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  // 1080 x 1920 at first, the icon's middle 70 and 170 canvas units in from the corner, 1.5 pixels each.
-  EXPECT_NE(r.output.find("object SmallPanel at 8s: active position=(105.00, 1665.00, 0.00)"), std::string::npos)
+  // 1080 x 1920 at first, the icon's middle 70 and 270 canvas units in from the corner, 1.5 pixels each;
+  // the lower screen keeps it there.
+  EXPECT_NE(r.output.find("object SmallPanel at 8s: active position=(105.00, 405.00, 0.00)"), std::string::npos)
       << r.output;
-  EXPECT_NE(r.output.find("object SmallPanel at 9s: active position=(105.00, 1185.00, 0.00)"), std::string::npos)
+  EXPECT_NE(r.output.find("object SmallPanel at 9s: active position=(105.00, 405.00, 0.00)"), std::string::npos)
       << r.output;
   EXPECT_NE(r.output.find("object FullPanel at 10s: active"), std::string::npos) << r.output;
   EXPECT_EQ(CountLines(r.output, "no window draws here: no screenshot shot.png"), 1) << r.output;

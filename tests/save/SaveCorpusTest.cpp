@@ -27,7 +27,8 @@ std::string ReadFile(const fs::path& p) {
 
 TEST(SaveCorpus, SeedsAreTheSavesOfTheFixtures) {
   std::pair<const char*, PlayerData> seeds[] = {
-      {"fresh.data", korvel::test::FreshGameSave()}, {"mid.data", korvel::test::MidGameSave()}, {"late.data", korvel::test::LateGameSave()}};
+      {"fresh.data", korvel::test::FreshGameSave()}, {"mid.data", korvel::test::MidGameSave()}, {"late.data", korvel::test::LateGameSave()},
+      {"chapter1-open.data", korvel::test::ChapterOneOpenSave()}};
   bool write = std::getenv("KORVEL_WRITE_CORPUS") != nullptr;
   for (const auto& [name, data] : seeds) {
     std::string bytes = EncodePlayerData(data);

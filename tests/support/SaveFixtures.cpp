@@ -296,4 +296,11 @@ PlayerData LateGameSave() {
   return d;
 }
 
+PlayerData ChapterOneOpenSave() {
+  Seq q;
+  PlayerData d = MidGameSave();
+  d.chapterData.Set(1, Chapter(1, 8, 50, q));
+  return d;
+}
+
 }  // namespace korvel::test

@@ -1,10 +1,11 @@
 // The window under a virtual X server (xvfb-run), with SDL's software
 // renderer: it opens on the loading screen, then shows the town; the PNGs it
-// writes of each are not blank and differ; a scripted click on the console's
-// icon goes through the window's own mouse-to-touch path and opens the full
-// console, a click on its close button closes it; after a resize the icon
-// keeps its corner and a click at its new place opens the console again. The
-// mixer's output (SDL's disk driver) follows the saved sound switches.
+// writes of each are not blank and differ; a scripted click on the home
+// screen's quest button goes through the window's own mouse-to-touch path and
+// opens the quest screen, Escape (the back key) closes it; after a resize the
+// technology button keeps its corner and clicks at the buttons' new places
+// still open their screens. The mixer's output (SDL's disk driver) follows
+// the saved sound switches.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -67,52 +68,68 @@ HeadlessRun RunWindow(const TempDir& data, const std::string& script, double sec
                   (data / "script.txt").string() + " --seconds " + std::to_string(seconds));
 }
 
-TEST(WindowTest, ShowsTheLoadingScreenThenTheTownAndClicksOpenAndCloseTheConsoleBeforeAndAfterAResize) {
+// A saved game with the first-run guide finished (with a fresh folder the
+// guide's overlay takes every tap), made through the save code.
+void WriteMidGame(const TempDir& data) {
+  Korvel::PlayerData save = MidGameSave();
+  ASSERT_TRUE(Korvel::BinarySerializ::SerializeObj((data / "PlayerData.data").string(), save));
+}
+
+TEST(WindowTest, ShowsTheLoadingScreenThenTheTownAndTheHomeScreensClicksWorkBeforeAndAfterAResize) {
   TempDir data;
+  WriteMidGame(data);
   const auto shot = [&](const char* name) { return (data / name).string(); };
   const HeadlessRun run = RunWindow(data,
                                     "at 1 screenshot " + shot("loading.png") + "\n"
+                                    "at 8 tap object CloseBtn_Btn\n"  // the offline earnings
                                     "at 10 screenshot " + shot("town.png") + "\n"
-                                    "at 10.2 tap object SmallPanel\n"
-                                    "at 11 print object FullPanel\n"
-                                    "at 11 screenshot " + shot("console.png") + "\n"
-                                    "at 11.2 tap object CloseBtn\n"
-                                    "at 12 print object FullPanel\n"
-                                    "at 12 print object SmallPanel\n"
+                                    "at 10.2 tap object Task_btn\n"
+                                    "at 11 print object QuestPanel\n"
+                                    "at 11 screenshot " + shot("quest.png") + "\n"
+                                    "at 11.2 key escape\n"
+                                    "at 12 print object QuestPanel\n"
+                                    "at 12 print object Techtree_btn\n"
                                     "at 12.2 resize 1080 1440\n"
-                                    "at 13 print object SmallPanel\n"
+                                    "at 13 print object Techtree_btn\n"
                                     "at 13 screenshot " + shot("resized.png") + "\n"
-                                    "at 13.2 tap object SmallPanel\n"
-                                    "at 14 print object FullPanel\n",
-                                    14.5);
+                                    "at 13.2 tap object Task_btn\n"
+                                    "at 14 print object QuestPanel\n"
+                                    "at 14.2 key escape\n"
+                                    "at 14.5 tap object Techtree_btn\n"
+                                    "at 15.5 print object TechnologySkillPanel\n",
+                                    16);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::smatch town;
-  // A new game's town opens under the first-run guide.
-  ASSERT_TRUE(std::regex_search(run.output, town, std::regex(R"(screen shown GameGuidePanel at ([\d.]+)s)")))
+  ASSERT_TRUE(std::regex_search(run.output, town, std::regex(R"(screen shown HomeScreenPanel at ([\d.]+)s)")))
       << run.output;
   ASSERT_LT(std::stod(town[1]), 10) << "the town came too late for its screenshot\n" << run.output;
-  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object FullPanel at 11[.\d]*s: active)"))) << run.output;
-  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object FullPanel at 12[.\d]*s: inactive)"))) << run.output;
-  // The icon keeps its distance to the top left corner (70 and 170 canvas
-  // units to its middle; the console scales by width: 1 pixel a unit, then 1.5).
-  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object SmallPanel at 12[.\d]*s: active position=\(70.00, 1110.00)")))
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object QuestPanel at 11[.\d]*s: active)")))
+      << "a click on the quest button opens the quest screen\n" << run.output;
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object QuestPanel at 12[.\d]*s: inactive)")))
+      << "Escape closes it\n" << run.output;
+  // The technology button keeps its distance to the bottom right corner (60
+  // and 260 canvas units to its middle; the home screen scales by width: 1
+  // pixel a unit at 720 x 1280, then 1.5).
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object Techtree_btn at 12[.\d]*s: active .* screen=\(660.00, 260.00\))")))
       << run.output;
-  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object SmallPanel at 13[.\d]*s: active position=\(105.00, 1185.00)")))
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object Techtree_btn at 13[.\d]*s: active .* screen=\(990.00, 390.00\))")))
       << run.output;
-  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object FullPanel at 14[.\d]*s: active)")))
-      << "a click at the icon's new place opens the console\n" << run.output;
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object QuestPanel at 14[.\d]*s: active)")))
+      << "a click at the quest button's new place opens the quest screen\n" << run.output;
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(object TechnologySkillPanel at 15[.\d]*s: active)")))
+      << "a click at the technology button's new place opens the technology tree\n" << run.output;
   const Picture resized = Read(data / "resized.png");
   EXPECT_EQ(resized.width, 1080);
   EXPECT_EQ(resized.height, 1440);
 
   const Picture loading = Read(data / "loading.png"), inTown = Read(data / "town.png"),
-                console = Read(data / "console.png");
+                quest = Read(data / "quest.png");
   ASSERT_EQ(loading.width, 720);
   ASSERT_EQ(loading.height, 1280);
   EXPECT_GT(Colours(loading), 10u) << "the loading screen is blank";
   EXPECT_GT(Colours(inTown), 10u) << "the town is blank";
   EXPECT_GT(Changed(loading, inTown), 0.02);
-  EXPECT_GT(Changed(inTown, console), 0.05) << "the full console does not show";
+  EXPECT_GT(Changed(inTown, quest), 0.05) << "the quest screen does not show";
 }
 
 // Whether any sample SDL's disk audio driver wrote is not silence (signed

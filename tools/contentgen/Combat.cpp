@@ -191,6 +191,7 @@ void AddSoldiers(Content& c) {
     const RoomDesign& r = Rooms()[room - 1];
     const std::string key = std::to_string(id);
     c.assets.Sprite("SoldierIcon", "SoldierHalf_" + key);
+    c.assets.Portrait(std::to_string(100 + id));  // the head icon: the dossier id + 100
     c.assets.skeletons.insert("Spine_Soldier_" + key);
     // The profile screen describes the soldier's portrait with text (32, id + 1).
     c.texts.Put(32, id + 1, std::string("Portrait of ") + names[i][0], names[i][1] + std::string("的头像"));
@@ -200,7 +201,7 @@ void AddSoldiers(Content& c) {
         .Set("HeroName", c.Text(section::kSoldier, names[i][0], names[i][1]))
         .Set("HeroDesc", c.Text(section::kSoldier, std::string("A regular of the ") + r.en + ", now fighting for you.",
                                 std::string(r.zh) + "的常客，如今为你而战。"))
-        .Set("UnlockCond", std::vector<int>{})
+        .Set("UnlockCond", std::vector<int>{41, 16})  // the profile's unlock tip, the name as its argument
         .Set("Rarity", second ? (room >= 7 ? 3 : 2) : 1)
         .Set("Class", room % 2 == 1 ? 1 : 2)
         .Set("SpineName", "Spine_Soldier_" + key)

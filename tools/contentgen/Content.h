@@ -21,6 +21,12 @@ struct AssetList {
   void Sprite(const std::string& bundle, const std::string& name) { sprites[bundle].insert(name); }
   // A sprite that each chapter's bundle of that name ("roomIcon_1", "roomIcon_2") carries.
   void ChapterSprite(const std::string& bundlePrefix, const std::string& name);
+  // A head icon at the sizes the profile and home screens load it
+  // ("role76x76_1002" in "roleIcon76x76", and at 100 and 120).
+  void Portrait(const std::string& icon) {
+    for (const char* side : {"76", "100", "120"})
+      Sprite(std::string("roleIcon") + side + "x" + side, std::string("role") + side + "x" + side + "_" + icon);
+  }
   std::string Text() const;
 };
 

@@ -85,9 +85,9 @@ void AddHero(Content& c, int id) {
   const std::string model = std::to_string(1000 + id);
   const std::string icon = std::to_string(id);
   c.assets.Sprite("roleIcon108x108", "role108x108_" + icon);
-  c.assets.Sprite("roleIcon100x100", "role100x100_" + icon);
   c.assets.Sprite("roleIcon90x90", "role90x90_" + icon);
   c.assets.Sprite("roleIcon32x32", "Role32x32_" + icon);
+  c.assets.Portrait(icon);
   c.assets.Sprite("RoleCard", "roleCard_" + std::to_string(id));
   c.assets.Sprite("RoleCombat", "roleCombat_" + std::to_string(id));
   c.assets.templates.insert("Hero_" + model);
@@ -111,7 +111,7 @@ void AddHero(Content& c, int id) {
       .Set("Title", c.Text(section::kManager, h.titleEn, h.titleZh))
       .Set("Desc", c.Text(section::kManager, std::string(h.en) + ", " + h.titleEn + ", runs a shop and leads soldiers.",
                           std::string(h.titleZh) + h.zh + "，既能经营店铺，也能率兵作战。"))
-      .Set("UnlockCond", std::vector<int>{})
+      .Set("UnlockCond", std::vector<int>{41, 15})  // the profile's unlock tip, the name as its argument
       .Set("Rarity", h.rarity)
       .Set("Class", h.cls)
       .Set("CombatType", h.combatType)
@@ -198,6 +198,9 @@ void BuildManagers(Content& c) {
   c.Add("StoreManagerSkillUpInfo");
   c.Add("StoreManagerSkillUpLv");
   for (int id = 1; id <= kHeroes; ++id) AddHero(c, id);
+  // The three general head icons every player owns, and the picker's quality frames.
+  for (int icon = 1001; icon <= 1003; ++icon) c.assets.Portrait(std::to_string(icon));
+  for (int quality = 1; quality <= 4; ++quality) c.assets.Sprite("CellType", "Cell100x100_" + std::to_string(quality));
 
   Sheet& exp = c.Add("StoreManagerUpExp");
   // One row past the highest level: an arena opponent levelled through a star rise may stand there.

@@ -131,6 +131,12 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   // ladder entry takes the new arena team power.
   static void HeroLevelUp();
 
+  // While the arena is active the player's ladder entry takes the saved name.
+  static void OnPlayerNameChange();
+  // While the arena is active the player's ladder entry takes the icon; then
+  // the home screen, if it shows, shows the saved head icon.
+  static void OnPlayerIconChange(int32_t iconID);
+
   static BigInt Multiplication(const BigInt& multip1, float multip2) { return FixedPoint::Multiplication(multip1, multip2); }
   static BigInt AddOperation(const BigInt& ad1, float ad2) { return FixedPoint::AddOperation(ad1, ad2); }
   static BigInt DivisionMethod(const BigInt& divisor, float dividend) { return FixedPoint::DivisionMethod(divisor, dividend); }

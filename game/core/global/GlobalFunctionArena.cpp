@@ -1,10 +1,12 @@
 #include "engine/core/Runtime.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/ArenaRankData.h"
 #include "game/save/records/ArenaRobotData.h"
+#include "game/screens/HomeScreenPanel.h"
 
 namespace Korvel {
 
@@ -19,6 +21,12 @@ struct PlayerEntry {
   const ArenaRankData* ladder = nullptr;
   Shared<ArenaRobotData> entry;
 };
+
+ArenaRankData* ActiveArena() {
+  PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  ArenaRankData* arena = save ? save->arenaRankData.get() : nullptr;
+  return arena && arena->ArenaRankActive ? arena : nullptr;
+}
 }  // namespace
 
 std::vector<bool>& GlobalFunction::arenaChallengeResults() {
@@ -58,6 +66,18 @@ void GlobalFunction::HeroLevelUp() {
   PlayerData* save = mgr.data.get();
   if (!save || !save->arenaRankData || !save->arenaRankData->ArenaRankActive) return;
   if (ArenaRobotData* me = PlayerArenaData()) me->robotPower = SaturateToInt(mgr.GetArenaTeamPower());
+}
+
+void GlobalFunction::OnPlayerNameChange() {
+  if (!ActiveArena()) return;
+  const PlayerData* save = PlayerDataMgr::Ins()->data.get();
+  if (ArenaRobotData* me = PlayerArenaData(); me && save->playerInfoData) me->robotName = save->playerInfoData->playerName;
+}
+
+void GlobalFunction::OnPlayerIconChange(int32_t iconID) {
+  if (ActiveArena())
+    if (ArenaRobotData* me = PlayerArenaData()) me->iconID = iconID;
+  if (HomeScreenPanel* home = FunctionMerge::GetShowingUI<HomeScreenPanel>()) home->FlashPlayerHeadIcon();
 }
 
 }  // namespace Korvel

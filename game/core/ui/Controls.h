@@ -1,8 +1,10 @@
 #pragma once
 // Writes to controls a template may lack: a missing control is left alone.
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace Korvel::Controls {
@@ -19,6 +21,9 @@ inline void ShowParent(engine::Component* c, bool shown) {
 }
 inline void Say(engine::Text* text, const std::string& s) {
   if (text) text->text = s;
+}
+inline void OnClick(const engine::Ref<engine::Button>& b, std::function<void()> fn) {
+  if (engine::Button* button = b.get()) button->onClick.AddListener(std::move(fn));
 }
 
 }  // namespace Korvel::Controls

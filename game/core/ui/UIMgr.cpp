@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/AnchorLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
 #include "game/core/assets/AssetMgr.h"
@@ -80,21 +81,26 @@ UIBase* UIMgr::LoadUiPrefab(const std::string& key, const std::string& name) {
     engine::DestroyImmediate(made);
     return nullptr;
   }
-  made->transform()->SetParent(GetPanelParen(screen->uiLevel), false);
   auto* rect = dynamic_cast<engine::RectTransform*>(made->transform());
   if (!rect) {
+    made->transform()->SetParent(GetPanelParen(screen->uiLevel), false);
     engine::Log::Error("加载" + key + "失败！");
     engine::DestroyImmediate(made);
     return nullptr;
   }
-  // Stretched over the whole layer.
-  rect->setAnchorMin({0, 0});
-  rect->setAnchorMax({1, 1});
-  rect->setOffsetMin({0, 0});
-  rect->setOffsetMax({0, 0});
-  rect->setAnchoredPosition3D({0, 0, 0});
-  rect->setLocalScale(engine::Vector3::one());
-  rect->setLocalRotation(engine::Quaternion::identity());
+  // Stretched over the whole layer. The copy was made without a parent, so
+  // its rectangle grows from nothing to the layer's: the controls below it
+  // keep their anchored places (one anchored to a corner goes to that corner).
+  engine::AnchorLayout::ChangeKeepingAnchors(rect, [&] {
+    rect->SetParent(GetPanelParen(screen->uiLevel), false);
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setOffsetMin({0, 0});
+    rect->setOffsetMax({0, 0});
+    rect->setAnchoredPosition3D({0, 0, 0});
+    rect->setLocalScale(engine::Vector3::one());
+    rect->setLocalRotation(engine::Quaternion::identity());
+  });
   made->setName(name);
   return screen;
 }
