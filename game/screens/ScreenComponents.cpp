@@ -40,7 +40,6 @@
 #include "game/store/BuildingValuePanel.h"
 #include "game/store/ReviewItem.h"
 #include "game/store/PayTheDifferencePanel.h"
-#include "game/store/StorePanel_Vip.h"
 
 namespace Korvel::GameComponents {
 
@@ -282,7 +281,6 @@ void RegisterScreens() {
     io("Desc1_Text", p.Desc1_Text);
     io("Desc2_Text", p.Desc2_Text);
   });
-  RegisterScreen<StorePanel_Vip>([](StorePanel_Vip& p, FieldIO& io) { io("close_btn", p.close_btn); });
 
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ComButton>("ComButton", [](ComButton& b, FieldIO& io) {

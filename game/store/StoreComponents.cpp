@@ -5,9 +5,13 @@
 #include "game/core/templates/GameComponents.h"
 #include "game/core/ui/ScreenRegistry.h"
 #include "game/screens/RecruitManagerPanel.h"
+#include "game/store/AFKModePanel.h"
 #include "game/store/HomePageEventPanel_LeftAds.h"
 #include "game/store/HomePageEventPanel_RightAds.h"
+#include "game/store/OfflineRewardsPanel.h"
 #include "game/store/PurchaseLoading_Panel.h"
+#include "game/store/StorePane_AdsFree.h"
+#include "game/store/StorePanel_Vip.h"
 #include "game/store/StorePanel.h"
 #include "game/store/StorePanel_Prizedraw.h"
 
@@ -135,6 +139,87 @@ void RegisterStore() {
       io("goods_cell" + n, p.goodsCell_obj[k]);
       io("goods_cell" + n + "_Text", p.goodsAmount_Text[k]);
     }
+  });
+  RegisterScreen<StorePanel_Vip>([](StorePanel_Vip& p, FieldIO& io) {
+    io("close_btn", p.close_btn);
+    io("award_btn", p.award_btn);
+    io("dailyName_Text", p.dailyName_Text);
+    io("dailyCount_Text", p.dailyCount_Text);
+    io("dailyDesc_Text", p.dailyDesc_Text);
+    io("gemTitle_Text", p.gemTitle_Text);
+    io("expTitle_Text", p.expTitle_Text);
+    io("dailyTip_obj", p.dailyTip_obj);
+    io("dailyAdIcon_obj", p.dailyAdIcon_obj);
+    io("daily_btn", p.daily_btn);
+    for (size_t i = 0; i < 3; ++i) {
+      const std::string n = std::to_string(i + 1);
+      io("gemItem" + n, p.GemItemArray[i]);
+      io("expItem" + n, p.ExpItemArray[i]);
+    }
+  });
+  engine::ComponentRegistry::Register<StorePanel_Vip_GemItem>(
+      "StorePanel_Vip_GemItem", [](StorePanel_Vip_GemItem& g, FieldIO& io) {
+        io("amount_Text", g.amount_Text);
+        io("progress_obj", g.progress_obj);
+        io("progress_Text", g.progress_Text);
+        io("claim_obj", g.claim_obj);
+        io("claim_btn", g.claim_btn);
+        io("claimLabel_Text", g.claimLabel_Text);
+      });
+  engine::ComponentRegistry::Register<StorePanel_Vip_ExpItem>(
+      "StorePanel_Vip_ExpItem", [](StorePanel_Vip_ExpItem& e, FieldIO& io) {
+        io("amount_Text", e.amount_Text);
+        io("extra_Text", e.extra_Text);
+        io("price_Text", e.price_Text);
+        io("buy_btn", e.buy_btn);
+      });
+  RegisterScreen<StorePane_AdsFree>([](StorePane_AdsFree& p, FieldIO& io) {
+    io("name_Text", p.name_Text);
+    io("head_Text", p.head_Text);
+    io("desc_Text", p.desc_Text);
+    io("closeLabel_Text", p.closeLabel_Text);
+    io("noAds_Text", p.noAds_Text);
+    io("tapContinue_Text", p.tapContinue_Text);
+    io("price_Text", p.price_Text);
+    io("price_btn", p.price_btn);
+    io("close_btn", p.close_btn);
+    io("bgClose_btn", p.bgClose_btn);
+    io("award_btn", p.award_btn);
+    io("awardTitle_Text", p.awardTitle_Text);
+    io("awardFreeAds_obj", p.awardFreeAds_obj);
+  });
+  RegisterScreen<OfflineRewardsPanel>([](OfflineRewardsPanel& p, FieldIO& io) {
+    io("Continue_btn", p.Continue_btn);
+    io("CloseBtn_Btn", p.CloseBtn_Btn);
+    io("Ad_Btn", p.Ad_Btn);
+    io("Jewel_Nbtn", p.Jewel_Nbtn);
+    io("Buy_Nbtn", p.Buy_Nbtn);
+    io("NotBuyBG_obj", p.NotBuyBG_obj);
+    io("AdIcon_obj", p.AdIcon_obj);
+    io("TimeFill_img", p.TimeFill_img);
+    io("Title_Text", p.Title_Text);
+    io("ContinueBtn_Text", p.ContinueBtn_Text);
+    io("JewelBtn_Text", p.JewelBtn_Text);
+    io("AdBtn_Text", p.AdBtn_Text);
+    io("VIPAward1Dec_Text", p.VIPAward1Dec_Text);
+    io("VIPAward2Dec_Text", p.VIPAward2Dec_Text);
+    io("BuyBtn_Text", p.BuyBtn_Text);
+    io("VIPAward1_Text", p.VIPAward1_Text);
+    io("VIPAward2_Text", p.VIPAward2_Text);
+    io("JewelCount_text", p.JewelCount_text);
+    io("bonusx2Dec_text", p.bonusx2Dec_text);
+    io("Name_Text", p.Name_Text);
+    io("Desc_Text", p.Desc_Text);
+    io("Revenue_Text", p.Revenue_Text);
+    io("x2Text_textM", p.x2Text_textM);
+    io("curOfflineTime_Text", p.curOfflineTime_Text);
+    io("MaxTime_Text", p.MaxTime_Text);
+    io("Tips_Text", p.Tips_Text);
+  });
+  RegisterScreen<AFKModePanel>([](AFKModePanel& p, FieldIO& io) {
+    io("CloseBtn_Btn", p.CloseBtn_Btn);
+    io("Click_Text", p.Click_Text);
+    io("Desc1_Text", p.Desc1_Text);
   });
   RegisterScreen<PurchaseLoading_Panel>([](PurchaseLoading_Panel& p, FieldIO& io) {
     io("title_Text", p.title_Text);

@@ -126,9 +126,13 @@ TEST_F(SaveMgrTest, AReturnAfterTheIdleDurationOpensTheOfflineEarnings) {
   const DateTime stamped = Stamp();
   engine::Application::SetFocus(false);
   EXPECT_EQ(Stamp(), stamped) << "no stamp while the earnings show";
+  OfflineRewardsPanel* panel = FunctionMerge::GetUI<OfflineRewardsPanel>();
+  const int32_t shownMinutes = panel->offlineTime;
   Away(seconds{400});
   mgr->ShowOfflinePanel();
-  EXPECT_EQ(FunctionMerge::GetUI<OfflineRewardsPanel>()->againShows, 1);
+  EXPECT_EQ(panel->offlineTime, TimeHelp::TimeDuration(TimeHelp::Now(), stamped) / 60) << "recounted while open";
+  EXPECT_GT(panel->offlineTime, shownMinutes);
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<CoverPanel>()) << "no second opening";
 }
 
 TEST_F(SaveMgrTest, TheFirstChapterShowsNoOfflineEarningsDuringTheTutorial) {

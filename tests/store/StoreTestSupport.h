@@ -9,10 +9,12 @@
 
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/LanguageMgr.h"
+#include "game/platform/AdsManager.h"
 #include "game/store/LocalPurchaseService.h"
 #include "game/store/StoreIAPSDkMgr.h"
 #include "game/store/StorePanel.h"
 #include "tests/save/SaveAccessorTest.h"
+#include "tests/support/ScriptedAdNetwork.h"
 
 namespace korvel::test {
 
@@ -79,6 +81,14 @@ class StoreTest : public SaveAccessorTest {
   void Buy(Korvel::StorePanel& store, Korvel::StoreType type) {
     store.BuyGoods(type);
     Korvel::StoreIAPSDkMgr::Ins()->service()->Tick(1.0f);
+  }
+  // An ad network that answers every show at once with result.
+  ScriptedAdNetwork& Ads(Korvel::EADShowResult result) {
+    auto net = std::make_unique<ScriptedAdNetwork>();
+    net->atOnce = result;
+    ScriptedAdNetwork& kept = *net;
+    Korvel::AdsManager::Ins()->UseNetwork(std::move(net));
+    return kept;
   }
   int32_t& Pending() { return Korvel::PlayerDataMgr::Ins()->data->PurchasedJewel; }
   Korvel::StoreDataSave& Save() { return *Korvel::PlayerDataMgr::Ins()->GetStoreDataSave(); }

@@ -113,4 +113,10 @@ bool TimeHelp::IsSameDate(DateTime lastRecordDate) {
   return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
 }
 
+bool TimeHelp::IsSameDayAndMonth(DateTime lastRecordDate) {
+  std::tm a = LocalCalendar(Now());
+  std::tm b = LocalCalendar(lastRecordDate);
+  return a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
+}
+
 }  // namespace Korvel

@@ -24,6 +24,8 @@ class TimeHelp {
   // Seconds left in the current local day: 86400 at midnight, 1 in its last second.
   static int GetCurrdayLeftSecond();
   static bool IsSameDate(DateTime lastRecordDate);
+  // Same day of month and month as now; the year is not compared.
+  static bool IsSameDayAndMonth(DateTime lastRecordDate);
 
   // Local midnight at the start of the day of t.
   static DateTime LocalMidnight(DateTime t);

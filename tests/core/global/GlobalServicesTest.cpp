@@ -177,10 +177,10 @@ TEST_F(IdleModeTest, StartsOnceAfterTheWait) {
   EXPECT_TRUE(GlobalFunction::isOpenHangPanel());
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
   EXPECT_TRUE(FunctionMerge::CheckUIIsShow<AFKModePanel>());
-  FunctionMerge::HideUI<AFKModePanel>();
   Frames(60 * 200);  // the idle timer does not run while idle
-  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<AFKModePanel>());
+  EXPECT_TRUE(FunctionMerge::CheckUIIsShow<AFKModePanel>());
   FunctionMerge::ShowUI<AFKModePanel>()->LeaveIdleMode();
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<AFKModePanel>());
   EXPECT_FALSE(GlobalFunction::isOpenHangPanel());
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
