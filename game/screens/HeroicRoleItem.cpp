@@ -7,6 +7,7 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/ManagerDataPanel.h"
+#include "game/screens/widgets/ComSprite.h"
 #include "game/screens/widgets/ScreenShow.h"
 #include "game/tables/sheets/StoreManager.h"
 
@@ -19,6 +20,12 @@ bool HeroicRoleItem::RoomExists(const StoreManager_PropertyBase& row) {
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   return (row.ShopID1 != 0 && mgr.GetShopRoom_ID(row.ShopID1, 1)) ||
          (row.ShopID2 != 0 && mgr.GetShopRoom_ID(row.ShopID2, 2));
+}
+
+int HeroicRoleItem::StarSprite(int starLv, int i) {
+  if (starLv < 3 * i + 1) return 0;
+  if (starLv >= 3 * i + 3) return 3;
+  return starLv - 3 * i;
 }
 
 void HeroicRoleItem::Awake() {
@@ -34,10 +41,18 @@ void HeroicRoleItem::OnInit(const StoreManager_PropertyBase& row) {
   roleSave = mgr.GetHeroicRoleSave(row.HeroID);
   SetShown(lockObj, !roleSave);
   SetShown(unlockObj, roleSave != nullptr);
+  SetShown(up_obj, false);
+  SetShown(tips_obj, false);
+  for (size_t i = 0; i < starArr.size(); ++i)
+    if (starArr[i]) starArr[i]->SetSprite(roleSave ? StarSprite(roleSave->starLv, static_cast<int>(i)) : 0);
   if (roleSave) {
     sortIndex = row.Rarity;
     SetText(lvText, fmt::format("Lv.{}", roleSave->Level));
     SetShown(lockBG_Obj, false);
+    SetShown(up_obj, ManagerDataPanel::LevelUpReady(*roleSave));
+    bool tips = ManagerDataPanel::StarUpReady(*roleSave);
+    for (int slot = 0; slot < 3 && !tips; ++slot) tips = ManagerDataPanel::SkillUpReady(*roleSave, slot);
+    SetShown(tips_obj, tips);
     return;
   }
   if (RoomExists(row)) {
@@ -59,6 +74,10 @@ void HeroicRoleItem::None() {
   role_proper = nullptr;
   roleSave = nullptr;
   sortIndex = 20;
+  SetShown(up_obj, false);
+  SetShown(tips_obj, false);
+  for (const auto& star : starArr)
+    if (star) star->SetSprite(0);
   SetShown(lockObj, true);
   SetShown(unlockObj, false);
   SetShown(lockBG_Obj, true);

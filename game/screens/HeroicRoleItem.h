@@ -4,6 +4,7 @@
 // the rarity + 3 when its room exists, + 9 for a chapter-2 manager while the
 // player has one chapter, + 6 otherwise).
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,8 @@ namespace Korvel {
 
 struct HeroicRoleSave;
 struct StoreManager_PropertyBase;
+
+class ComSprite;
 
 class HeroicRoleItem : public engine::Component {
  public:
@@ -24,6 +27,12 @@ class HeroicRoleItem : public engine::Component {
   engine::Ref<engine::Button> click_btn;
   engine::Ref<engine::Text> lvText;
   engine::Ref<engine::GameObject> unlockObj, lockObj, lockBG_Obj;
+  engine::Ref<engine::GameObject> up_obj, tips_obj;  // level-up ready; star-up or skill-up ready
+  std::vector<engine::Ref<ComSprite>> starArr;        // three sub-steps of the star level each
+
+  // The sprite index of star icon i (from 0) at a star level: 0 empty, 1 and 2
+  // a third and two thirds, 3 full.
+  static int StarSprite(int starLv, int i);
 
   void OnInit(const StoreManager_PropertyBase& row);
   // Refills the entry from its current row (after an upgrade).

@@ -1,34 +1,83 @@
 #pragma once
-// The chest-opening screen that recruits managers. Here: the record it opens
-// with (the chest and the number of draws); the draws, cards and summary come
-// with the manager recruitment work.
+// The chest-opening screen that recruits managers: a batch of weighted draws,
+// revealed card by card, then a summary with buttons to draw again. Drawn ids
+// wait in the save's pending list until their card turns, the next batch
+// starts or the screen closes, so a quit mid-reveal loses none.
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/ui/UIBase.h"
+#include "game/screens/BoxCardItem.h"
 
 namespace Korvel {
 
+class ComSprite;
+struct StoreManagerRecruitment_PropertyBase;
+
 struct RecruitManagerPanelData : UIDataBase {
   RecruitManagerPanelData(int box, int draws) : boxIndex(box), count(draws), maxCount(draws) {}
-  int boxIndex = 1;  // 1 bronze, 2 silver, 3 gold
+  int boxIndex = 1;  // 1 bronze, 2 silver, 3 gold; its key is resource boxIndex + 9
   int count = 1;
-  int maxCount = 1;
+  int maxCount = 1;  // the batch paid for
 };
 
 class RecruitManagerPanel : public UIBase {
  public:
   std::string TypeName() const override { return "RecruitManagerPanel"; }
+  static void Fields(RecruitManagerPanel& p, engine::FieldIO& io);
+
   std::shared_ptr<RecruitManagerPanelData> mPanelData;
-  engine::Ref<engine::Button> close_btn;
+  std::vector<std::pair<int, bool>> randHeroID;  // (manager id, new) in draw order
+  int curOpenIndex = 0;
+  bool waitOpenNextBox = false;
+  float waitTime = 0;
+
+  engine::Ref<engine::Button> Close_btn, skip_btn, openBox_btn, one_btn, ten_btn;
+  engine::Ref<engine::Text> Close_text, skip_Text, oneBtn_Text, tenBtn_Text, oneKey_Text, tenKey_Text;
+  engine::Ref<engine::Text> roleNum_Text, roleNum2_Text, roleName_Text, name_Text, dec_text;
+  engine::Ref<engine::GameObject> box_obj, oneCard_obj, clickCard_obj, summary_obj, CardBg2_obj, roleBG_obj;
+  engine::Ref<engine::Image> bg_img;
+  engine::Ref<ComSprite> onekey_Nimg, tenkey_Nimg;
+  engine::Ref<BoxCardItem> cardItem;
+  std::vector<engine::Ref<BoxCardItem>> cardItemList;
+
+  void PrepareOpenBox();
+  int CheckBoxWeight();
+  void OpenBox();
+  void PrepareNextBox();
+  void SkipOpenBox();
+  void SetOneAndTenBtn(bool active);
+  // The draw-again taps; nothing happens when the player cannot pay.
+  void OneAgain();
+  void TenAgain();
+  // The close button turned ready, by the real-time wait after the summary.
+  bool CloseReady() const { return Close_btn && Close_btn->interactable; }
+
+  void Update() override;
+  // The detail screen showing this manager, the catalogue and the room
+  // screen's manager block, when shown, after a manager joined.
+  static void RefreshManagerScreens(int id);
 
  protected:
-  void OnInit() override {
-    if (close_btn) close_btn->onClick.AddListener([this] { ClosePanel(); });
-  }
-  void OnShow(const std::shared_ptr<UIDataBase>& data) override {
-    mPanelData = std::dynamic_pointer_cast<RecruitManagerPanelData>(data);
-  }
+  void OnInit() override;
+  void OnShow(const std::shared_ptr<UIDataBase>& data) override;
+  void OnHide() override;
+
+ private:
+  engine::Routine OpenRoutine();
+  engine::Routine CloseReadyRoutine();
+  void WritePending();
+  void StopReveal();
+  void SetCloseAction(std::function<void()> action);
+  const StoreManagerRecruitment_PropertyBase* BoxRow() const;
+  engine::RoutineHandle openBoxCoroutine, closeReadyCoroutine;
+  bool backKeyOnClose_ = false;  // the back key moved to Close_btn at the first summary
 };
 
 }  // namespace Korvel

@@ -12,6 +12,7 @@
 #include "game/screens/StoreRoomPanel_Infor.h"
 #include "game/screens/GetResEffPanel.h"
 #include "game/screens/HeroSkillItem.h"
+#include "game/screens/BoxCardItem.h"
 #include "game/screens/HeroicRoleItem.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/ManagerCatalogPanel.h"
@@ -257,6 +258,13 @@ void RegisterScreens() {
   RegisterScreen<SkillPosInsufficienPanel>(&SkillPosInsufficienPanel::Fields);
   RegisterScreen<ManagerDataPanel>(&ManagerDataPanel::Fields);
   RegisterScreen<ManagerCatalogPanel>(&ManagerCatalogPanel::Fields);
+  engine::ComponentRegistry::Register<BoxCardItem>("BoxCardItem", [](BoxCardItem& c, FieldIO& io) {
+    io("bg_nimg", c.bg_nimg);
+    io("roleIcon_img", c.roleIcon_img);
+    io("light_obj", c.light_obj);
+    io("NewText_obj", c.NewText_obj);
+    io("X1_obj", c.X1_obj);
+  });
   engine::ComponentRegistry::Register<HeroSkillItem>("HeroSkillItem", &HeroSkillItem::Fields);
   engine::ComponentRegistry::Register<HeroicRoleItem>("HeroicRoleItem", [](HeroicRoleItem& i, FieldIO& io) {
     io("click_btn", i.click_btn);
@@ -264,6 +272,9 @@ void RegisterScreens() {
     io("unlockObj", i.unlockObj);
     io("lockObj", i.lockObj);
     io("lockBG_Obj", i.lockBG_Obj);
+    io("up_obj", i.up_obj);
+    io("tips_obj", i.tips_obj);
+    io("starArr", i.starArr);
   });
   RegisterScreen<CraftsmanHousePanel>(&CraftsmanHousePanel::Fields);
   RegisterScreen<CraftsmanHouseDetailsPanel>(&CraftsmanHouseDetailsPanel::Fields);

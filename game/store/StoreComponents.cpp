@@ -227,7 +227,7 @@ void RegisterStore() {
   });
   RegisterScreen<StorePanel_Prizedraw>(&StorePanel_Prizedraw::Fields);
   engine::ComponentRegistry::Register<BoxProbabilityItem>("BoxProbabilityItem", &BoxProbabilityItem::Fields);
-  RegisterScreen<RecruitManagerPanel>([](RecruitManagerPanel& p, FieldIO& io) { io("close_btn", p.close_btn); });
+  RegisterScreen<RecruitManagerPanel>(&RecruitManagerPanel::Fields);
   RegisterScreen<HomePageEventPanel_LeftAds>(&HomePageEventPanel_LeftAds::Fields);
   RegisterScreen<HomePageEventPanel_RightAds>(&HomePageEventPanel_RightAds::Fields);
 }

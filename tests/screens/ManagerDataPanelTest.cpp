@@ -3,6 +3,10 @@
 // preview, and the skill tab, on the shipped template and sheets written here.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/ui/RectTransform.h"
+
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
@@ -201,7 +205,7 @@ TEST_F(ManagerDataPanelTest, PreviousAndNextWrapOverTheOwnedEntriesAndAnUnownedM
   Own(3);
   auto* catalogue = FunctionMerge::ShowUI<ManagerCatalogPanel>();
   ASSERT_TRUE(catalogue);
-  ASSERT_EQ(catalogue->roleItemList.size(), 3u);
+  ASSERT_EQ(catalogue->roleItemList.size(), 7u) << "three managers and four fillers";
   engine::Transform* owned = catalogue->Content1_trans.get();
   ASSERT_EQ(owned->childCount(), 2);
   auto entry = [&](int i) { return owned->GetChild(i)->gameObject()->GetComponent<HeroicRoleItem>(); };
@@ -319,6 +323,110 @@ TEST_F(ManagerDataPanelTest, ThePreviewNeverUpgradesASkillAndShortBooksOpenThePu
   EXPECT_EQ(mgr.GetJewel(), 0);
   EXPECT_EQ(mgr.GetHeroSkillPos(), 5);
   EXPECT_EQ(p.skillUpNum_Text->text, "<color=#5EFF26>5</color>/5") << "redrawn by the purchase's closing";
+}
+
+}  // namespace
+
+namespace {
+
+class ManagerCatalogTest : public ManagerDataPanelTest {
+ protected:
+  // Chapter 1's rooms 1 .. n, built in order.
+  static void Rooms(int n) {
+    ChapterData& c = *PlayerDataMgr::Ins()->GetChapter(1);
+    c.shopRoomSaveList = NetList<Box<ShopRoomSave>>::New();
+    for (int id = 1; id <= n; ++id) {
+      auto room = Box<ShopRoomSave>::Make();
+      room->id = id;
+      c.shopRoomSaveList.Add(std::move(room));
+    }
+  }
+  static HeroicRoleItem* Entry(engine::Transform* section, int i) {
+    return section->GetChild(i)->gameObject()->GetComponent<HeroicRoleItem>();
+  }
+  static float Height(const engine::Ref<engine::Transform>& t) {
+    return dynamic_cast<engine::RectTransform*>(t.get())->sizeDelta().y;
+  }
+};
+
+TEST_F(ManagerCatalogTest, ANewGameListsEveryManagerAndFourFillersBuiltRoomsFirst) {
+  Game();
+  Rooms(1);
+  auto* catalogue = FunctionMerge::ShowUI<ManagerCatalogPanel>();
+  ASSERT_TRUE(catalogue);
+  EXPECT_FALSE(catalogue->Content1_trans->gameObject()->activeSelf());
+  EXPECT_FALSE(Shown(catalogue->Top1_Text));
+  engine::Transform* others = catalogue->Content2_trans.get();
+  ASSERT_EQ(others->childCount(), 7);
+  EXPECT_EQ(catalogue->notOwnedCount, 7);
+  EXPECT_EQ(Height(catalogue->Content2_trans), 930.0f);
+  HeroicRoleItem* built = Entry(others, 0);
+  ASSERT_TRUE(built->role_proper);
+  EXPECT_EQ(built->role_proper->HeroID, 1) << "its room exists: key 4, before every locked one";
+  EXPECT_EQ(built->sortIndex, 4);
+  EXPECT_FALSE(Shown(built->lockBG_Obj));
+  EXPECT_EQ(Entry(others, 1)->sortIndex, 7);
+  EXPECT_EQ(Entry(others, 2)->sortIndex, 8);
+  EXPECT_TRUE(Shown(Entry(others, 1)->lockBG_Obj));
+  for (int i = 3; i < 7; ++i) EXPECT_EQ(Entry(others, i)->sortIndex, 20) << "fillers last";
+
+  built->click_btn->onClick.Invoke();
+  auto* detail = FunctionMerge::GetShowingUI<ManagerDataPanel>();
+  ASSERT_TRUE(detail) << "an unowned manager whose room exists opens its detail";
+  EXPECT_EQ(detail->Id(), 1);
+  EXPECT_FALSE(Shown(detail->left_btn)) << "no entry, so no previous/next";
+  detail->Close_Btn->onClick.Invoke();
+  Entry(others, 1)->click_btn->onClick.Invoke();
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<ManagerDataPanel>()) << "a locked entry does nothing";
+
+  // Reopened with one manager owned: no new fillers, and a section of four.
+  catalogue->close_btn->onClick.Invoke();
+  Own(3);
+  catalogue = FunctionMerge::ShowUI<ManagerCatalogPanel>();
+  EXPECT_EQ(catalogue->roleItemList.size(), 7u);
+  EXPECT_EQ(catalogue->ownedCount, 1);
+  EXPECT_EQ(catalogue->notOwnedCount, 6);
+  EXPECT_TRUE(catalogue->Content1_trans->gameObject()->activeSelf());
+  EXPECT_EQ(Height(catalogue->Content1_trans), 310.0f);
+  EXPECT_EQ(ManagerCatalogPanel::SectionHeight(4), 620.0f);
+  EXPECT_EQ(ManagerCatalogPanel::SectionHeight(3), 310.0f);
+}
+
+TEST_F(ManagerCatalogTest, AChapterTwoOnlyManagerSortsLastWithOneChapterAndStarsFillByThirds) {
+  Game();
+  auto* catalogue = FunctionMerge::ShowUI<ManagerCatalogPanel>();
+  ASSERT_TRUE(catalogue);
+  StoreManager_PropertyBase chapterTwo;
+  chapterTwo.HeroID = 9;
+  chapterTwo.ShopID1 = 0;
+  chapterTwo.ShopID2 = 1;
+  chapterTwo.Rarity = 1;
+  HeroicRoleItem& item = *catalogue->roleItemList.front();
+  item.OnInit(chapterTwo);
+  EXPECT_EQ(item.sortIndex, 10) << "one chapter: after every other locked manager (7 to 9)";
+  chapterTwo.ShopID1 = 5;
+  item.OnInit(chapterTwo);
+  EXPECT_EQ(item.sortIndex, 7);
+
+  struct Case {
+    int starLv;
+    std::array<int, 3> sprites;
+  };
+  for (const Case& c : {Case{0, {0, 0, 0}}, Case{1, {1, 0, 0}}, Case{3, {3, 0, 0}}, Case{4, {3, 1, 0}}, Case{8, {3, 3, 2}}})
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(HeroicRoleItem::StarSprite(c.starLv, i), c.sprites[i]) << c.starLv << " star " << i;
+}
+
+TEST_F(ManagerCatalogTest, AnOwnedManagerShowsItsStarUpRedPoint) {
+  Game();
+  HeroicRoleSave& r = Own(3);
+  auto* catalogue = FunctionMerge::ShowUI<ManagerCatalogPanel>();
+  ASSERT_TRUE(catalogue);
+  HeroicRoleItem* entry = Entry(catalogue->Content1_trans.get(), 0);
+  EXPECT_FALSE(Shown(entry->tips_obj));
+  r.Pieces = 10;
+  catalogue->ShowRoleItem();
+  EXPECT_TRUE(Shown(entry->tips_obj)) << "ten pieces pay the first star";
+  EXPECT_EQ(entry->starArr.size(), 3u);
 }
 
 }  // namespace

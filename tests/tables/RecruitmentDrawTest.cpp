@@ -30,13 +30,17 @@ TEST_F(RecruitmentDrawTest, ChapterOneGivesOnlyManagersWithAChapterOneRoom) {
   const auto box = Box({1, 2, 3}, {20, 30, 50});
   std::set<int> seen;
   for (int i = 0; i < 400; ++i) seen.insert(TableRules::DrawRecruitedManager(box, 1, nullptr, random_));
-  // Rarity 3 has no chapter-1 manager: those draws give none, logged.
-  EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+  // Rarity 3 has no chapter-1 manager: those draws fall back to the whole
+  // chapter-1 column, logged, and never give nobody.
+  EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
   EXPECT_TRUE(log_.Contains("招募：第1章没有稀有度3的店长"));
+  std::set<int> noWeights;
+  for (int i = 0; i < 200; ++i) noWeights.insert(TableRules::DrawRecruitedManager(Box({1, 2, 3}, {0, 0, 0}), 1, nullptr, random_));
+  EXPECT_EQ(noWeights, (std::set<int>{1, 2, 3}));
 
   std::set<int> chapterTwo;
   for (int i = 0; i < 400; ++i) chapterTwo.insert(TableRules::DrawRecruitedManager(box, 2, nullptr, random_));
-  EXPECT_EQ(chapterTwo, (std::set<int>{0, 3, 5}));
+  EXPECT_EQ(chapterTwo, (std::set<int>{3, 5}));
 }
 
 TEST_F(RecruitmentDrawTest, ManagersOfOwnedRoomsArePreferred) {

@@ -68,9 +68,14 @@ TimePoint NetDateTime::ToTimePoint() const {
 }
 
 NetDateTime NetDateTime::AddSeconds(double s) const {
-  double ticks = static_cast<double>(Ticks()) + std::round(s * 1000.0) * 10000.0;  // to the millisecond, as the runtime does
-  ticks = std::clamp(ticks, 0.0, static_cast<double>(kMaxTicks));
-  return FromTicks(static_cast<int64_t>(ticks), Kind());
+  // To the millisecond, as the runtime does, then added in whole ticks: a
+  // date's ticks do not fit a double's mantissa, so summing them as doubles
+  // moved the result by up to 64 ticks.
+  const double ms = std::round(s * 1000.0);
+  const double maxMs = static_cast<double>(kMaxTicks / 10000);
+  const int64_t addMs = static_cast<int64_t>(std::clamp(ms, -maxMs, maxMs));
+  const int64_t ticks = std::clamp<int64_t>(Ticks() + addMs * 10000, 0, kMaxTicks);
+  return FromTicks(ticks, Kind());
 }
 
 std::string NetDateTime::ToText() const {

@@ -24,19 +24,24 @@ int DrawRecruitmentRarity(const StoreManagerRecruitment_PropertyBase& box, engin
 int DrawRecruitedManager(const StoreManagerRecruitment_PropertyBase& box, int chapterId,
                          const std::function<bool(int roomId)>& ownsRoom, engine::Random& random) {
   const int rarity = DrawRecruitmentRarity(box, random);
-  std::vector<int> owned, all;
+  std::vector<int> owned, all, column;
   for (const StoreManager_PropertyBase& m : StoreManager_DataGetter::GetArray()) {
     const int room = chapterId == 1 ? m.ShopID1 : m.ShopID2;
-    if (room <= 0 || m.Rarity != rarity) continue;
+    if (room <= 0) continue;
+    column.push_back(m.HeroID);
+    if (m.Rarity != rarity) continue;
     all.push_back(m.HeroID);
     if (ownsRoom && ownsRoom(room)) owned.push_back(m.HeroID);
   }
-  const std::vector<int>& pool = owned.empty() ? all : owned;
-  if (pool.empty()) {
+  const std::vector<int>* pool = owned.empty() ? &all : &owned;
+  if (pool->empty()) {
+    // A box without weights or a class without managers here still recruits:
+    // any manager of the chapter's column.
     engine::Log::Errorf("招募：第{}章没有稀有度{}的店长", chapterId, rarity);
-    return 0;
+    pool = &column;
   }
-  return pool[random.IntHalfOpen(0, static_cast<int>(pool.size()))];
+  if (pool->empty()) return 0;
+  return (*pool)[random.IntHalfOpen(0, static_cast<int>(pool->size()))];
 }
 
 float RecruitmentPreviewChance(const StoreManagerRecruitment_PropertyBase& box, int rarity) {

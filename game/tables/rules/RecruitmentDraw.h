@@ -16,7 +16,8 @@ int DrawRecruitmentRarity(const StoreManagerRecruitment_PropertyBase& box, engin
 // A manager id for the box in chapter chapterId: the class drawn, then one of
 // that class's managers with a room in the chapter (ShopID1 in chapter 1,
 // ShopID2 elsewhere), those whose room the player owns preferred, chosen
-// uniformly. 0 (logged) when no manager qualifies.
+// uniformly. When the class has no manager there (or the box no weights), any
+// manager of the chapter's column, logged; 0 only for an empty column.
 int DrawRecruitedManager(const StoreManagerRecruitment_PropertyBase& box, int chapterId,
                          const std::function<bool(int roomId)>& ownsRoom, engine::Random& random = engine::Random::Global());
 
