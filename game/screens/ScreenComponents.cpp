@@ -2,6 +2,7 @@
 #include "game/core/templates/GameComponents.h"
 #include "game/core/ui/ScreenRegistry.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "game/screens/AdminPanel.h"
 #include "game/screens/ChangePlayerNamePanel.h"
 #include "game/screens/CoverPanel.h"
 #include "game/screens/CraftsmanHouseDetailsPanel.h"
@@ -42,6 +43,7 @@
 #include "game/screens/widgets/ComButton.h"
 #include "game/screens/widgets/ContentVariantEngine.h"
 #include "game/store/BuildingValuePanel.h"
+#include "game/store/ReviewItem.h"
 #include "game/store/PayTheDifferencePanel.h"
 
 namespace Korvel::GameComponents {
@@ -251,6 +253,13 @@ void RegisterScreens() {
     io("MapIconList", m.MapIconList);
   });
   engine::ComponentRegistry::Register<DetailsItem>("DetailsItem", &DetailsItem::Fields);
+  RegisterScreen<AdminPanel>(&AdminPanel::Fields);
+  engine::ComponentRegistry::Register<AdminPanel_Building>("AdminPanel_Building", &AdminPanel_Building::Fields);
+  engine::ComponentRegistry::Register<BuildingItem>("BuildingItem", &BuildingItem::Fields);
+  engine::ComponentRegistry::Register<AdminPanel_Stats>("AdminPanel_Stats", &AdminPanel_Stats::Fields);
+  engine::ComponentRegistry::Register<AdminStatsItem>("AdminStatsItem", &AdminStatsItem::Fields);
+  engine::ComponentRegistry::Register<AdminPanel_Review>("AdminPanel_Review", &AdminPanel_Review::Fields);
+  engine::ComponentRegistry::Register<ReviewItem>("ReviewItem", &ReviewItem::Fields);
   RegisterScreen<StoreRoomPanel_ArtifactWeapon>(&StoreRoomPanel_ArtifactWeapon::Fields);
   RegisterScreen<StoreRoomPanel_UnlockSkill>(&StoreRoomPanel_UnlockSkill::Fields);
   RegisterScreen<StoreSkillPanel>(&StoreSkillPanel::Fields);

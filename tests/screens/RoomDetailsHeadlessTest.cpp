@@ -36,11 +36,10 @@ TEST_F(RoomDetailsHeadlessTest, TheInfoButtonOpensTheSheetAndTheBackKeyClosesItF
       "--data-dir " + data_.path().string() + " --minutes 1 --script " + script, "KORVEL_LOG_ECHO=1");
   const std::string& out = run.output;
   ASSERT_EQ(run.exitCode, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-  std::smatch m;
   auto at = [&](const std::string& line) {
-    const std::regex re(line + R"( at ([\d.]+)s)");
-    EXPECT_TRUE(std::regex_search(out, m, re)) << line << "\n" << out.substr(0, 4000);
-    return m.empty() ? -1.0 : std::stod(m[1]);
+    const double seen = korvel::test::SeenAt(out, line);
+    EXPECT_GE(seen, 0) << line << "\n" << out.substr(0, 4000);
+    return seen;
   };
   const double room = at("screen shown StoreRoomPanel");
   const double sheet = at("screen shown StoreRoomPanel_Infor");

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <regex>
 
 namespace korvel::test {
 
@@ -22,6 +23,11 @@ HeadlessRun RunShell(const std::string& command) {
   const int status = pclose(p);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+double SeenAt(const std::string& output, const std::string& line) {
+  std::smatch m;
+  return std::regex_search(output, m, std::regex(line + R"( at ([\d.]+)s)")) ? std::stod(m[1]) : -1.0;
 }
 
 }  // namespace korvel::test

@@ -15,5 +15,8 @@ struct HeadlessRun {
 HeadlessRun RunHeadless(const std::string& args, const std::string& env = "");
 // Any shell command, run the same way.
 HeadlessRun RunShell(const std::string& command);
+// The simulated second of the first runner line that starts with line (a
+// pattern) and ends " at Ns"; -1 when there is none.
+double SeenAt(const std::string& output, const std::string& line);
 
 }  // namespace korvel::test
