@@ -220,6 +220,10 @@ TEST_F(RecruitManagerPanelTest, TheChestWearsItsKindAndTheShowcaseFitsAndGradesT
   EXPECT_FALSE(Shown(p.box_spine)) << "the showcase replaces the chest";
   EXPECT_EQ(p.grade_Nimg->curSpriteIndex, 2);
   EXPECT_FLOAT_EQ(p.roleSpine->transform()->localScale().x, 0.5f);
+  ASSERT_TRUE(p.CloseReady());
+  EXPECT_TRUE(p.isStartCoroutine);
+  Seconds(0.3f);
+  EXPECT_LT(p.Close_text->color.a, 0.9f) << "the close text fades while it waits for the tap";
 
   // Every id the showcase knows, and the ones that keep the template's scale.
   const std::vector<std::pair<int, float>> scales{{1, 0.75f}, {2, 0.65f}, {3, 0.65f}, {4, 0.5f}, {8, 0.5f}, {9, 0}, {0, 0}};
