@@ -255,6 +255,40 @@ TEST(NrbfCodec, EveryCutOfAStreamIsRefusedAndTrailingBytesAreIgnored) {
   EXPECT_EQ(r.document->bytesRead, bytes.size());
 }
 
+// An array of n one-letter strings, each a record of its own.
+std::string StringArray(int32_t n) {
+  ByteWriter w;
+  w.U8(17);  // ArraySingleString
+  w.I32(1);
+  w.I32(n);
+  for (int32_t i = 0; i < n; ++i) {
+    w.U8(6);
+    w.I32(i + 2);
+    w.String("s");
+  }
+  return Stream(w.bytes());
+}
+
+TEST(NrbfCodec, AStreamHoldsNoMoreRecordsOrSlotsThanTheLimitsWhateverItsSize) {
+  const Limits limits = DecodeLimits();
+  // The array is a record too: the limit exactly is read, one more is refused.
+  EXPECT_TRUE(Decode(StringArray(static_cast<int32_t>(limits.records) - 1)).document);
+  DecodeResult many = Decode(StringArray(static_cast<int32_t>(limits.records)));
+  EXPECT_FALSE(many.document);
+  EXPECT_NE(many.error.find("more than 100000 objects"), std::string::npos) << many.error;
+
+  // A null-filled array padded behind its end: the padding once bought slots.
+  ByteWriter nulls;
+  nulls.U8(16);
+  nulls.I32(1);
+  nulls.I32(5'000'000);
+  nulls.U8(14);
+  nulls.I32(5'000'000);
+  DecodeResult padded = Decode(Stream(nulls.bytes()) + std::string(12u << 20, '\0'));
+  EXPECT_FALSE(padded.document);
+  EXPECT_NE(padded.error.find("more than 1000000 members and elements"), std::string::npos) << padded.error;
+}
+
 TEST(NrbfCodec, DeepNestingDoesNotDeepenTheReader) {
   // 200000 structs, each the only member of the one before.
   ByteWriter w;
@@ -272,7 +306,11 @@ TEST(NrbfCodec, DeepNestingDoesNotDeepenTheReader) {
     w.I32(1);
   }
   w.U8(10);
+  // Deeper than a save may hold records: the nesting, not the count, is tried here.
+  const Limits was = DecodeLimits();
+  DecodeLimits().records = depth;
   DecodeResult r = Decode(Stream(w.bytes()));
+  DecodeLimits() = was;
   ASSERT_TRUE(r.document) << r.error;
 }
 

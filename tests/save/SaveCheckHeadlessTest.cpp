@@ -49,7 +49,27 @@ const EditedSave kEdits[] = {
      "eventRend_Star: -1000000000 is outside", true},
     {"a current chapter the save lacks", [](PlayerData& d) { d.curChapter = 7; }, "curChapter: 7 is not a chapter of the save, set to",
      true},
+    {"rooms past the chapter's",
+     [](PlayerData& d) {
+       auto& rooms = First(d).shopRoomSaveList;
+       for (int id = rooms.Count() + 1; id <= 40; ++id) rooms.Add(Box<ShopRoomSave>::Make(*rooms[0]));
+     },
+     "shopRoomSaveList: 32 rooms past the 8 of the chapter, dropped", true},
+    {"an arena refresh count far below none",
+     [](PlayerData& d) {
+       if (!d.arenaRankData) d.arenaRankData = Box<ArenaRankData>::Make();
+       d.arenaRankData->robotUpdateCount = INT_MIN;
+     },
+     "arenaRankData.robotUpdateCount: -2147483648 is outside 0..", true},
     {"no chapter at all", [](PlayerData& d) { d.chapterData = {}; }, "chapterData: null, the save holds no chapter", false},
+    // Far more objects than a save holds, though the file is small: refused
+    // before the reader's graph takes hundreds of megabytes.
+    {"a price list of 100000 entries",
+     [](PlayerData& d) {
+       auto& prices = First(d).shopRoomSaveList[0]->goodsPrice;
+       prices = NetArray<BigInt>::Of(std::vector<BigInt>(100'000, prices[0]));
+     },
+     "more than 100000 objects", false},
 };
 
 TEST(SaveCheckHeadless, EditedSavesAreMendedOrTakenForDamaged) {

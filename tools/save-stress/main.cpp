@@ -195,17 +195,30 @@ int main(int argc, char** argv) {
       fs::create_directories(dir / "data");
       reap(false);
       std::fflush(nullptr);
-      // The child makes its own case: the parent stays small, and what the
-      // child takes is its own.
-      const pid_t pid = ::fork();
-      if (pid == 0) {
+      // One child makes the case and another plays it: the parent stays
+      // small, and what the player takes is the game's alone (a case of
+      // long lists costs its maker far more than the game that reads it).
+      const pid_t maker = ::fork();
+      if (maker == 0) {
         ::alarm(static_cast<unsigned>(o.seconds));
         Korvel::PlayerData save = *Korvel::DecodePlayerData(bytes).data;
         const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
         std::ofstream(dir / "case.txt") << fs::path(file).filename().string() << " #" << index << " " << c.field << " = " << c.value;
         std::ofstream(dir / "data" / "PlayerData.data", std::ios::binary) << Korvel::EncodePlayerData(save);
-        PlayChild(o, dir);
+        std::fflush(nullptr);
+        std::_Exit(0);
       }
+      int made = 0;
+      ::waitpid(maker, &made, 0);
+      if (!WIFEXITED(made) || WEXITSTATUS(made) != 0) {
+        ++findings;
+        std::cout << fs::path(file).filename().string() << " #" << index << ": the case could not be made (output kept in "
+                  << dir.string() << ")\n" << std::flush;
+        ++cases;
+        continue;
+      }
+      const pid_t pid = ::fork();
+      if (pid == 0) PlayChild(o, dir);
       running.push_back({pid, "", dir});
       ++cases;
     }

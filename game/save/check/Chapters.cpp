@@ -48,6 +48,15 @@ void EnsureList(Mends& m, const std::string& path, NetList<T>& l) {
   l = NetList<T>::New();
 }
 
+// The entries past what the table has (none bounds a table without rows) are
+// dropped, in one line however many they are.
+template <class T>
+void TrimList(Mends& m, const std::string& path, NetList<T>& l, int most, const char* what) {
+  if (most <= 0 || l.Count() <= most) return;
+  m.Add(path, std::to_string(l.Count() - most) + " " + what + " past the " + std::to_string(most) + " of the chapter, dropped");
+  while (l.Count() > most) l.RemoveAt(l.Count() - 1);
+}
+
 void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   const int id = p + 1;
   if (room.id != id) {
@@ -83,12 +92,7 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
 
 void CheckRooms(const std::string& at, ChapterData& c, Mends& m) {
   EnsureList(m, at + ".shopRoomSaveList", c.shopRoomSaveList);
-  const int rooms = StoreBasicInfo_DataGetter::GetArrayLenth();
-  while (rooms > 0 && c.shopRoomSaveList.Count() > rooms) {
-    m.Add(at + ".shopRoomSaveList[" + std::to_string(c.shopRoomSaveList.Count() - 1) + "]",
-          "a room past the " + std::to_string(rooms) + " of the chapter, dropped");
-    c.shopRoomSaveList.RemoveAt(c.shopRoomSaveList.Count() - 1);
-  }
+  TrimList(m, at + ".shopRoomSaveList", c.shopRoomSaveList, StoreBasicInfo_DataGetter::GetArrayLenth(), "rooms");
   for (int p = 0; p < c.shopRoomSaveList.Count(); ++p) {
     const std::string room = at + ".shopRoomSaveList[" + std::to_string(p) + "]";
     Box<ShopRoomSave>& box = c.shopRoomSaveList[static_cast<size_t>(p)];
@@ -104,11 +108,7 @@ void CheckRooms(const std::string& at, ChapterData& c, Mends& m) {
 void CheckCrews(const std::string& at, ChapterData& c, Mends& m) {
   EnsureList(m, at + ".warehouseSaveList", c.warehouseSaveList);
   const int crews = HandymanAtt_DataGetter::GetArrayLenth();
-  while (crews > 0 && c.warehouseSaveList.Count() > crews) {
-    m.Add(at + ".warehouseSaveList[" + std::to_string(c.warehouseSaveList.Count() - 1) + "]",
-          "a crew past the " + std::to_string(crews) + " of the chapter, dropped");
-    c.warehouseSaveList.RemoveAt(c.warehouseSaveList.Count() - 1);
-  }
+  TrimList(m, at + ".warehouseSaveList", c.warehouseSaveList, crews, "crews");
   for (int p = 0; p < c.warehouseSaveList.Count(); ++p) {
     const std::string crew = at + ".warehouseSaveList[" + std::to_string(p) + "]";
     Box<WarehouseSave>& box = c.warehouseSaveList[static_cast<size_t>(p)];

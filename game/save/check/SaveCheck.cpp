@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/save/check/Arena.h"
 #include "game/save/check/Chapters.h"
 #include "game/save/check/Heroes.h"
 #include "game/save/check/Mends.h"
@@ -57,6 +58,7 @@ Report Run(PlayerData& data) {
   }
   data.chapterData.ForEach([&](const int32_t& id, Box<ChapterData>& c) { CheckChapter(id, *c, m); });
   CheckHeroes(data, m);
+  CheckArena(data, m);
   MendNumbersAndNulls(data, m);
   return r;
 }

@@ -15,7 +15,10 @@ std::string Num(int64_t n) { return std::to_string(n); }
 
 class StreamReader {
  public:
-  explicit StreamReader(std::span<const uint8_t> bytes) : in_(bytes), slotBudget_(2 * bytes.size() + 4096) {
+  explicit StreamReader(std::span<const uint8_t> bytes)
+      : in_(bytes),
+        slotBudget_(std::min<uint64_t>(2 * bytes.size() + 4096, DecodeLimits().slots)),
+        recordsLeft_(DecodeLimits().records) {
     // Room for the ids of a usual save up front instead of growing the table
     // a dozen times; capped, so a large file reserves no more than a save needs.
     doc_.records.reserve(std::min<size_t>(bytes.size() / 16, size_t{1} << 15));
@@ -61,7 +64,7 @@ class StreamReader {
   }
 
   void Spend(uint64_t slots) {
-    if (slots > slotBudget_) throw DecodeError("more members and elements than a stream of this size can hold");
+    if (slots > slotBudget_) throw DecodeError(TooManySlots());
     slotBudget_ -= slots;
   }
 
@@ -272,7 +275,7 @@ class StreamReader {
       int32_t len = in_.Count("array length", 0);
       a->lengths.push_back(len);
       total *= static_cast<uint64_t>(len);
-      if (total > slotBudget_) throw DecodeError("more members and elements than a stream of this size can hold");
+      if (total > slotBudget_) throw DecodeError(TooManySlots());
     }
     bool offsets = a->shape == BinaryArrayType::SingleOffset || a->shape == BinaryArrayType::JaggedOffset ||
                    a->shape == BinaryArrayType::RectangularOffset;
@@ -300,8 +303,17 @@ class StreamReader {
     if (count > 0) stack_.push_back(Frame{nullptr, raw, 0, count});
   }
 
+  std::string TooManySlots() const {
+    return DecodeLimits().slots < 2 * in_.size() + 4096
+               ? "more than " + Num(static_cast<int64_t>(DecodeLimits().slots)) + " members and elements, more than a stream may hold"
+               : "more members and elements than a stream of this size can hold";
+  }
+
   void Register(int32_t id, const Value& v) {
     if (id == 0) throw DecodeError("record with the invalid object id 0");
+    if (recordsLeft_ == 0)
+      throw DecodeError("more than " + Num(static_cast<int64_t>(DecodeLimits().records)) + " objects, more than a stream may hold");
+    --recordsLeft_;
     if (!doc_.records.emplace(id, v).second) throw DecodeError("object id " + Num(id) + " appears twice");
   }
 
@@ -327,6 +339,7 @@ class StreamReader {
 
   ByteReader in_;
   uint64_t slotBudget_;
+  uint64_t recordsLeft_;
   Document doc_;
   std::vector<Frame> stack_;
   std::unordered_map<int32_t, std::string> libraries_;
@@ -336,6 +349,11 @@ class StreamReader {
 };
 
 }  // namespace
+
+Limits& DecodeLimits() {
+  static Limits limits;
+  return limits;
+}
 
 Document::~Document() {
   // Every class instance and array of a read stream has an id and so stands

@@ -37,6 +37,17 @@ struct DecodeResult {
   std::string error;  // why the stream was refused, when it was
 };
 
+// What one stream may hold, whatever its size. Each record costs the reader
+// hundreds of bytes and each slot tens, so a file of tiny records, or a few
+// records with long null runs and padding, would take gigabytes; the late
+// game's save holds about 5,000 records and 25,000 slots. A setting, so tests
+// can lower it.
+struct Limits {
+  uint64_t records = 100'000;
+  uint64_t slots = 1'000'000;
+};
+Limits& DecodeLimits();
+
 DecodeResult Decode(std::span<const uint8_t> bytes);
 inline DecodeResult Decode(std::string_view bytes) {
   return Decode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
