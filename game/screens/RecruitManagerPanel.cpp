@@ -5,6 +5,7 @@
 #include "engine/templates/Template.h"
 #include "engine/time/Time.h"
 #include "engine/util/Log.h"
+#include "game/core/effects/SpineHelp_SkeletonGraphic.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
@@ -104,6 +105,12 @@ void RecruitManagerPanel::Fields(RecruitManagerPanel& p, engine::FieldIO& io) {
   io("onekey_Nimg", p.onekey_Nimg);
   io("tenkey_Nimg", p.tenkey_Nimg);
   io("cardItem", p.cardItem);
+  io("CardBg_nimg", p.CardBg_nimg);
+  io("clickBox_Nimg", p.clickBox_Nimg);
+  io("grade_Nimg", p.grade_Nimg);
+  io("box_spine", p.box_spine);
+  io("roleSpine", p.roleSpine);
+  io("openBox_Eff", p.openBox_Eff);
 }
 
 const StoreManagerRecruitment_PropertyBase* RecruitManagerPanel::BoxRow() const {
@@ -140,6 +147,34 @@ void RecruitManagerPanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
   backKeyOnClose_ = false;
   GlobalFunction::SetReturnKetEvent(skip_btn.get(), returnEventIndex);
   PrepareOpenBox();
+  isStartCoroutine = false;
+}
+
+void RecruitManagerPanel::PlayChest(const char* animation, bool loop) {
+  if (box_spine && box_spine->valid()) box_spine->AnimationState().SetAnimation(0, animation, loop);
+}
+
+void RecruitManagerPanel::StartCloseHint() {
+  if (isStartCoroutine) return;
+  isStartCoroutine = true;
+  StartCoroutine(CloseHintRoutine());
+}
+
+engine::Routine RecruitManagerPanel::CloseHintRoutine() {
+  // Fades the close text out and back while it shows, 0.6 s each way.
+  auto fade = [this](float from, float to) -> engine::Routine {
+    for (float t = 0; t < 0.6f && Close_text; t += engine::Time::deltaTime()) {
+      Close_text->color.a = from + (to - from) * (t / 0.6f);
+      co_await engine::NextFrame{};
+    }
+    if (Close_text) Close_text->color.a = to;
+  };
+  while (Close_text && Close_text->enabled()) {
+    co_await fade(1, 0);
+    co_await engine::WaitForSeconds{0.6f};
+    co_await fade(0, 1);
+    co_await engine::WaitForSeconds{0.6f};
+  }
 }
 
 void RecruitManagerPanel::SetCloseAction(std::function<void()> action) {
@@ -172,6 +207,10 @@ void RecruitManagerPanel::PrepareOpenBox() {
   SetOneAndTenBtn(false);
   SetShown(roleNum_Text, mPanelData->count > 1);
   SetText(roleNum_Text, std::to_string(mPanelData->count));
+  if (roleSpine && roleSpine->skeletonGraphic) roleSpine->skeletonGraphic->AnimationState().ClearTracks();
+  SetShown(box_spine, true);
+  if (box_spine && box_spine->valid()) box_spine->SetSkin(std::to_string(mPanelData->boxIndex));
+  PlayChest("Idle", true);
   if (Close_text) Close_text->setEnabled(false);
 
   WritePending();
@@ -235,15 +274,23 @@ engine::Routine RecruitManagerPanel::OpenRoutine() {
   const auto [id, isNew] = randHeroID[static_cast<size_t>(curOpenIndex)];
   const StoreManager_PropertyBase* row = ManagerRow(id);
   SetShown(openBox_btn, false);
+  SetShown(CardBg2_obj, false);
+  PlayChest(ChestOpenAnimation(mPanelData->maxCount, mPanelData->count), false);
   FunctionMerge::PlayMusicEff(mPanelData->boxIndex == 1   ? MusicEffType::M_openBox1
                               : mPanelData->boxIndex == 2 ? MusicEffType::M_openBox2
                                                           : MusicEffType::M_openBox3);
-  if (row) SetText(roleName_Text, LanguageMgr::GetTranstion(row->HeroName));
+  if (row) {
+    SetText(roleName_Text, LanguageMgr::GetTranstion(row->HeroName));
+    if (CardBg_nimg) CardBg_nimg->SetSprite(row->Rarity - 1);
+    if (clickBox_Nimg) clickBox_Nimg->SetSprite(row->Rarity - 1);
+  }
   waitTime = 3;
   waitOpenNextBox = true;
   if (!isNew) SetShown(clickCard_obj, true);
   co_await engine::WaitForSeconds{0.8f};
 
+  PlayChest("Open_Idle", true);
+  if (!isNew && openBox_Eff) openBox_Eff->Play();
   NetList<int32_t>& pending = PlayerDataMgr::Ins()->GetTempHeroicRoleIdSave();
   SetText(roleNum2_Text, std::to_string(std::max(0, pending.Count() - 1)));
   if (!pending.empty()) {
@@ -259,10 +306,16 @@ engine::Routine RecruitManagerPanel::OpenRoutine() {
     RefreshManagerScreens(id);
     co_await engine::WaitForSeconds{0.8f};
     SetShown(CardBg2_obj, true);
-    SetShown(box_obj, false);
+    SetShown(box_spine, false);
     SetShown(roleBG_obj, true);
     FunctionMerge::PlayMusicEff(MusicEffType::M_new_Role);
     if (row) {
+      if (roleSpine) {
+        roleSpine->LoadSkeletonData(row->SpineName, row->SpineName);
+        roleSpine->PlayAnimation("Idle", true);
+        if (const float scale = ShowcaseScale(id); scale > 0) roleSpine->transform()->setLocalScale({scale, scale, scale});
+      }
+      if (grade_Nimg) grade_Nimg->SetSprite(row->Rarity - 1);
       SetText(name_Text, LanguageMgr::GetTranstion(row->HeroName));
       SetText(dec_text, LanguageMgr::GetTranstion(row->Desc));
     }
@@ -275,6 +328,7 @@ engine::Routine RecruitManagerPanel::OpenRoutine() {
   if (Close_text) Close_text->setEnabled(true);
   if (Close_btn) Close_btn->interactable = true;
   ++curOpenIndex;
+  StartCloseHint();
 }
 
 void RecruitManagerPanel::Update() {
@@ -292,7 +346,8 @@ void RecruitManagerPanel::PrepareNextBox() {
   NetList<int32_t>& pending = PlayerDataMgr::Ins()->GetTempHeroicRoleIdSave();
   SetText(roleNum2_Text, std::to_string(pending.Count()));
   SetShown(skip_btn, true);
-  SetShown(box_obj, true);
+  SetShown(box_spine, true);
+  PlayChest("Idle", true);
   if (pending.empty()) {
     // The batch is over: a single draw closes, a larger one sums up.
     if (mPanelData->count == 1)
@@ -321,12 +376,14 @@ engine::Routine RecruitManagerPanel::CloseReadyRoutine() {
   co_await engine::WaitForSecondsRealtime{1.5f};
   if (Close_btn) Close_btn->interactable = true;
   if (Close_text) Close_text->setEnabled(true);
+  StartCloseHint();
 }
 
 void RecruitManagerPanel::SkipOpenBox() {
   StopReveal();
   if (bg_img) bg_img->setEnabled(false);
   waitOpenNextBox = false;
+  SetShown(box_spine, false);
   SetShown(box_obj, false);
   if (!backKeyOnClose_) {
     GlobalFunction::RemoveReturnKetEvent(skip_btn.get(), returnEventIndex);

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,7 @@
 namespace Korvel {
 
 class ComSprite;
+class SpineHelp_SkeletonGraphic;
 struct StoreManagerRecruitment_PropertyBase;
 
 struct RecruitManagerPanelData : UIDataBase {
@@ -43,7 +46,11 @@ class RecruitManagerPanel : public UIBase {
   engine::Ref<engine::Text> roleNum_Text, roleNum2_Text, roleName_Text, name_Text, dec_text;
   engine::Ref<engine::GameObject> box_obj, oneCard_obj, clickCard_obj, summary_obj, CardBg2_obj, roleBG_obj;
   engine::Ref<engine::Image> bg_img;
-  engine::Ref<ComSprite> onekey_Nimg, tenkey_Nimg;
+  engine::Ref<ComSprite> onekey_Nimg, tenkey_Nimg, CardBg_nimg, clickBox_Nimg, grade_Nimg;
+  engine::Ref<engine::SkeletonGraphic> box_spine;  // the chest, one skin per chest kind
+  engine::Ref<SpineHelp_SkeletonGraphic> roleSpine;  // the new manager's showcase
+  engine::Ref<engine::ParticleSystem> openBox_Eff;
+  bool isStartCoroutine = false;  // the close hint already runs in this opening
   engine::Ref<BoxCardItem> cardItem;
   std::vector<engine::Ref<BoxCardItem>> cardItemList;
 
@@ -60,6 +67,16 @@ class RecruitManagerPanel : public UIBase {
   bool CloseReady() const { return Close_btn && Close_btn->interactable; }
 
   void Update() override;
+  // The chest's opening animation: the long one for a batch's first card.
+  static const char* ChestOpenAnimation(int maxCount, int count) {
+    return maxCount == 1 || maxCount == count ? "Open2" : "Open";
+  }
+  // The showcase scale that fits a manager's figure; 0 keeps the template's.
+  static float ShowcaseScale(int id) {
+    if (id >= 4 && id <= 8) return 0.5f;
+    if (id == 2 || id == 3) return 0.65f;
+    return id == 1 ? 0.75f : 0;
+  }
   // The detail screen showing this manager, the catalogue and the room
   // screen's manager block, when shown, after a manager joined.
   static void RefreshManagerScreens(int id);
@@ -72,6 +89,9 @@ class RecruitManagerPanel : public UIBase {
  private:
   engine::Routine OpenRoutine();
   engine::Routine CloseReadyRoutine();
+  engine::Routine CloseHintRoutine();
+  void StartCloseHint();
+  void PlayChest(const char* animation, bool loop);
   void WritePending();
   void StopReveal();
   void SetCloseAction(std::function<void()> action);

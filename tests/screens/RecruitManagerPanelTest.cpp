@@ -3,12 +3,14 @@
 // texts and payments, and the tutorial's step once the first manager is in.
 #include <gtest/gtest.h>
 
+#include "game/core/effects/SpineHelp_SkeletonGraphic.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/guide/GuideMgr.h"
 #include "game/save/records/TaskDataSave.h"
 #include "game/shop/QuestManage.h"
 #include "game/screens/RecruitManagerPanel.h"
+#include "game/screens/widgets/ComSprite.h"
 #include "game/store/ExternalReviewsPanel.h"
 #include "tests/save/SaveAccessorTest.h"
 #include "tests/screens/Shown.h"
@@ -192,3 +194,41 @@ TEST_F(RecruitManagerPanelTest, ABatchOfTenCreditsAnOpenRecruitQuestWithTen) {
 }
 
 }  // namespace
+
+TEST_F(RecruitManagerPanelTest, TheChestWearsItsKindAndTheShowcaseFitsAndGradesTheNewManager) {
+  PlayerDataMgr::Ins()->AddHeroicRoleSave(1, 1);
+  auto* probe = FunctionMerge::ShowUI<RecruitManagerPanel>(std::make_shared<RecruitManagerPanelData>(1, 1));
+  ASSERT_TRUE(probe && probe->box_spine && probe->box_spine->valid() && probe->grade_Nimg);
+  FunctionMerge::HideUI<RecruitManagerPanel>();
+  for (auto* s : {&probe->grade_Nimg, &probe->CardBg_nimg, &probe->clickBox_Nimg})
+    for (int k = 0; k < 3; ++k)
+      (*s)->icon_Sprite.push_back(
+          std::make_shared<engine::Sprite>("s", nullptr, engine::Rect{0, 0, 8, 8}, engine::Vector2{0.5f, 0.5f}, 100));
+
+  RecruitManagerPanel& p = Open(3, 1);  // rarity 3 only: manager 4, new
+  auto playing = [&p] {
+    auto e = p.box_spine->AnimationState().GetCurrent(0);
+    return e ? e->animationName : std::string();
+  };
+  EXPECT_EQ(p.box_spine->skin(), "3");
+  EXPECT_EQ(playing(), "Open2") << "a batch's first card opens with the long animation";
+  EXPECT_EQ(p.CardBg_nimg->curSpriteIndex, 2);
+  EXPECT_EQ(p.clickBox_Nimg->curSpriteIndex, 2);
+  Seconds(1);
+  EXPECT_EQ(playing(), "Open_Idle");
+  Seconds(1.2f);
+  EXPECT_FALSE(Shown(p.box_spine)) << "the showcase replaces the chest";
+  EXPECT_EQ(p.grade_Nimg->curSpriteIndex, 2);
+  EXPECT_FLOAT_EQ(p.roleSpine->transform()->localScale().x, 0.5f);
+  ASSERT_TRUE(p.CloseReady());
+  EXPECT_TRUE(p.isStartCoroutine);
+  Seconds(0.3f);
+  EXPECT_LT(p.Close_text->color.a, 0.9f) << "the close text fades while it waits for the tap";
+
+  // Every id the showcase knows, and the ones that keep the template's scale.
+  const std::vector<std::pair<int, float>> scales{{1, 0.75f}, {2, 0.65f}, {3, 0.65f}, {4, 0.5f}, {8, 0.5f}, {9, 0}, {0, 0}};
+  for (const auto& [id, scale] : scales) EXPECT_FLOAT_EQ(RecruitManagerPanel::ShowcaseScale(id), scale) << id;
+  EXPECT_STREQ(RecruitManagerPanel::ChestOpenAnimation(10, 10), "Open2");
+  EXPECT_STREQ(RecruitManagerPanel::ChestOpenAnimation(1, 10), "Open2");
+  EXPECT_STREQ(RecruitManagerPanel::ChestOpenAnimation(10, 1), "Open");
+}
