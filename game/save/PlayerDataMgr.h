@@ -201,6 +201,8 @@ class PlayerDataMgr : public Singleton<PlayerDataMgr> {
   // ---- Offline time (PlayerDataMgr_Offline.cpp) ----
   // Stamps the chapter's last-seen time unless the offline or idle screen is showing.
   void SetOfflineTime(int32_t chapterID = -1);
+  // Stamps the chapter's time away as now, whatever screen shows.
+  static void StampOfflineTime(ChapterData& chapter);
   DateTime GetOfflineTime(int32_t chapterID = -1) const;
 };
 

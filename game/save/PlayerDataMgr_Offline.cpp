@@ -16,8 +16,12 @@ void PlayerDataMgr::SetOfflineTime(int32_t chapterID) {
   if (!c) return;
   // While the earnings or the idle screen show, the absence is still running.
   if (FunctionMerge::CheckUIIsShow<OfflineRewardsPanel>() || FunctionMerge::CheckUIIsShow<AFKModePanel>()) return;
-  if (!c->OfflineSave) c->OfflineSave = Box<OfflineRevenueSave>::Make();
-  c->OfflineSave->LastOfflineTime = GameNow();
+  StampOfflineTime(*c);
+}
+
+void PlayerDataMgr::StampOfflineTime(ChapterData& chapter) {
+  if (!chapter.OfflineSave) chapter.OfflineSave = Box<OfflineRevenueSave>::Make();
+  chapter.OfflineSave->LastOfflineTime = GameNow();
 }
 
 DateTime PlayerDataMgr::GetOfflineTime(int32_t chapterID) const {

@@ -23,12 +23,11 @@ void AFKModePanel::OnInit() {
 void AFKModePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
   mPanelData = std::dynamic_pointer_cast<AFKModePanelData>(data);
   // The idle time counts as time away from here on; written at once, not at
-  // the next timed save. Stamped directly: the stamping helper holds off
-  // while this screen shows.
+  // the next timed save. Stamped unguarded: `SetOfflineTime` holds off while
+  // this screen shows.
   PlayerDataMgr* mgr = PlayerDataMgr::Ins();
   if (ChapterData* c = mgr->curPlayerData()) {
-    if (!c->OfflineSave) c->OfflineSave = Box<OfflineRevenueSave>::Make();
-    c->OfflineSave->LastOfflineTime = GameNow();
+    PlayerDataMgr::StampOfflineTime(*c);
     mgr->SaveData();
   }
   transform()->SetAsLastSibling();
