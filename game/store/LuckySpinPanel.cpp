@@ -230,6 +230,7 @@ void LuckySpinPanel::StartSpin(int paid) {
   const int turns = random.IntHalfOpen(7, 10);
   const float jitter = random.FloatClosed(-item_rangle / 3, item_rangle / 3);
   const float end = item_rangle * static_cast<float>(v) + static_cast<float>(turns) * 360.0f + jitter;
+  spinTarget = end;
   Highlight(-1);
   lastSector = -1;
   engine::Ref<LuckySpinPanel> self(this);

@@ -45,6 +45,7 @@ class LuckySpinPanel : public UIBase {
   float item_rangle = 360.0f / kSlots;
   int lastSector = -1;  // the highlighted sector while the wheel turns
   int paidGems = 0;     // what the spin under way cost, given back when it draws nothing
+  float spinTarget = 0;  // the angle the wheel turns to
   engine::Tween spinTween;
 
   engine::Ref<engine::Button> Shadow_btn, Close_btn, RewardEffPanel_Btn;
