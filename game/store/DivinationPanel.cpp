@@ -1,6 +1,5 @@
 #include "game/store/DivinationPanel.h"
 
-#include "engine/anim/Skeleton.h"
 #include "engine/templates/FieldIO.h"
 #include "engine/util/Log.h"
 #include "game/core/facade/FunctionMerge.h"
@@ -100,7 +99,7 @@ void DivinationPanel::OnShow(const std::shared_ptr<UIDataBase>&) {
   if (engine::RectTransform* parent = choseGiftParent.get())
     parent->setAnchoredPosition({-1000, parent->anchoredPosition().y});
   for (const auto& card : OpenAwardList)
-    if (card && card->spine) card->spine->AnimationState().SetAnimation(0, "Idle", true);
+    if (card) card->Play("Idle", true);
   GlobalFunction::SetReturnKetEvent(close_Btn.get(), returnEventIndex);
 }
 

@@ -42,10 +42,11 @@ void GiftItem::OnStart(const AwardMsg& award, int at, bool chosen) {
       });
       listening_ = true;
     }
+    s->Initialize();
     // The start pose at once: the entry from its beginning, applied with no time passed.
     if (auto current = state.GetCurrent(0)) current->trackTime = 0;
     state.Update(0, [] { return true; });
-    state.SetAnimation(0, choose ? "Open_checked" : "Open", false);
+    Play(choose ? "Open_checked" : "Open", false);
   }
   Controls::Show(rotaBg_obj.get(), choose);
 }
@@ -56,9 +57,15 @@ void GiftItem::OpenBox(engine::TrackEntry&, const engine::AnimationEvent& e) {
     if (index == 0)
       if (DivinationPanel* panel = FunctionMerge::GetUI<DivinationPanel>()) panel->OpenBoxEnd();
   } else if (e.functionName == "End") {
-    if (engine::SkeletonGraphic* s = spine.get())
-      s->AnimationState().SetAnimation(0, choose ? "Open_Idle_checked" : "Open_Idle", true);
+    Play(choose ? "Open_Idle_checked" : "Open_Idle", true);
   }
+}
+
+void GiftItem::Play(const std::string& animation, bool loop) {
+  engine::SkeletonGraphic* s = spine.get();
+  if (!s) return;
+  s->Initialize();
+  s->AnimationState().SetAnimation(0, animation, loop);
 }
 
 }  // namespace Korvel

@@ -33,6 +33,9 @@ class GiftItem : public engine::Component {
   void OnStart(const AwardMsg& award, int index, bool choose);
   void OpenBox(engine::TrackEntry& entry, const engine::AnimationEvent& e);
   void ShowShdowImag(bool) {}
+  // Plays an animation on track 0; the graphic takes its data first if it
+  // has not yet (a card made while its group was hidden has not woken).
+  void Play(const std::string& animation, bool loop);
 
   static void Fields(GiftItem& g, engine::FieldIO& io);
 
