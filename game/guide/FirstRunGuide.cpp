@@ -7,6 +7,7 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/guide/GameGuidePanel.h"
+#include "game/guide/GuideScript.h"
 #include "game/guide/GuideMgr.h"
 #include "game/guide/InitGameGuide.h"
 #include "game/platform/AdsEventMgr_Right.h"
@@ -33,48 +34,18 @@
 
 namespace Korvel {
 
+using namespace GuideScript;
+
 namespace {
 
 constexpr float kGuideZoom = 30;  // the queue and clerk glides of step 3
 const engine::Vector3 kStatueView{-54.1f, 65, 215.9f};
 
-Area_Store* FirstRoom() { return Area_Store_Mgr::HasInstance() ? Area_Store_Mgr::Ins()->RoomAt(0) : nullptr; }
-
-WaitOpen* FirstRoomSign() {
-  Area_Store* room = FirstRoom();
-  return room ? room->waitOpen.get() : nullptr;
-}
-
-SceneEffertAnchor* Anchors() { return EffectSystemMgr::HasInstance() ? EffectSystemMgr::Ins()->ModelEffPos() : nullptr; }
-
-engine::Transform* NodeOf(engine::GameObject* obj) { return obj ? obj->transform() : nullptr; }
-engine::Transform* NodeOf(engine::Component* c) { return c ? c->transform() : nullptr; }
+Area_Store* FirstRoom() { return RoomAt(0); }
+WaitOpen* FirstRoomSign() { return RoomSign(0); }
 
 engine::Transform* StatueEffect() {
   return Area_Store_LvMgr::HasInstance() ? NodeOf(Area_Store_LvMgr::Ins()->zhonglou_Eff.get()) : nullptr;
-}
-
-// Presses a control as the player's tap would: its click handlers run when it
-// takes taps.
-void Press(engine::Button* button) {
-  if (button && button->IsInteractable()) button->onClick.Invoke();
-}
-void Press(engine::GameObject* control) { Press(control ? control->GetComponent<engine::Button>() : nullptr); }
-
-void Tip(GameGuidePanel* panel, int index) {
-  if (panel) panel->SetTipsText(LanguageMgr::GetTranstion(58, index));
-}
-
-// A camera glide whose target is missing would leave the guide waiting for
-// an arrival that never comes: it goes on at once, logged.
-void GlideOrGoOn(engine::Transform* target, const char* what, const std::function<void(engine::Transform*)>& glide,
-                 const std::function<void()>& then) {
-  if (target && CameraExcursion::Ins()->mobileTouchCamera) {
-    glide(target);
-    return;
-  }
-  engine::Log::Errorf("引导镜头目标不存在: {}", what);
-  if (then) then();
 }
 
 }  // namespace
@@ -88,36 +59,6 @@ std::map<GuideStep, InitGameGuide::StepRoutine> InitGameGuide::FirstRunRoutines(
       {GuideStep::GuideTask, [](InitGameGuide& g) { g.GuideTask(); }},
   };
 }
-
-namespace {
-
-// The overlay reset every entry starts with; the overlay, or none.
-GameGuidePanel* ResetOverlay(InitGameGuide& guide) {
-  GameGuidePanel* panel = guide.GuidePanel();
-  if (!panel) return nullptr;
-  panel->RemoveAllBgBtnClickEvent();
-  panel->HideThisPanelAllUI();
-  panel->SetBgActive(true);
-  return panel;
-}
-
-// The continuation that enters the routine again.
-std::function<void()> Again(InitGameGuide& guide, void (InitGameGuide::*routine)()) {
-  engine::Ref<InitGameGuide> self = &guide;
-  return [self, routine] {
-    if (InitGameGuide* g = self.get()) (g->*routine)();
-  };
-}
-
-// A sub-step of one dialogue line: the next entry is the next sub-step.
-void OneLine(InitGameGuide& guide, std::function<void()> next) {
-  guide.guideProcess->OnInit();
-  guide.guideProcess->AddDialogBoxGuide(1);
-  ++guide.GuideCount;
-  guide.SetDialogBoxText(guide.guideProcess.get(), std::move(next));
-}
-
-}  // namespace
 
 // ---- Step 1: the opening ----
 
@@ -197,10 +138,7 @@ void InitGameGuide::BuildFristRoom() {
                      },
                      0.5f, true);
       p.AddHandGuide(
-          [] {
-            SceneEffertAnchor* anchors = Anchors();
-            return anchors && !anchors->LookShopRoomPos.empty() ? anchors->LookShopRoomPos[0].get() : nullptr;
-          },
+          [] { return RoomView(0); },
           [this, tip] {
             SendClick("1_2_2");
             FunctionMerge::ShowUI<StoreRoomPanel>(std::make_shared<StoreRoomPanelData>(0, true));

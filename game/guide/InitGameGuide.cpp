@@ -61,7 +61,11 @@ struct InitGameGuide::HandRun {
 };
 
 std::map<GuideStep, InitGameGuide::StepRoutine>& InitGameGuide::Routines() {
-  static std::map<GuideStep, StepRoutine> routines = FirstRunRoutines();
+  static std::map<GuideStep, StepRoutine> routines = [] {
+    std::map<GuideStep, StepRoutine> all = FirstRunRoutines();
+    all.merge(TriggeredRoutines());
+    return all;
+  }();
   return routines;
 }
 

@@ -35,8 +35,10 @@ class InitGameGuide : public Singleton<InitGameGuide> {
   // The routine of each step that has a script; a step without one starts
   // nothing (the start check and the first-run start pass it over).
   static std::map<GuideStep, StepRoutine>& Routines();
-  // The scripts the game ships: the first-run steps 1 to 5.
+  // The scripts the game ships: the first-run steps 1 to 5 and the
+  // triggered steps 100 to 106.
   static std::map<GuideStep, StepRoutine> FirstRunRoutines();
+  static std::map<GuideStep, StepRoutine> TriggeredRoutines();
   static bool HasRoutine(GuideStep step);
   // The `GameGuide` row (1-based) of a step with a script row, else 0.
   static int32_t GuideRow(GuideStep step);
@@ -47,6 +49,8 @@ class InitGameGuide : public Singleton<InitGameGuide> {
   int32_t GuideCount = 0;       // the sub-step the next entry performs
   int32_t curGuide = 0;         // the running step's row
   std::unique_ptr<GuideProcess> guideProcess;
+  int32_t shoproomIndex = 0;   // the room step 105 points at
+  int32_t warehouseIndex = 0;  // and its craftsman house
 
   bool delay = false;
   Action delayAction;
@@ -95,6 +99,15 @@ class InitGameGuide : public Singleton<InitGameGuide> {
   // Step 3's three customers, 0.5 s apart; 3 s after the last it enters
   // UpStatuary again.
   engine::Routine CreateAi();
+
+  // ---- The triggered steps, each the first time its feature is usable ----
+  void BuildSecondRoom();   // 100: the second room's build sign
+  void UnlockRole();        // 101: the first hero from the bronze chest
+  void UpShopManager();     // 102: the first hero's level, through the first room
+  void UnlockTechnical();   // 103: the windmill's points and the tech tree
+  void UnlockArena();       // 104: the first arena fight
+  void UpCraftsmanHouse();  // 105: a craftsman house for the room shortest of wood
+  void BattleBoss();        // 106: the boss challenge of the room fought
 
  private:
   struct DialogRun;

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "game/save/graph/PlayerDataStream.h"
@@ -73,7 +74,12 @@ TEST(FirstRunHeadlessTest, TheShippedScriptPlaysTheGuideFromAnEmptyFolderAndTheN
   const std::vector<std::string> ids = GuideIds(first.output);
   ASSERT_FALSE(ids.empty());
   EXPECT_EQ(ids.front(), "guide_1_1");
-  EXPECT_EQ(ids.back(), "guide_1_5_6");
+  // The first run ends with 1_5_6; what follows in the run are triggered
+  // steps the script follows too (the first boss comes within the minutes).
+  const auto end = std::find(ids.begin(), ids.end(), "guide_1_5_6");
+  ASSERT_NE(end, ids.end());
+  const std::set<std::string> triggered = {"guide_1_6", "guide_1_7", "guide_1_8", "guide_1_10", "guide_1_12"};
+  for (auto it = end + 1; it != ids.end(); ++it) EXPECT_TRUE(triggered.count(*it)) << *it << " after the first run";
   const auto at = [&](const std::string& id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
   EXPECT_EQ(at("guide_1_5_5"), at("guide_1_5_3") + 1) << "nothing between 1_5_3 and 1_5_5";
 
