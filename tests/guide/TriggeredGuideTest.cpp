@@ -25,6 +25,10 @@
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/CraftsmanHousePanel.h"
+#include "game/screens/StoreRoomPanel.h"
+#include "game/screens/RecruitManagerPanel.h"
+#include "game/screens/ManagerDataPanel.h"
+#include "game/store/StorePanel.h"
 #include "game/shop/camera/CameraExcursion.h"
 #include "game/shop/rooms/Area_Store.h"
 #include "game/shop/rooms/Area_Store_Mgr.h"
@@ -154,6 +158,77 @@ TEST_F(TriggeredGuideTest, Step100LeadsToTheSecondRoomsBuildButtonAndBuildsIt) {
   EXPECT_EQ(Overlay(), nullptr) << "nothing else queued: the overlay closes";
   EXPECT_TRUE(TouchOn()) << "the town camera's touch is back";
   EXPECT_TRUE(GuideMgr::triggerGuideQue().empty());
+}
+
+// Step 101 with hero 1 owned says nothing: its id and flag, and the step
+// queued behind it starts in the same moment. Both were asked for while a
+// screen was open, and start within about a second of its closing.
+TEST_F(TriggeredGuideTest, Step101WithHeroOneOwnedEndsAtOnceAndTheNextQueuedStepStarts) {
+  PlayerDataMgr& mgr = Game(1, 2, {GuideStep::unlockShopManager, GuideStep::BattleBoss});
+  mgr.AddHeroicRoleSave(1, 0);
+  Boot();
+  FunctionMerge::ShowUI<StoreRoomPanel>(std::make_shared<StoreRoomPanelData>(0, true));
+  GuideMgr::CheckTriggerGuide(GuideStep::unlockShopManager);
+  GuideMgr::CheckTriggerGuide(GuideStep::BattleBoss);
+  Frames(90);
+  EXPECT_FALSE(Running()) << "nothing starts over an open screen";
+  EXPECT_TRUE(ids_.empty());
+  FunctionMerge::HideUI<StoreRoomPanel>();
+  ASSERT_TRUE(runtime().RunUntil([this] { return !ids_.empty(); }, kFrame, 75)) << "within about a second";
+  EXPECT_EQ(ids_, (std::vector<std::string>{"guide_1_8", "guide_1_7"}));
+  EXPECT_TRUE(Done(GuideStep::unlockShopManager));
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(GuideMgr::curTriggerGuide, GuideStep::BattleBoss) << "the next queued step begun";
+  ASSERT_EQ(GuideMgr::triggerGuideQue().size(), 1u) << "101's entry is gone";
+  Frames(60);
+  EXPECT_EQ(Overlay()->descText, LanguageMgr::GetTranstion(112, 23)) << "step 106's line, none of 101's";
+}
+
+// Step 101 from the home screen's gem shop to the bronze chest's draw; the
+// recruitment screen, closed with hero 1 at level 1, asks for step 102,
+// which leads through the first room's screen to the hero's level-up.
+TEST_F(TriggeredGuideTest, Steps101And102RecruitTheFirstHeroAndRaiseItsLevel) {
+  PlayerDataMgr& game = Game(3, 4, {GuideStep::unlockShopManager, GuideStep::UpShopManager});
+  game.data->heroExpGold = 1000000;
+  Boot();
+  GuideMgr::CheckTriggerGuide(GuideStep::unlockShopManager);
+  ASSERT_TRUE(Running());
+  Play(30);
+  EXPECT_EQ(ids_, std::vector<std::string>{"guide_1_8"});
+  EXPECT_EQ(lines_, std::vector<std::string>{LanguageMgr::GetTranstion(112, 13)});
+  EXPECT_EQ(hands_, 2) << "the gem shop, then the bronze chest";
+  EXPECT_TRUE(FunctionMerge::CheckUIIsShow<StorePanel>());
+  RecruitManagerPanel* recruit = FunctionMerge::GetShowingUI<RecruitManagerPanel>();
+  ASSERT_NE(recruit, nullptr) << "the chest opens the recruitment screen";
+  EXPECT_EQ(recruit->mPanelData->boxIndex, 1);
+  EXPECT_EQ(recruit->mPanelData->count, 1);
+  EXPECT_EQ(Overlay(), nullptr);
+
+  // The player collects the hero and closes the screen.
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  ASSERT_TRUE(runtime().RunUntil([&] { return recruit->CloseReady(); }, kFrame, 600));
+  ASSERT_NE(mgr.GetHeroicRoleSave(1), nullptr);
+  ASSERT_EQ(mgr.GetHeroicRoleSave(1)->Level, 1);
+  ASSERT_TRUE(engine::EventSystem::Click(recruit->Close_btn->gameObject()));
+  ASSERT_TRUE(runtime().RunUntil([this] { return Running(); }, kFrame, 150)) << "step 102 follows the closing";
+  EXPECT_EQ(GuideMgr::curTriggerGuide, GuideStep::UpShopManager);
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<StorePanel>()) << "the recruitment screen closed the store first";
+  lines_.clear();
+  hands_ = 0;
+  std::vector<std::string> tips;
+  Play(40, [&](int) {
+    GameGuidePanel* o = Overlay();
+    tips.push_back(Active(o->HeadTips_obj) ? o->HeadTips_Text->text : "");
+  });
+  EXPECT_TRUE(Done(GuideStep::UpShopManager));
+  EXPECT_EQ(ids_, std::vector<std::string>{"guide_1_8"}) << "step 102 sends no id";
+  EXPECT_EQ(lines_, (std::vector<std::string>{LanguageMgr::GetTranstion(112, 14), LanguageMgr::GetTranstion(112, 15)}));
+  EXPECT_EQ(hands_, 4) << "the room, its manager icon, the level-up and the close button";
+  EXPECT_EQ(tips, (std::vector<std::string>{"", LanguageMgr::GetTranstion(58, 23), LanguageMgr::GetTranstion(58, 24),
+                                            LanguageMgr::GetTranstion(58, 24)}));
+  EXPECT_EQ(mgr.GetHeroicRoleSave(1)->Level, 2) << "the level-up was paid";
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<ManagerDataPanel>()) << "its close button was tapped";
+  EXPECT_FALSE(Running());
 }
 
 }  // namespace
