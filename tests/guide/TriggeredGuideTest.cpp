@@ -29,6 +29,10 @@
 #include "game/screens/RecruitManagerPanel.h"
 #include "game/screens/ManagerDataPanel.h"
 #include "game/store/StorePanel.h"
+#include "game/screens/TechnologySkillPanel.h"
+#include "game/tables/sheets/TechBuilding.h"
+#include "game/save/SaveMgr.h"
+#include "game/core/serialize/FileWriteQueue.h"
 #include "game/shop/camera/CameraExcursion.h"
 #include "game/shop/rooms/Area_Store.h"
 #include "game/shop/rooms/Area_Store_Mgr.h"
@@ -73,6 +77,10 @@ class TriggeredGuideTest : public korvel::test::TownTest {
   void Boot() {
     ASSERT_TRUE(BinarySerializ::SerializeObj((engine::Paths::persistentDataPath() / "PlayerData.data").string(),
                                              *PlayerDataMgr::Ins()->data));
+    BootFromFolder();
+  }
+  // Boots into the chapter of the data folder's save.
+  void BootFromFolder() {
     // The game's own assets and settings, as the phone boots.
     engine::Runtime::Reset();
     engine::Paths::SetStreamingAssetsPath(KORVEL_ASSETS_DIR);
@@ -229,6 +237,152 @@ TEST_F(TriggeredGuideTest, Steps101And102RecruitTheFirstHeroAndRaiseItsLevel) {
   EXPECT_EQ(mgr.GetHeroicRoleSave(1)->Level, 2) << "the level-up was paid";
   EXPECT_FALSE(FunctionMerge::CheckUIIsShow<ManagerDataPanel>()) << "its close button was tapped";
   EXPECT_FALSE(Running());
+}
+
+// Step 103: the windmill's production gathered at once and collected by
+// the hand, then the tech tree's button and its first item.
+TEST_F(TriggeredGuideTest, Step103CollectsTheWindmillsPointsAndOpensTheTechTree) {
+  PlayerDataMgr& game = Game(4, 5, {GuideStep::unlockTechnical});
+  game.GetTechSkillSave()->techPointlv = 1;
+  game.GetTechSkillSave()->cur_gatherTechPoint = 0;
+  Boot();
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  const int before = mgr.data->techSkillPoint;
+  GuideMgr::CheckTriggerGuide(GuideStep::unlockTechnical);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(mgr.GetTechSkillSave()->cur_gatherTechPoint, TechBuilding_DataGetter::GetDataByIndex(0).Efficiency)
+      << "one production gathered as the step begins";
+  int collected = -1;
+  Play(30, [&](int hand) {
+    if (hand == 2) collected = mgr.data->techSkillPoint - before;
+  });
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(ids_, std::vector<std::string>{"guide_1_7"});
+  EXPECT_EQ(lines_, (std::vector<std::string>{LanguageMgr::GetTranstion(112, 16), LanguageMgr::GetTranstion(112, 17)}));
+  EXPECT_EQ(hands_, 3) << "the collect tip, the tech tree button, the first tech item";
+  EXPECT_EQ(collected, TechBuilding_DataGetter::GetDataByIndex(0).Efficiency) << "the tip's tap collected the pile";
+  EXPECT_TRUE(FunctionMerge::CheckUIIsShow<TechnologySkillPanel>());
+  EXPECT_TRUE(TouchOn());
+}
+
+// Step 105 with a craftsman house already raised and staffed: its id and
+// flag only.
+TEST_F(TriggeredGuideTest, Step105WithARaisedAndStaffedHouseEndsAtOnce) {
+  PlayerDataMgr& game = Game(2, 3, {GuideStep::upCraftsmanHouse});
+  WarehouseSave* house = game.GetWarehousSave(1, 1);
+  ASSERT_NE(house, nullptr);
+  house->level = 1;
+  house->Num = 2;
+  Boot();
+  GuideMgr::CheckTriggerGuide(GuideStep::upCraftsmanHouse);
+  Frames(30);
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Done(GuideStep::upCraftsmanHouse));
+  EXPECT_EQ(ids_, std::vector<std::string>{"guide_1_10"});
+  EXPECT_EQ(Overlay(), nullptr) << "nothing said";
+}
+
+// Step 105 points at the craftsman house of the built room with the least
+// wood (the first such room record), through its screen's hire button.
+struct WoodCase {
+  std::vector<int> wood;   // per room record, rooms 1 to n
+  std::vector<int> unbuilt;  // record positions with room level 0
+  int room, house;
+  friend void PrintTo(const WoodCase& c, std::ostream* os) {
+    *os << "wood";
+    for (int w : c.wood) *os << " " << w;
+    *os << " -> room " << c.room << ", house " << c.house;
+  }
+};
+
+class Step105Test : public TriggeredGuideTest, public ::testing::WithParamInterface<WoodCase> {};
+
+TEST_P(Step105Test, PointsAtTheHouseOfTheRoomWithTheLeastWood) {
+  const WoodCase& c = GetParam();
+  PlayerDataMgr& game = Game(static_cast<int>(c.wood.size()), 9, {GuideStep::upCraftsmanHouse});
+  game.SetGold(BigInt("1000000000000") - game.GetGold(), false, -1);
+  game.SetBuildingValue(100000);
+  for (auto& room : *game.GetAllShopRoomData(-1)) room->forgeLv = 0;  // no forger takes wood meanwhile
+  Boot();
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  const int hired = mgr.GetWarehousSave(c.house, 1)->Num;
+  // The stocks as the step is asked for (the chapter's start moves them).
+  auto& rooms = *mgr.GetAllShopRoomData(-1);
+  for (size_t i = 0; i < c.wood.size(); ++i) rooms[i]->volume_wood = c.wood[i];
+  for (int i : c.unbuilt) rooms[static_cast<size_t>(i)]->roomLevel = 0;
+  GuideMgr::CheckTriggerGuide(GuideStep::upCraftsmanHouse);
+  ASSERT_TRUE(Running());
+  std::vector<std::string> tips;
+  int screenHouse = -1;
+  Play(40, [&](int hand) {
+    GameGuidePanel* o = Overlay();
+    tips.push_back(Active(o->HeadTips_obj) ? o->HeadTips_Text->text : "");
+    if (hand == 2)
+      if (auto* screen = FunctionMerge::GetShowingUI<CraftsmanHousePanel>()) screenHouse = screen->roomIndex();
+  });
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(InitGameGuide::Ins()->shoproomIndex, c.room);
+  EXPECT_EQ(InitGameGuide::Ins()->warehouseIndex, c.house);
+  EXPECT_EQ(screenHouse, c.house) << "the craftsman screen of that house";
+  EXPECT_EQ(ids_, std::vector<std::string>{"guide_1_10"});
+  EXPECT_EQ(lines_, (std::vector<std::string>{LanguageMgr::GetTranstion(112, 20), LanguageMgr::GetTranstion(112, 21),
+                                              LanguageMgr::GetTranstion(112, 22)}));
+  EXPECT_EQ(tips, (std::vector<std::string>{LanguageMgr::GetTranstion(58, 11), LanguageMgr::GetTranstion(58, 13),
+                                            LanguageMgr::GetTranstion(58, 14)}));
+  EXPECT_EQ(mgr.GetWarehousSave(c.house, 1)->Num, hired + 1) << "the hire button's tap was paid";
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<CraftsmanHousePanel>()) << "the last hand closed it";
+  EXPECT_FALSE(Active(Overlay() ? Overlay()->HeadTips_obj : engine::Ref<engine::GameObject>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, Step105Test,
+    ::testing::Values(WoodCase{{40, 12, 30}, {}, 1, 1},              // the least
+                      WoodCase{{40, 12, 30, 12}, {}, 1, 1},          // a tie: the lower position
+                      WoodCase{{40, 40, 5}, {}, 2, 0},               // position 2 is supplied by house 0
+                      WoodCase{{30, 30, 30, 30, 8, 20}, {}, 4, 2},   // position 4: house 2
+                      WoodCase{{30, 30, 30, 30, 30, 8}, {}, 5, 3},   // position 5: house 3
+                      WoodCase{{12, 40, 12}, {0}, 0, 0}));           // an unbuilt record holding the least counts
+
+// Step 106: the camera at the boss of the point fought, and the hand's tap
+// on the bar's challenge button starts the challenge.
+TEST_F(TriggeredGuideTest, Step106ChallengesTheBossThroughTheBarsButton) {
+  PlayerDataMgr& game = Game(1, 2, {GuideStep::BattleBoss});
+  game.GetGameSceneLevelSave()->progress = 1000;
+  Boot();
+  GuideMgr::CheckTriggerGuide(GuideStep::BattleBoss);
+  ASSERT_TRUE(Running());
+  bool begunBeforeTap = true;
+  Play(30, [&](int) { begunBeforeTap = BattleSystem::Ins()->beginAtkBoss; });
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(ids_, std::vector<std::string>{"guide_1_7"});
+  EXPECT_EQ(lines_, std::vector<std::string>{LanguageMgr::GetTranstion(112, 23)});
+  EXPECT_EQ(hands_, 1);
+  EXPECT_FALSE(begunBeforeTap);
+  EXPECT_TRUE(BattleSystem::Ins()->beginAtkBoss) << "the hand's tap started the challenge";
+  EXPECT_EQ(Overlay(), nullptr);
+  EXPECT_TRUE(TouchOn());
+}
+
+// A step left halfway by a restart does not come back: its flag was saved as
+// it began, so the next run's request for it is ignored.
+TEST_F(TriggeredGuideTest, AStepInterruptedByARestartDoesNotComeBack) {
+  Game(1, 2, {GuideStep::BattleBoss});
+  Boot();
+  GuideMgr::CheckTriggerGuide(GuideStep::BattleBoss);
+  ASSERT_TRUE(Running());
+  Frames(30);  // its line typing, nothing tapped
+  SaveMgr::SaveOnLeave();
+  FileWriteQueue::Flush();
+  GuideMgr::triggerGuideQue().clear();  // the process ends
+  GuideMgr::isBeginTrgGuide = false;
+  ids_.clear();
+  BootFromFolder();
+  EXPECT_TRUE(Done(GuideStep::BattleBoss));
+  GuideMgr::CheckTriggerGuide(GuideStep::BattleBoss);
+  Frames(90);
+  EXPECT_TRUE(GuideMgr::triggerGuideQue().empty());
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(ids_.empty());
 }
 
 }  // namespace
