@@ -35,11 +35,13 @@ struct Minute {
 
 class HeadlessTownTest : public korvel::test::TownTest {
  protected:
-  // A game past the first-run tutorial (which hires the first room's forger
-  // and clerk) owning rooms 1 to n at a scene level, each room's shelves full
-  // of level-1 goods.
+  // A game past the tutorial (the first run hires the first room's forger
+  // and clerk; the triggered steps are done too, these runs being about the
+  // town) owning rooms 1 to n at a scene level, each room's shelves full of
+  // level-1 goods.
   PlayerDataMgr& TutorialDone(int rooms, int sceneLevel, int chapter = 1) {
     PlayerDataMgr& mgr = NewGame(rooms, sceneLevel, chapter);
+    for (int step = 100; step <= 106; ++step) mgr.GetGuideRateDic().Set(step, true);
     ShopRoomSave& first = *mgr.GetShopRoom_ID(1, -1);
     first.forgeLv = 1;
     first.waiterNum = 1;
