@@ -276,6 +276,10 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<HeroSkillItem>("HeroSkillItem", &HeroSkillItem::Fields);
   engine::ComponentRegistry::Register<HeroicRoleItem>("HeroicRoleItem", [](HeroicRoleItem& i, FieldIO& io) {
     io("click_btn", i.click_btn);
+    io("Bg", i.Bg);
+    io("Bg1_Sprite", i.Bg1_Sprite);
+    io("icon", i.icon);
+    io("job1Img", i.job1Img);
     io("lvText", i.lvText);
     io("unlockObj", i.unlockObj);
     io("lockObj", i.lockObj);
