@@ -29,6 +29,7 @@
 #include "game/screens/StoreRoomPanel_ArtifactWeapon.h"
 #include "game/screens/StoreRoomPanel_UnlockSkill.h"
 #include "game/screens/StoreSkillPanel.h"
+#include "game/screens/UnlockSoldierPanel.h"
 #include "game/screens/UpNumbAnimat_obj.h"
 #include "game/screens/TechSkillPointOutputPanel.h"
 #include "game/screens/TechnologySkillPanel.h"
@@ -293,6 +294,7 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<CraHouseDetailsItem>("CraHouseDetailsItem", &CraHouseDetailsItem::Fields);
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
+  RegisterScreen<UnlockSoldierPanel>(&UnlockSoldierPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
   engine::ComponentRegistry::Register<OtherBtnMgr_VT>(
       "OtherBtnMgr_VT", [](OtherBtnMgr_VT& m, FieldIO& io) { io("buttonArr", m.buttonArr); });
