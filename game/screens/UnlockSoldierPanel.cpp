@@ -62,12 +62,12 @@ void UnlockSoldierPanel::ShowRole() {
     return;
   }
   SetShown(content_obj, true);
+  SetShown(middle_obj, true);  // before its animation plays
   if (text_anim) text_anim->Play("uishow");
   _time = engine::Time::time();
   FunctionMerge::PlayMusicEff(MusicEffType::M_unlockSoilder);
   if (auto* home = FunctionMerge::GetUI<HomeScreenPanel>(); home && home->Card_Btn)
     home->Card_Btn->gameObject()->SetActive(true);
-  SetShown(middle_obj, true);
   if (award_Text) GlobalFunction::Ins()->DoTextFade(award_Text.get());
   checkShowUI = false;
   const std::vector<int32_t>& queue = SceneChapterCol::unlockCardId();
