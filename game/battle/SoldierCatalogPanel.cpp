@@ -71,6 +71,23 @@ const std::vector<int>& SoldierCatalogPanel::MilestoneCounts(SoldierReward_Prope
   return counts;
 }
 
+namespace {
+// The milestone has a count, a reward and a claim flag to set.
+bool Payable(const SoldierReward_PropertyBase& row, const SoldierCardDataMsg* msg, size_t at) {
+  return at < row.SoldierCount.size() && row.SoldierCount[at] != kOutOfReach && at < row.RewardType.size() &&
+         at < row.RewardNum.size() && msg && at < msg->receiveProg.size();
+}
+}  // namespace
+
+bool SoldierCatalogPanel::MilestoneReady(int index) {
+  if (index < 0 || index >= kMilestones || SoldierReward_DataGetter::GetArrayLenth() == 0) return false;
+  SoldierReward_PropertyBase& row = SoldierReward_DataGetter::GetDataByIndex(0);
+  const std::vector<int>& counts = MilestoneCounts(row);
+  const SoldierCardDataMsg* msg = PlayerDataMgr::Ins()->GetCardDataMsg();
+  const auto at = static_cast<size_t>(index);
+  return Payable(row, msg, at) && !msg->receiveProg[at] && OwnedCount() >= counts[at];
+}
+
 engine::Button* SoldierCatalogPanel::MilestoneButton(int index) const {
   ComButton* b = index == kMilestones - 1 ? receive_Nbtn.get() : At(box_Nbtn, index);
   return b ? b->button() : nullptr;
@@ -187,8 +204,7 @@ void SoldierCatalogPanel::SetCollectionProgBox() {
   SetText(collectProgNum_Text, " <color=#089835>" + std::to_string(owned) + "</color>/" + std::to_string(total));
   for (int i = 0; i < kMilestones; ++i) {
     const size_t at = static_cast<size_t>(i);
-    const bool payable = at < row.RewardType.size() && at < row.RewardNum.size() && cardDataMsg &&
-                         at < cardDataMsg->receiveProg.size() && counts[at] != kOutOfReach;
+    const bool payable = Payable(row, cardDataMsg, at);
     ShowMilestone(i, owned, counts[at], payable && cardDataMsg->receiveProg[at], payable);
   }
 }
@@ -202,8 +218,7 @@ void SoldierCatalogPanel::ClickCollectProgBox(int index) {
   const size_t at = static_cast<size_t>(index);
   if (at >= row.RewardType.size() || at >= row.RewardNum.size()) return;  // logged with the milestones
   const int type = row.RewardType[at], amount = row.RewardNum[at];
-  const bool claimable = cardDataMsg && at < cardDataMsg->receiveProg.size() && counts[at] != kOutOfReach;
-  if (claimable && !cardDataMsg->receiveProg[at] && OwnedCount() >= counts[at]) {
+  if (Payable(row, cardDataMsg, at) && !cardDataMsg->receiveProg[at] && OwnedCount() >= counts[at]) {
     PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
     if (type == 1)
       mgr.SetGold(BigInt(amount), true);

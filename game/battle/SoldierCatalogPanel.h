@@ -72,6 +72,8 @@ class SoldierCatalogPanel : public engine::Component {
   // cards when the row holds another number of entries. Fewer than four log
   // and leave the missing milestones out of reach.
   static const std::vector<int>& MilestoneCounts(SoldierReward_PropertyBase& row);
+  // Milestone index can be paid now: it has a count and a reward, is reached and not claimed.
+  static bool MilestoneReady(int index);
 
  private:
   static void BoomEvent(const std::string& eventName) { (void)(eventName == "BOOM"); }

@@ -92,11 +92,8 @@ bool ManagerCatalogPanel::SoldierRewardReady() {
   bool unclaimed = false;
   cards.ForEach([&](const int32_t&, const auto& card) { unclaimed = unclaimed || (card && !card->receiveAward); });
   if (unclaimed) return true;
-  const SoldierCardDataMsg* msg = mgr.GetCardDataMsg();
-  if (!msg || SoldierReward_DataGetter::GetArrayLenth() == 0) return false;
-  const auto& counts = SoldierReward_DataGetter::GetDataByIndex(0).SoldierCount;
-  for (size_t j = 0; j < counts.size() && j < msg->receiveProg.size(); ++j)
-    if (cards.Count() >= counts[j] && !msg->receiveProg[j]) return true;
+  for (int j = 0; j < SoldierCatalogPanel::kMilestones; ++j)
+    if (SoldierCatalogPanel::MilestoneReady(j)) return true;
   return false;
 }
 
