@@ -31,7 +31,7 @@ class BuildingValuePanel : public UIBase {
   int32_t test2 = 0;
   int32_t testCount1 = 5;
   int32_t testCount2 = 3;
-  int32_t testCount3 = 5;
+  int32_t testCount3 = 7;
   static constexpr int64_t kTestGold = 1'000'000'000;
 
   void Test1Tap();
