@@ -34,7 +34,8 @@ void PassAwardItem::Fields(PassAwardItem& item, engine::FieldIO& io) {
 }
 
 void PassAwardItem::OnInit(const Passport_PropertyBase& row) {
-  if (!storeDataSave) storeDataSave = PlayerDataMgr::Ins()->GetStoreDataSave();
+  // The screen's record: the one it read at this opening.
+  if (panel) storeDataSave = panel->storeDataSave;
   GatePass_proper = row;
   if (!wired_) {
     wired_ = true;

@@ -8,22 +8,14 @@
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/graph/PlayerDataStream.h"
-#include "tests/shop/town/TownTest.h"
-#include "tests/support/HeadlessRun.h"
-#include "tests/support/TempDir.h"
+#include "tests/screens/HeadlessScreenTest.h"
 
 using namespace Korvel;
 
 namespace {
 
-class PayTheDifferenceHeadlessTest : public korvel::test::TownTest {
+class PayTheDifferenceHeadlessTest : public korvel::test::HeadlessScreenTest {
  protected:
-  std::string Headless(const std::string& args) {
-    const korvel::test::HeadlessRun run = korvel::test::RunHeadless(args, "KORVEL_LOG_ECHO=1");
-    const std::string& out = run.output;
-    EXPECT_EQ(run.exitCode, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-    return out;
-  }
   static int64_t Field(const std::string& dump, const std::string& re) {
     std::smatch m;
     if (!std::regex_search(dump, m, std::regex(re))) {
@@ -32,12 +24,12 @@ class PayTheDifferenceHeadlessTest : public korvel::test::TownTest {
     }
     return std::stoll(m[1]);
   }
-  korvel::test::TempDir data_;
 };
 
 TEST_F(PayTheDifferenceHeadlessTest, TheGemOfferPaysTheGapAndTheNextTapBuysTheLevel) {
-  // Three rooms without crew (no sales, so the gold stays put), every
-  // tutorial line done, last seen when written: nothing opens at start.
+  // Three rooms (as many as the screen needs in a first chapter), half the
+  // first room's upgrade in gold, every tutorial line done, last seen when
+  // written: nothing opens at start.
   PlayerDataMgr& mgr = NewGame(3, 2);
   for (int step : {100, 101, 102, 103, 104, 105, 106}) mgr.GetGuideRateDic().Set(step, true);
   mgr.data->playerInappReviewData->isReviewed = true;
