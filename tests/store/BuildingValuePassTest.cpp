@@ -65,7 +65,12 @@ TEST_F(BuildingValuePassTest, OneFreeClaimTakesEveryReachedRewardAndPremiumWaits
   EXPECT_TRUE(Shown(p.GatePassAllAwardPanel_obj));
   EXPECT_FALSE(Save().PassReceiveLv[0].Item2);
 
-  EXPECT_TRUE(p.BuyGoods_succed("anything"));
+  // Bought through the gateway from the preview.
+  auto service = std::make_unique<LocalPurchaseService>();
+  service->delaySeconds = 0;
+  StoreIAPSDkMgr::Ins()->UseService(std::move(service));
+  p.buyPass2_btn->onClick.Invoke();
+  StoreIAPSDkMgr::Ins()->service()->Tick(1.0f);
   EXPECT_TRUE(Save().buyPass);
   EXPECT_TRUE(Shown(p.ActivationPass_obj));
   EXPECT_FALSE(p.ActivationPassBg_btn->interactable);
