@@ -65,7 +65,7 @@ void BuildingValuePassPanel::OnInit() {
     FunctionMerge::PlayMusicEff(MusicEffType::M_CloseUIPanel);
     ClosePanel();
   });
-  auto say = [](const engine::Ref<engine::Text>& t, int a, int b) { Controls::Say(t.get(), LanguageMgr::GetTranstion(a, b)); };
+  auto say = [](const engine::Ref<engine::Text>& t, int a, int b) { LanguageMgr::SetTranstion(t.get(), a, b); };
   say(Title_Text, 48, 1);
   say(PassDec_Text, 48, 2);
   say(PassNum_Text, 48, 3);
