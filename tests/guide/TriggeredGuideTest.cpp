@@ -217,6 +217,7 @@ TEST_F(TriggeredGuideTest, Steps101And102RecruitTheFirstHeroAndRaiseItsLevel) {
   ASSERT_TRUE(runtime().RunUntil([&] { return recruit->CloseReady(); }, kFrame, 600));
   ASSERT_NE(mgr.GetHeroicRoleSave(1), nullptr);
   ASSERT_EQ(mgr.GetHeroicRoleSave(1)->Level, 1);
+  // The recruitment screen stands above the store it was opened from.
   ASSERT_TRUE(engine::EventSystem::Click(recruit->Close_btn->gameObject()));
   ASSERT_TRUE(runtime().RunUntil([this] { return Running(); }, kFrame, 150)) << "step 102 follows the closing";
   EXPECT_EQ(GuideMgr::curTriggerGuide, GuideStep::UpShopManager);
