@@ -86,6 +86,34 @@ TEST_F(BattleScreenTest, OneClickInASceneMonsterBattleTellsTheArenaNothing) {
   OneClickWithFrontLineHeroes(BattleType::B_Monster5v5);
 }
 
+TEST_F(BattleScreenTest, EachArenaFightTakesAChallengeAndNoneLeftRefuses) {
+  BattlePanel_PVP_Battle* panel = Open({1, 3, 4}, BattleType::B_PVP);
+  ASSERT_TRUE(panel);
+  ArenaRankData& arena = *PlayerDataMgr::Ins()->data->arenaRankData;
+  arena.ArenaRankActive = true;
+  arena.ChallengeCount = 2;
+  Opponents({2, 5});
+  Press(panel->onclickChose_btn.get());
+  for (int fight = 1; fight <= 2; ++fight) {
+    SCOPED_TRACE(fight);
+    Press(panel->fight_btn.get());
+    EXPECT_EQ(arena.ChallengeCount, 2 - fight);
+    Frames(55);  // past the splash: the fight runs
+    ASSERT_TRUE(HeroicBattleMgr::BeginSceneBattle());
+    // Paused and taken back to readiness, the lineup can fight again.
+    Press(panel->returnBattle_btn.get());
+    Press(panel->return1_btn.get());
+    EXPECT_TRUE(panel->ReadinessPanel_obj->activeSelf());
+  }
+  Frames(100);  // tips closer than 1.5 s to the last one are dropped
+  Press(panel->fight_btn.get());
+  ASSERT_FALSE(FloatingTips().empty());
+  EXPECT_EQ(FloatingTips().back(), LanguageMgr::GetTranstion(2, 5));
+  EXPECT_EQ(arena.ChallengeCount, 0) << "a refusal takes nothing";
+  EXPECT_TRUE(panel->ReadinessPanel_obj->activeSelf());
+  EXPECT_FALSE(panel->BeginBattle_obj->activeSelf());
+}
+
 TEST_F(BattleScreenTest, ASceneMonsterBattleDrivenByPresses) {
   BattlePanel_PVP_Battle* panel = Open({1, 2, 3, 4, 5, 6, 7, 8}, BattleType::B_Monster5v5);
   ASSERT_TRUE(panel);
