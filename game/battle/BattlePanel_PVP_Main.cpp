@@ -99,10 +99,10 @@ void BattlePanel_PVP_Main::OnShow(const std::shared_ptr<UIDataBase>& data) {
       FunctionMerge::ShowUI<BattlePanel_PVP_DailyRewards>(std::make_shared<BattlePanel_PVP_DailyRewardsData>(false));
   }
   FunctionMerge::HideUI<TopDataPanel>();
-  clock_ = StartCoroutine(OneSecondRoutine());
+  StartCoroutine(OneSecondRoutine());
   FlashAllItem();
   FlashTickCount();
-  rows_ = StartCoroutine(LaterInitLeftRobotList(robotItemList.size()));
+  StartCoroutine(LaterInitLeftRobotList(robotItemList.size()));
 }
 
 void BattlePanel_PVP_Main::OnHide() { FunctionMerge::ShowUI<TopDataPanel>(); }

@@ -72,7 +72,6 @@ class BattlePanel_PVP_Main : public UIBase {
   engine::Routine OneSecondRoutine();
   engine::Routine LaterInitLeftRobotList(size_t firstCount);
   engine::Ref<BattlePvp_Main_Item> template_;
-  engine::RoutineHandle clock_, rows_;
 };
 
 }  // namespace Korvel

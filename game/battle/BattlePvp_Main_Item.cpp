@@ -61,7 +61,7 @@ void BattlePvp_Main_Item::FlashItem(const ArenaRobotData* robotData, bool selfIt
                       .SetTarget(this)
                       .OnComplete([this, place] { oldLevel = place; });
   } else {
-    Say(LevelText.get(), PlaceText(place, selfItem));
+    Say(LevelText.get(), "999");
     oldLevel = place;
   }
   const int32_t score = robotData->robotScore;
