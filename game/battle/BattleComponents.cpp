@@ -16,6 +16,7 @@
 #include "game/battle/BattlePanel_PVP_DailyRewards.h"
 #include "game/battle/BattlePanel_PVP_Main.h"
 #include "game/battle/BattlePanel_PVP_RankRewards.h"
+#include "game/battle/BattlePanel_PVP_SelectMatch.h"
 #include "game/battle/BattlePanel_PVP_Success.h"
 #include "game/battle/HeroicBattle_RoleItem.h"
 #include "game/battle/BattlePanel_PVP_Tips.h"
@@ -169,6 +170,26 @@ void RegisterArenaScreens() {
     io("LayoutParent_Trans", p.LayoutParent_Trans);
     io("Confirm_btn", p.Confirm_btn);
     io("Confirm_Text", p.Confirm_Text);
+  });
+  engine::ComponentRegistry::Register<BattlePVP_Match_Item>("BattlePVP_Match_Item", [](BattlePVP_Match_Item& r, FieldIO& io) {
+    io("PlayerLevelBGType_Nimg", r.PlayerLevelBGType_Nimg);
+    io("HeroIcon", r.HeroIcon);
+    io("LevelText", r.LevelText);
+    io("NameText", r.NameText);
+    io("fightPowerText", r.fightPowerText);
+    io("ScoreText", r.ScoreText);
+    io("ChallengeText", r.ChallengeText);
+    io("ChallengeBtn", r.ChallengeBtn);
+  });
+  RegisterScreen<BattlePanel_PVP_SelectMatch>([](BattlePanel_PVP_SelectMatch& p, FieldIO& io) {
+    io("flashBtnImg", p.flashBtnImg);
+    io("Close_Btn", p.Close_Btn);
+    io("Title_Text", p.Title_Text);
+    io("TickCount_Text", p.TickCount_Text);
+    io("Flash_Btn", p.Flash_Btn);
+    io("FlashTime_Text", p.FlashTime_Text);
+    io("MiddleRobotList_Trans", p.MiddleRobotList_Trans);
+    io("FlashDebug_btn", p.FlashDebug_btn);
   });
   RegisterScreen<BattlePanel_PVP_RankRewards>([](BattlePanel_PVP_RankRewards& p, FieldIO& io) {
     io("scrollRect", p.scrollRect);

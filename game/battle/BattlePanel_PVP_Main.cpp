@@ -8,6 +8,7 @@
 #include "game/battle/BattlePanel_PVPRules.h"
 #include "game/battle/BattlePanel_PVP_DailyRewards.h"
 #include "game/battle/BattlePanel_PVP_RankRewards.h"
+#include "game/battle/BattlePanel_PVP_SelectMatch.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
@@ -64,7 +65,7 @@ void BattlePanel_PVP_Main::OnInit() {
     const ArenaRankData* arena = SavedArena();
     if (arena && arena->ChallengeCount > 0) {
       Click();
-      // The match selection comes with the arena's offers.
+      FunctionMerge::ShowUI<BattlePanel_PVP_SelectMatch>();
     } else {
       FunctionMerge::PlayMusicEff(MusicEffType::M_Click_Error);
       TipsMgr::Ins()->OpenTips(TipsType::CommonTips, LanguageMgr::GetTranstion(2, 5));

@@ -15,7 +15,8 @@
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/store/ExternalReviewsPanel.h"
-#include "tests/save/SaveAccessorTest.h"
+#include "game/battle/BattlePanel_PVP_SelectMatch.h"
+#include "tests/battle/arena/ArenaFixture.h"
 #include "tests/support/LogCapture.h"
 
 using namespace Korvel;
@@ -37,10 +38,11 @@ std::string Languages() {
 
 std::string Say(const engine::Ref<engine::Text>& t) { return t ? t->text : "<none>"; }
 
-class ArenaScreensTest : public korvel::test::SaveAccessorTest {
+class ArenaScreensTest : public korvel::test::ArenaFixture {
  protected:
   ArenaScreensTest() {
-    WriteSheet("AppConst", R"({"NoOperation": 600, "ArenaAttempts": 5, "ArenaVipBonusChallenges": 2,
+    WriteSheet("AppConst", R"({"NoOperation": 100000, "ArenaSeasonEnd": 7, "ArenaAttempts": 5, "ArenaVipBonusChallenges": 2,
+                               "ArenaBotResets": 3, "ArenaBotRefreshTime": 10, "ArenaFloorsUnlocked": 2, "ArenaUnlockHeroCount": 2,
                                "ArenaChallengeCooldown": 10, "BattleVictoryGoldReward": 300})");
     // Bands: the first three single places, then ranges; 11-20 pays only its second daily slot,
     // 21-500 a reward id above 100, and no band reaches past 10000.
@@ -67,16 +69,15 @@ class ArenaScreensTest : public korvel::test::SaveAccessorTest {
     save.playerInappReviewData = Box<PlayerInappReviewData>::Make();
   }
 
-  ArenaRankData& Arena() { return *PlayerDataMgr::Ins()->data->arenaRankData; }
+  static ArenaRankData& Arena() { return *PlayerDataMgr::Ins()->data->arenaRankData; }
   // A ladder of `entries` places, the player at `place`; scores fall by 10 a place from 5000.
   ArenaRankData& Ladder(int entries, int place) {
-    // A new record made before the old one goes: the player's entry is looked up again.
-    auto fresh = Box<ArenaRankData>::Make(0);
-    PlayerDataMgr::Ins()->data->arenaRankData = std::move(fresh);
-    ArenaRankData& arena = Arena();
+    ArenaRankData& arena = *PlayerDataMgr::Ins()->data->arenaRankData;
     arena.ArenaRankActive = true;
     arena.ChallengeCount = 5;
     arena.arenaRobotDataList = NetList<Shared<ArenaRobotData>>::New(entries);
+    arena.arenaMatchRobotIdList = NetList<Shared<ArenaRobotData>>::New();
+    ArenaLadder::ForgetEntries();
     for (int p = 1; p <= entries; ++p) {
       const bool me = p == place;
       arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(me ? 1001 : p, p, 5000 - 10 * p, 100 * p,
@@ -348,6 +349,59 @@ TEST_F(ArenaScreensTest, ThePreviewListsEveryBandWithMedalsOrRangesAndTheOwnRewa
   FunctionMerge::ShowUI<BattlePanel_PVP_RankRewards>();
   EXPECT_FALSE(preview->ShowDailyReward);
   EXPECT_EQ(own(), std::vector<int>{600});
+}
+
+TEST_F(ArenaScreensTest, TheMatchRowsShowTheOffersInOrderWithMedalsForTheTopThree) {
+  ArenaRankData& arena = Ladder(60, 20);
+  for (int place : {1, 2, 3, 4, 7}) arena.arenaMatchRobotIdList.Add(arena.arenaRobotDataList[static_cast<size_t>(place - 1)]);
+  auto* main = Main();
+  main->Challenge_Btn->onClick.Invoke();
+  auto* select = FunctionMerge::GetShowingUI<BattlePanel_PVP_SelectMatch>();
+  ASSERT_TRUE(select);
+  ASSERT_EQ(select->mathItemList.size(), 5u);
+  EXPECT_EQ(Say(select->TickCount_Text), "5");
+  const char* places[] = {"", "", "", "4", "7"};
+  const int medals[] = {1, 2, 3, 0, 0};
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const BattlePVP_Match_Item& row = *select->mathItemList[i];
+    EXPECT_EQ(Say(row.LevelText), places[i]);
+    EXPECT_EQ(row.PlayerLevelBGType_Nimg->curSpriteIndex, medals[i]);
+    EXPECT_EQ(row.robotData.get(), arena.arenaMatchRobotIdList[i].get());
+    EXPECT_EQ(Say(row.ChallengeText), "1.20");
+  }
+  EXPECT_EQ(Say(select->mathItemList[4]->NameText), "Robot7");
+  EXPECT_EQ(select->GetBtn_Guide(), select->mathItemList[0]->ChallengeBtn.get());
+}
+
+TEST_F(ArenaScreensTest, ARefreshFromRestCoolsDownForTheSettingLessOneSecondAndReopeningShowsWhatIsLeft) {
+  ArenaRankData& arena = Ladder(60, 30);
+  arena.matchFlashTime = -1;
+  auto* select = FunctionMerge::ShowUI<BattlePanel_PVP_SelectMatch>();
+  ASSERT_TRUE(select);
+  EXPECT_TRUE(select->Flash_Btn->interactable);
+  EXPECT_EQ(Say(select->FlashTime_Text), "44.15");
+  const ArenaRobotData* before = select->mathItemList[0]->robotData.get();
+  select->Flash_Btn->onClick.Invoke();
+  EXPECT_EQ(arena.matchFlashTime, 9);
+  EXPECT_EQ(Say(select->FlashTime_Text), "00:09") << "the setting less one, at once";
+  EXPECT_FALSE(select->Flash_Btn->interactable);
+  EXPECT_EQ(select->flashBtnImg->curSpriteIndex, 1);
+  EXPECT_EQ(arena.arenaMatchRobotIdList.size(), 5u);
+  (void)before;
+  // The arena's clock counts the setting down; the screen shows what is left once a second.
+  arena.matchFlashTime = 7;
+  Frames(61);
+  EXPECT_EQ(Say(select->FlashTime_Text), "00:07");
+  select->Close_Btn->onClick.Invoke();
+  arena.matchFlashTime = 4;
+  FunctionMerge::ShowUI<BattlePanel_PVP_SelectMatch>();
+  EXPECT_EQ(Say(select->FlashTime_Text), "00:04") << "not restarted";
+  arena.matchFlashTime = 0;
+  Frames(61);
+  EXPECT_TRUE(select->Flash_Btn->interactable);
+  EXPECT_EQ(select->flashBtnImg->curSpriteIndex, 0);
+  EXPECT_EQ(Say(select->FlashTime_Text), "44.15");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ int ArenaStageOfScore(int score);
 // The first row whose Power reaches power; beyond the last row the last row,
 // with the arena's configuration error logged.
 Arena_HeroBattle_PropertyBase& ArenaLineUpRow(int power);
+// The index of that row.
+int ArenaLineUpIndex(int power);
 // The first row whose last place (Rank[1]) is at least place; null when none.
 const Arena_Rewards_PropertyBase* ArenaRewardRow(int place);
 // The filled slots of a reward row, in slot order: Day1 to Day3 or Season1 to
