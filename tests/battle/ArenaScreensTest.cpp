@@ -404,4 +404,32 @@ TEST_F(ArenaScreensTest, ARefreshFromRestCoolsDownForTheSettingLessOneSecondAndR
   EXPECT_EQ(Say(select->FlashTime_Text), "44.15");
 }
 
+TEST_F(ArenaScreensTest, AFinishedChallengeShowsTheResultOverTheLadderAndOnlyAWinPaysItsGoldOnce) {
+  for (bool win : {true, false}) {
+    SCOPED_TRACE(win);
+    ArenaRankData& arena = Ladder(60, 30);
+    auto* main = Main();
+    main->ClosePanel();  // the battle screen has it closed
+    GlobalFunction::SetMatchRobotData(arena.arenaRobotDataList[24]);  // place 25
+    const BigInt gold = PlayerDataMgr::Ins()->GetGold();
+    const std::string shownBefore = Say(main->playerItem->LevelText);
+    if (win) GlobalFunction::OnArenaChanllengeSuccess();
+    else GlobalFunction::OnArenaChanllengeFail();
+    auto* result = FunctionMerge::GetShowingUI<BattlePanel_PVP_Success>();
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(main->isShow());
+    EXPECT_EQ(result->mPanelData->success, win);
+    EXPECT_EQ(Say(result->newRandlingCount_Text), std::to_string(Me().robotLevel));
+    EXPECT_EQ(Say(result->CurScore_Text), std::to_string(Me().robotScore));
+    EXPECT_EQ(PlayerDataMgr::Ins()->GetGold(), gold + BigInt(win ? 300 : 0));
+    EXPECT_EQ(Say(main->playerItem->LevelText), shownBefore) << "the own row waits for the confirmation";
+    result->Confirm_Btn->onClick.Invoke();
+    Frames(50);
+    EXPECT_EQ(Say(main->playerItem->LevelText), std::to_string(Me().robotLevel));
+    EXPECT_EQ(Say(main->playerItem->ScoreText), GlobalFunction::NumberExtension(Me().robotScore));
+    EXPECT_EQ(PlayerDataMgr::Ins()->GetGold(), gold + BigInt(win ? 300 : 0)) << "paid once";
+    main->ClosePanel();
+  }
+}
+
 }  // namespace
