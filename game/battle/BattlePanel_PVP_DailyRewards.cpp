@@ -16,11 +16,6 @@ namespace {
 
 using Controls::Say;
 
-int32_t PlayerPlace() {
-  const ArenaRobotData* me = GlobalFunction::PlayerArenaData();
-  return me ? me->robotLevel : 0;
-}
-
 }  // namespace
 
 void BattlePanel_PVP_DailyRewards::OnInit() {
@@ -33,14 +28,14 @@ void BattlePanel_PVP_DailyRewards::OnShow(const std::shared_ptr<UIDataBase>& dat
   if (auto d = std::dynamic_pointer_cast<BattlePanel_PVP_DailyRewardsData>(data)) mPanelData = d;
   isDaily = !mPanelData || mPanelData->isDaily;
   DestoryItem();
-  Say(RankLevel_Text.get(), "NO." + std::to_string(PlayerPlace()));
+  Say(RankLevel_Text.get(), "NO." + std::to_string(PlayerLadderPlace()));
   Say(Title_Text.get(), LanguageMgr::GetTranstion(44, isDaily ? 3 : 5));
   Say(TodayRewardDesc_Text.get(), LanguageMgr::GetTranstion(44, isDaily ? 4 : 6));
   InitItem();
 }
 
 void BattlePanel_PVP_DailyRewards::InitItem() {
-  excleData = TableRules::ArenaRewardRow(PlayerPlace());
+  excleData = TableRules::ArenaRewardRow(PlayerLadderPlace());
   rewardIDList.clear();
   rewardAmountList.clear();
   if (!excleData) {

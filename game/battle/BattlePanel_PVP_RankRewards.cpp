@@ -18,11 +18,6 @@ namespace {
 
 using Controls::Say;
 
-int32_t PlayerPlace() {
-  const ArenaRobotData* me = GlobalFunction::PlayerArenaData();
-  return me ? me->robotLevel : 0;
-}
-
 }  // namespace
 
 void BattlePanel_PVP_RankRewards::OnInit() {
@@ -71,7 +66,7 @@ void BattlePanel_PVP_RankRewards::OnShow(const std::shared_ptr<UIDataBase>& data
   if (auto d = std::dynamic_pointer_cast<BattlePanel_PVP_RankRewardsData>(data)) mPanelData = d;
   FlashBtnState();
   // As the designers wrote it: the letter N and the digit zero.
-  Say(RankLevel_Text.get(), "N0." + std::to_string(PlayerPlace()));
+  Say(RankLevel_Text.get(), "N0." + std::to_string(PlayerLadderPlace()));
   StartCoroutine(FlashTime());
 }
 
@@ -100,7 +95,7 @@ void BattlePanel_PVP_RankRewards::SwitchRewardList() {
 
 void BattlePanel_PVP_RankRewards::FlashPlayerRewardItem() {
   DestoryPlayerRewardItem();
-  const Arena_Rewards_PropertyBase* band = TableRules::ArenaRewardRow(PlayerPlace());
+  const Arena_Rewards_PropertyBase* band = TableRules::ArenaRewardRow(PlayerLadderPlace());
   if (!band) {
     engine::Log::Error("BUG");
     return;
