@@ -15,6 +15,7 @@
 #include "game/battle/MapCombat.h"
 #include "game/core/effects/AutoHide.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/global/GlobalFunction.h"
 #include "game/guide/GuideMgr.h"
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/screens/HomeScreenPanel.h"
@@ -320,6 +321,33 @@ TEST_F(RoomCombatTest, ABoxOutsideTheSavedListIsPaidButMarksNothing) {
   EXPECT_TRUE(log.Contains("宝箱的房间序号超出存档范围"));
   EXPECT_EQ(std::vector<bool>(Save().bossBox.begin(), Save().bossBox.end()), before);
   EXPECT_FALSE(panel->isShow());
+}
+
+TEST_F(RoomCombatTest, AWinShowsTheBeatenLevelsRowAndALevelWithoutARowKeepsThePreviousOrNone) {
+  Town(2, 4);
+  auto show = [](int level) {
+    PlayerDataMgr::Ins()->GetGameSceneLevelSave()->Level = level;
+    FunctionMerge::HideUI<BattlePanel_Scene_Over>();
+    return FunctionMerge::ShowUI<BattlePanel_Scene_Over>(std::make_shared<BattlePanel_Scene_OverData>(true));
+  };
+  auto* over = show(100);  // no row: the first opening has none to show
+  EXPECT_FALSE(over->monsterGroup_proper);
+  EXPECT_EQ(over->levelNum_Text->text, "99");
+  EXPECT_EQ(over->Award1Num_text->text, "");
+  EXPECT_EQ(over->Award2Num_text->text, "");
+  show(4);
+  ASSERT_TRUE(over->monsterGroup_proper);
+  const MonsterGroup_PropertyBase& beaten = *over->monsterGroup_proper;
+  EXPECT_EQ(beaten.id, 3);
+  EXPECT_EQ(over->levelNum_Text->text, "3");
+  const std::string gems = GlobalFunction::NumberExtension(beaten.awardJewel);
+  const std::string gold = GlobalFunction::NumberExtension(
+      GlobalFunction::Multiplication(PlayerDataMgr::Ins()->GetShoppingMallRevenue(-1), beaten.awardGold));
+  EXPECT_EQ(over->Award1Num_text->text, gems);
+  EXPECT_EQ(over->Award2Num_text->text, gold);
+  show(100);
+  EXPECT_EQ(over->monsterGroup_proper, &beaten) << "the previous row stays";
+  EXPECT_EQ(over->Award1Num_text->text, gems);
 }
 
 TEST_F(RoomCombatTest, TheResultsPartsFadeInAfterTheirDelays) {
