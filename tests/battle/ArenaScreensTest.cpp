@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/BattlePanel_PVPRules.h"
 #include "game/battle/BattlePanel_PVP_DailyRewards.h"
 #include "game/battle/BattlePanel_PVP_Main.h"
 #include "game/battle/BattlePanel_PVP_RankRewards.h"
@@ -372,6 +373,24 @@ TEST_F(ArenaScreensTest, TheMatchRowsShowTheOffersInOrderWithMedalsForTheTopThre
   }
   EXPECT_EQ(Say(select->mathItemList[4]->NameText), "Robot7");
   EXPECT_EQ(select->GetBtn_Guide(), select->mathItemList[0]->ChallengeBtn.get());
+
+  // An offer of the player's own entry is logged and its row keeps what it showed.
+  select->ClosePanel();
+  arena.arenaMatchRobotIdList[4] = arena.arenaRobotDataList[19];
+  korvel::test::LogCapture log;
+  FunctionMerge::ShowUI<BattlePanel_PVP_SelectMatch>();
+  EXPECT_TRUE(log.Contains("BUG：找到了玩家自己"));
+  EXPECT_EQ(Say(select->mathItemList[4]->NameText), "Robot7");
+}
+
+TEST_F(ArenaScreensTest, TheLadderButtonsOpenTheRulesAndTheRewardPreview) {
+  Ladder(60, 55);
+  auto* main = Main();
+  main->Info_btn->onClick.Invoke();
+  EXPECT_TRUE(FunctionMerge::CheckUIIsShow<BattlePanel_PVPRules>());
+  main->RewardPriview_Btn->onClick.Invoke();
+  EXPECT_TRUE(FunctionMerge::CheckUIIsShow<BattlePanel_PVP_RankRewards>());
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<BattlePanel_PVP_SelectMatch>());
 }
 
 TEST_F(ArenaScreensTest, ARefreshFromRestCoolsDownForTheSettingLessOneSecondAndReopeningShowsWhatIsLeft) {
