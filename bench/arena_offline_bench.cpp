@@ -1,9 +1,12 @@
 // The arena's catch-up after days away: the offline check on the packed
 // sheets' ladder of a thousand robots, with the packed ArenaBotResets drifts
-// a day, after 1, 7 and 30 days. Reported: the time of one catch-up, the
-// drifts it ran and the ArenaBotResets of the packed constants.
+// a day, after 1, 7 and 30 days, and after 20000 days (a stamp of long ago,
+// where the catch-up stops at a year). Reported: the time of one catch-up,
+// the drifts it runs by the rule (days, at most 365, x ArenaBotResets) and
+// the ArenaBotResets of the packed constants.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -40,7 +43,7 @@ void BM_ArenaOfflineCatchUp(benchmark::State& state) {
     state.ResumeTiming();
     SaveMgr::Ins()->CaculatRankSystemOffline();
   }
-  state.counters["drifts"] = static_cast<double>(days) * resets;
+  state.counters["drifts"] = static_cast<double>(std::min(days, 365)) * resets;
   state.counters["ArenaBotResets"] = resets;
   state.counters["ladder"] = arena.arenaRobotDataList.Count();
   engine::WallClock::UseSystem();
@@ -49,4 +52,4 @@ void BM_ArenaOfflineCatchUp(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ArenaOfflineCatchUp)->Arg(1)->Arg(7)->Arg(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaOfflineCatchUp)->Arg(1)->Arg(7)->Arg(30)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 
 #include "engine/util/Random.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/core/serialize/FileWriteQueue.h"
 #include "tests/battle/arena/ArenaFixture.h"
 
 namespace korvel::test {
@@ -229,6 +230,25 @@ TEST_F(ArenaMatchingTest, AnArenaBattleRecordTakesTheChosenOpponentsTeamAndPower
   EXPECT_EQ(data.enemyFightPower, 450);
   ASSERT_EQ(data.pvpEnemyIDList_ArenaProper.size(), 5u);
   EXPECT_EQ(data.pvpEnemyIDList_ArenaProper[0].lv, 1) << "a share of 90 each";
+}
+
+TEST_F(ArenaMatchingTest, ALoadedSaveHasItsOwnPlayerEntryAndOffersThatAreItsLaddersEntries) {
+  Ladder(30, 20);
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  ASSERT_EQ(GlobalFunction::GetMatchItemList().size(), 5u);
+  ASSERT_TRUE(GlobalFunction::PlayerArenaData());
+  mgr.SaveData();
+  FileWriteQueue::Flush();
+  mgr.LoadPlayerData();
+  const ArenaRankData& loaded = *mgr.data->arenaRankData;
+  ASSERT_EQ(loaded.arenaRobotDataList.Count(), 31);
+  EXPECT_EQ(GlobalFunction::PlayerArenaData(), SharedEntry(1001).get()) << "the loaded ladder's own entry";
+  ASSERT_EQ(loaded.arenaMatchRobotIdList.Count(), 5);
+  for (const auto& offer : loaded.arenaMatchRobotIdList) EXPECT_TRUE(offer.SameAs(SharedEntry(offer->robotID)));
+  // A re-rank moves entries, not their records: the kept entry follows.
+  Entry(1001).robotScore = 20000;
+  ArenaLadder::UpdatePlayerArenaLevel();
+  EXPECT_EQ(GlobalFunction::PlayerArenaData()->robotLevel, 1);
 }
 
 }  // namespace
