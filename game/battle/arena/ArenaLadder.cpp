@@ -3,7 +3,6 @@
 #include "game/battle/arena/ArenaLadder.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/core/Runtime.h"
 #include "engine/util/Log.h"

@@ -108,9 +108,14 @@ void ArenaLadder::FindMatchLevel(int playerRankLevel) {
 
 void ArenaLadder::SetOneMatchRobotLevel(int index, int playerRankLevel) {
   const GlobalFunction& g = *GlobalFunction::Ins();
+  const size_t row = static_cast<size_t>(index);
+  if (index < 0 || row >= g.RangeFrontProptyList.size() || row >= g.RangeBackProptyList.size()) {
+    engine::Log::Errorf("竞技场匹配规则没有第{}行", index);
+    return;
+  }
   const int L = playerRankLevel;
-  const int F = g.RangeFrontProptyList.at(static_cast<size_t>(index));
-  const int B = g.RangeBackProptyList.at(static_cast<size_t>(index));
+  const int F = g.RangeFrontProptyList[row];
+  const int B = g.RangeBackProptyList[row];
   if (F <= B) {
     // The band lies ahead of the player.
     if (L - F <= 0) {
