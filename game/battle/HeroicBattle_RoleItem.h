@@ -18,7 +18,8 @@ class ComSprite;
 
 class HeroicBattle_RoleItem : public engine::Component {
  public:
-  HeroicBattle_RoleItem() { DisableFrameCalls(); }
+  // Frame calls stay on: Start wires the card's tap.
+  HeroicBattle_RoleItem() = default;
   std::string TypeName() const override { return "HeroicBattle_RoleItem"; }
 
   HeroicRoleSave* roleSave = nullptr;  // the hero shown

@@ -7,6 +7,8 @@
 
 #include "engine/util/Log.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/battle/BattlePanel_PVP_Main.h"
+#include "game/battle/BattlePanel_PVP_SelectMatch.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/BossProgre_UI.h"
 #include "game/battle/MapCombat.h"
@@ -105,6 +107,7 @@ std::map<GuideStep, InitGameGuide::StepRoutine> InitGameGuide::TriggeredRoutines
       {GuideStep::unlockShopManager, [](InitGameGuide& g) { g.UnlockRole(); }},
       {GuideStep::UpShopManager, [](InitGameGuide& g) { g.UpShopManager(); }},
       {GuideStep::unlockTechnical, [](InitGameGuide& g) { g.UnlockTechnical(); }},
+      {GuideStep::unlockArena, [](InitGameGuide& g) { g.UnlockArena(); }},
       {GuideStep::upCraftsmanHouse, [](InitGameGuide& g) { g.UpCraftsmanHouse(); }},
       {GuideStep::BattleBoss, [](InitGameGuide& g) { g.BattleBoss(); }},
   };
@@ -280,6 +283,52 @@ void InitGameGuide::UnlockTechnical() {
       return;
     }
     default: GuideMgr::TriggerGuideOver(GuideStep::unlockTechnical); return;
+  }
+}
+
+// ---- 104: the first arena fight ----
+
+void InitGameGuide::UnlockArena() {
+  if (!ResetOverlay(*this)) return;
+  const auto again = Again(*this, &InitGameGuide::UnlockArena);
+  switch (GuideCount) {
+    case 0:
+      Begin(*this, GuideStep::unlockArena, "1_12");
+      FunctionMerge::HideUI<StoreRoomPanel>();
+      Lines(*this, 2, again);
+      return;
+    case 1: {
+      // The hands choose the lineup afresh.
+      PlayerDataMgr* save = PlayerDataMgr::Ins();
+      if (save->data && save->data->battleComData) save->data->battleComData->myHeroicId_pvp = NetArray<int32_t>(5);
+      const int32_t heroes = save->GetAllHeroicRoleSave().Count();
+      const auto battle = [](int slot) {
+        return [slot]() -> engine::Button* {
+          BattlePanel_PVP_Battle* screen = FunctionMerge::GetShowingUI<BattlePanel_PVP_Battle>();
+          return screen ? screen->GetBtn_Guide(slot) : nullptr;
+        };
+      };
+      GuideProcess& p = *guideProcess;
+      p.OnInit();
+      AddPress(p, [] { return HomeControl(4); });
+      AddPress(p, []() -> engine::Button* {
+        BattlePanel_PVP_Main* ladder = FunctionMerge::GetShowingUI<BattlePanel_PVP_Main>();
+        return ladder ? ladder->Challenge_Btn.get() : nullptr;
+      });
+      AddPress(p, []() -> engine::Button* {
+        BattlePanel_PVP_SelectMatch* offers = FunctionMerge::GetShowingUI<BattlePanel_PVP_SelectMatch>();
+        return offers ? offers->GetBtn_Guide() : nullptr;
+      });
+      // A card for each of the first three heroes owned, then the fight.
+      AddPress(p, battle(0));
+      if (heroes > 1) AddPress(p, battle(2));
+      if (heroes > 2) AddPress(p, battle(3));
+      AddPress(p, battle(1));
+      ++GuideCount;
+      SetHandPosAndEvent(guideProcess.get(), again);
+      return;
+    }
+    default: GuideMgr::TriggerGuideOver(GuideStep::unlockArena); return;
   }
 }
 

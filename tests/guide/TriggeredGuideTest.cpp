@@ -33,6 +33,8 @@
 #include "game/tables/sheets/TechBuilding.h"
 #include "game/save/SaveMgr.h"
 #include "game/core/serialize/FileWriteQueue.h"
+#include "game/tables/sheets/AppConst.h"
+#include "game/battle/arena/ArenaLadder.h"
 #include "game/shop/camera/CameraExcursion.h"
 #include "game/shop/rooms/Area_Store.h"
 #include "game/shop/rooms/Area_Store_Mgr.h"
@@ -385,5 +387,59 @@ TEST_F(TriggeredGuideTest, AStepInterruptedByARestartDoesNotComeBack) {
   EXPECT_FALSE(Running());
   EXPECT_TRUE(ids_.empty());
 }
+
+// Step 104 leads from the home screen's arena button through the ladder and
+// the first offer to the battle screen, with a hand on a card for each of
+// the first three heroes owned, then on the fight button; the saved lineup
+// is emptied before the first card. With fewer heroes than the arena needs
+// the queue passes the step over, so it is begun as the director begins it.
+class Step104Test : public TriggeredGuideTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Step104Test, PointsAtACardForEachHeroUpToThree) {
+  const int heroes = GetParam();
+  const int rooms = std::max(Const_DataGetter::Data().ArenaFloorsUnlocked, Const_DataGetter::Data().TowerFloorsUnlocked);
+  PlayerDataMgr& game = Game(rooms, 6, {GuideStep::unlockArena});
+  // Two heroes: the arena stays locked at the chapter's start.
+  for (int hero = 1; hero <= std::min(heroes, 2); ++hero) game.AddHeroicRoleSave(hero, 1);
+  game.data->battleComData->myHeroicId_pvp = NetArray<int32_t>{1, 0, 0, 0, 2};
+  Boot();
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  ASSERT_FALSE(ArenaLadder::Active());
+  if (heroes >= Const_DataGetter::Data().ArenaUnlockHeroCount) {
+    // The third hero unlocks the arena; the end of its unlock banner asks for the step.
+    for (int hero = 3; hero <= heroes; ++hero) mgr.AddHeroicRoleSave(hero, 1);
+    ASSERT_TRUE(ArenaLadder::Active());
+    ASSERT_TRUE(runtime().RunUntil([this] { return Running(); }, kFrame, 900)) << "the step follows the banner";
+  } else {
+    ArenaLadder::OnArenaRankSystemActive();
+    GuideMgr::CheckTriggerGuide(GuideStep::unlockArena);
+    Frames(90);
+    EXPECT_FALSE(Running()) << "passed over with too few heroes";
+    // Begun over the room screen, which the step closes.
+    FunctionMerge::ShowUI<StoreRoomPanel>(std::make_shared<StoreRoomPanelData>(0, true));
+    GuideMgr::BeginTriggerGuide(GuideStep::unlockArena, nullptr);
+    EXPECT_FALSE(FunctionMerge::CheckUIIsShow<StoreRoomPanel>()) << "the room screen is closed as the step begins";
+  }
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(GuideMgr::curTriggerGuide, GuideStep::unlockArena);
+  const int challenges = ArenaLadder::Active()->ChallengeCount;
+  ASSERT_GT(challenges, 0);
+  std::vector<int32_t> lineupAtFirstCard;
+  Play(60, [&](int hand) {
+    if (hand == 4) lineupAtFirstCard = mgr.data->battleComData->myHeroicId_pvp.items();
+  });
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(ids_, std::vector<std::string>{"guide_1_12"});
+  EXPECT_EQ(lines_, (std::vector<std::string>{LanguageMgr::GetTranstion(112, 18), LanguageMgr::GetTranstion(112, 19)}));
+  const int cards = std::min(heroes, 3);
+  EXPECT_EQ(hands_, 4 + cards) << "the arena button, the challenge, the first offer, the cards, the fight";
+  EXPECT_EQ(lineupAtFirstCard, std::vector<int32_t>(5, 0));
+  const auto& lineup = mgr.data->battleComData->myHeroicId_pvp.items();
+  EXPECT_EQ(std::count_if(lineup.begin(), lineup.end(), [](int32_t id) { return id > 0; }), cards)
+      << "each card's tap put its hero in the lineup";
+  EXPECT_EQ(ArenaLadder::Active()->ChallengeCount, challenges - 1) << "the fight button's tap took a challenge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, Step104Test, ::testing::Values(1, 2, 3, 4));
 
 }  // namespace
