@@ -37,6 +37,7 @@ struct Options {
   uint64_t seed = 1;
   int width = 720, height = 1280;
   bool help = false;
+  bool fixedStep = false;  // the clock counts frames, not real time
 };
 
 std::string Usage() {
@@ -47,6 +48,9 @@ std::string Usage() {
          "                    at SECONDS screenshot FILE  (a PNG of what the window drew)\n"
          "                    at SECONDS resize WIDTH HEIGHT  (the window's new size)\n"
          "  --seconds N       quit after N seconds\n"
+         "  --fixed-step      every frame is 1/60 s of the game's clock, however long it takes, and\n"
+         "                    frames follow one another at once: script seconds and --seconds\n"
+         "                    count frames (a busy machine plays the same script, only slower)\n"
          "  --seed N          the random source's seed (default 1)\n"
          "  --size WxH        the window's size in pixels (default 720x1280)\n";
 }
@@ -57,6 +61,10 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       o.help = true;
+      continue;
+    }
+    if (a == "--fixed-step") {
+      o.fixedStep = true;
       continue;
     }
     if (i + 1 >= args.size()) {
@@ -161,7 +169,8 @@ int main(int argc, char** argv) {
     auto last = start, next = start + step;
     std::vector<double> frameMs;
     while (!engine::Application::quitRequested()) {
-      const double now = std::chrono::duration<double>(Clock::now() - start).count();
+      const double now = options->fixedStep ? double(frameMs.size()) / kFramesPerSecond
+                                            : std::chrono::duration<double>(Clock::now() - start).count();
       if (options->seconds && now >= *options->seconds) break;
       if (!script.Advance(now)) {
         result = 1;
@@ -169,12 +178,14 @@ int main(int argc, char** argv) {
       }
       const auto t0 = Clock::now();
       watch.SetTime(now);
-      if (!window.Frame(float(std::chrono::duration<double>(t0 - last).count()))) break;
+      const float dt = options->fixedStep ? 1.0f / kFramesPerSecond : float(std::chrono::duration<double>(t0 - last).count());
+      if (!window.Frame(dt)) break;
       watch.PollScreens();
       if (auto failure = app::NewSaveFailure()) app::PrintLine("korvel: " + *failure);
       last = t0;
-      // Without vsync (as under Xvfb) the present returns at once: wait for the frame's time.
-      std::this_thread::sleep_until(next);
+      // Without vsync (as under Xvfb) the present returns at once: wait for the frame's time
+      // (a clock of frames has no time to wait for).
+      if (!options->fixedStep) std::this_thread::sleep_until(next);
       const auto t1 = Clock::now();
       next = std::max(next + step, t1);
       frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());

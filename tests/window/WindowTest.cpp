@@ -4,7 +4,8 @@
 // screen's quest button goes through the window's own mouse-to-touch path and
 // opens the quest screen, Escape (the back key) closes it; after a resize the
 // technology button keeps its corner and clicks at the buttons' new places
-// still open their screens. The mixer's output (SDL's disk driver) follows
+// still open their screens (that run's clock counts frames, so a busy machine
+// slows it without moving its lines against the screens). The mixer's output (SDL's disk driver) follows
 // the saved sound switches.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -57,14 +58,17 @@ double Changed(const Picture& a, const Picture& b) {
 }
 
 // The window under its own virtual X server, with a timeout, its run cut at
-// the given seconds.
+// the given seconds. With a clock of frames (--fixed-step) a busy machine
+// takes more real time over the boot but not more frames, so the script's
+// lines still meet the screens they are written for (the time limit leaves
+// room for a machine a few times slower than a quiet one).
 HeadlessRun RunWindow(const TempDir& data, const std::string& script, double seconds,
-                      const std::string& audio = "SDL_AUDIODRIVER=dummy") {
+                      const std::string& audio = "SDL_AUDIODRIVER=dummy", bool fixedStep = false) {
   std::ofstream(data / "script.txt") << script;
   const std::string env = "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 " + audio + " "
                           "LSAN_OPTIONS=suppressions=" KORVEL_LSAN_SUPPRESSIONS " KORVEL_LOG_ECHO=1 "
-                          "timeout -k 5 90 xvfb-run -a -s '-screen 0 1200x1500x24'";
-  return RunShell(env + " " KORVEL_BUILD_DIR "/bin/korvel --data-dir " + data.path().string() + " --script " +
+                          "timeout -k 5 240 xvfb-run -a -s '-screen 0 1200x1500x24'";
+  return RunShell(env + " " KORVEL_BUILD_DIR "/bin/korvel --data-dir " + data.path().string() + (fixedStep ? " --fixed-step" : "") + " --script " +
                   (data / "script.txt").string() + " --seconds " + std::to_string(seconds));
 }
 
@@ -97,7 +101,7 @@ TEST(WindowTest, ShowsTheLoadingScreenThenTheTownAndTheHomeScreensClicksWorkBefo
                                     "at 14.2 key escape\n"
                                     "at 14.5 tap object Techtree_btn\n"
                                     "at 15.5 print object TechnologySkillPanel\n",
-                                    16);
+                                    16, "SDL_AUDIODRIVER=dummy", true);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::smatch town;
   ASSERT_TRUE(std::regex_search(run.output, town, std::regex(R"(screen shown HomeScreenPanel at ([\d.]+)s)")))
