@@ -18,7 +18,6 @@ class ComSprite;
 
 class HeroicBattle_RoleItem : public engine::Component {
  public:
-  HeroicBattle_RoleItem() { DisableFrameCalls(); }
   std::string TypeName() const override { return "HeroicBattle_RoleItem"; }
 
   HeroicRoleSave* roleSave = nullptr;  // the hero shown
