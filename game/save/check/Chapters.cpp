@@ -153,13 +153,26 @@ void CheckMilestones(const std::string& at, ChapterData& c, Mends& m) {
   m.Clamp(at + ".eventRend_Star", c.eventRend_Star, std::max(0, all - kMostBehind), all);
 }
 
+// The admin screen lists every review kept; the game keeps the newest 50, so
+// the oldest past them go, as they would at the next review.
+void CheckReviews(const std::string& at, ChapterData& c, Mends& m) {
+  EnsureList(m, at + ".AppraiseSaveList", c.AppraiseSaveList);
+  const int extra = c.AppraiseSaveList.Count() - AppraiseSave::kMostKept;
+  if (extra <= 0) return;
+  m.Add(at + ".AppraiseSaveList", std::to_string(extra) + " reviews past the newest " + std::to_string(AppraiseSave::kMostKept) +
+                                      ", the oldest dropped");
+  NetList<Box<AppraiseSave>>& list = c.AppraiseSaveList;
+  list = NetList<Box<AppraiseSave>>::Restore({list.items().begin() + extra, list.items().end()}, list.Capacity(),
+                                             list.Version() + 1);
+}
+
 }  // namespace
 
 void CheckChapter(int32_t id, ChapterData& c, Mends& m) {
   const std::string at = "chapterData[" + std::to_string(id) + "]";
   CheckRooms(at, c, m);
   CheckCrews(at, c, m);
-  EnsureList(m, at + ".AppraiseSaveList", c.AppraiseSaveList);
+  CheckReviews(at, c, m);
   CheckScene(at, c, m);
   CheckFlow(at, c, m);
   CheckMilestones(at, c, m);
