@@ -30,6 +30,7 @@ std::string Mends(const SaveCheck::Report& r) {
 
 TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
   WriteSheet("TechUI", R"([{"ID":1001,"MaxLevel":10},{"ID":1002,"MaxLevel":10}])");
+  WriteSheet("AppConst", R"({"AdCustomerCount": [3, 20]})");
   struct Case {
     const char* name;
     std::function<void(PlayerData&)> edit;
@@ -71,6 +72,15 @@ TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
          const auto& reviews = First(d).AppraiseSaveList;
          return reviews.Count() == 50 && reviews[0]->id == 19'950 && reviews[49]->id == 19'999;
        }},
+      {"an extra-customers offer of two thousand million",
+       [](PlayerData& d) {
+         auto& offers = First(d).eventAdSave_right;
+         auto offer = Box<AdsSave_Right>::Make();
+         offer->surplusConsumersCount = INT_MAX;
+         offers.Set(AdsEventType_Right::T_AddCustomer, std::move(offer));
+       },
+       "chapterData[1].eventAdSave_right[1].surplusConsumersCount: 2147483647 is outside 0..20, set to 20",
+       [](PlayerData& d) { return (*First(d).eventAdSave_right.Find(AdsEventType_Right::T_AddCustomer))->surplusConsumersCount == 20; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/CustomerCome.h"
 #include "game/tables/sheets/ForgeTime.h"
 #include "game/tables/sheets/HandymanAtt.h"
@@ -166,6 +167,18 @@ void CheckReviews(const std::string& at, ChapterData& c, Mends& m) {
                                              list.Version() + 1);
 }
 
+// The extra-customers offer sends its customers one by one until none is
+// left; the offer never holds more than the constants' upper count.
+void CheckAdEvents(const std::string& at, ChapterData& c, Mends& m) {
+  const IntArray& counts = Const_DataGetter::Data().AdCustomerCount;
+  if (c.eventAdSave_right.IsNull() || counts.size() < 2) return;
+  c.eventAdSave_right.ForEach([&](const AdsEventType_Right& kind, Box<AdsSave_Right>& box) {
+    if (!box) return;  // dropped with the other null entries
+    m.Clamp(at + ".eventAdSave_right[" + std::to_string(static_cast<int>(kind)) + "].surplusConsumersCount",
+            box->surplusConsumersCount, 0, std::max(counts[1], 0));
+  });
+}
+
 }  // namespace
 
 void CheckChapter(int32_t id, ChapterData& c, Mends& m) {
@@ -173,6 +186,7 @@ void CheckChapter(int32_t id, ChapterData& c, Mends& m) {
   CheckRooms(at, c, m);
   CheckCrews(at, c, m);
   CheckReviews(at, c, m);
+  CheckAdEvents(at, c, m);
   CheckScene(at, c, m);
   CheckFlow(at, c, m);
   CheckMilestones(at, c, m);
