@@ -29,6 +29,7 @@
 #include "game/screens/StoreRoomPanel_ArtifactWeapon.h"
 #include "game/screens/StoreRoomPanel_UnlockSkill.h"
 #include "game/screens/StoreSkillPanel.h"
+#include "game/screens/UnlockSoldierPanel.h"
 #include "game/screens/UpNumbAnimat_obj.h"
 #include "game/screens/TechSkillPointOutputPanel.h"
 #include "game/screens/TechnologySkillPanel.h"
@@ -42,9 +43,7 @@
 #include "game/screens/resgain/GoldPanelResBtnIcon.h"
 #include "game/screens/widgets/ComButton.h"
 #include "game/screens/widgets/ContentVariantEngine.h"
-#include "game/store/BuildingValuePanel.h"
 #include "game/store/ReviewItem.h"
-#include "game/store/PayTheDifferencePanel.h"
 
 namespace Korvel::GameComponents {
 
@@ -193,7 +192,6 @@ void RegisterScreens() {
       });
   engine::ComponentRegistry::Register<ComTipsTrans>("ComTipsTrans",
                                                     [](ComTipsTrans& t, FieldIO& io) { io("comTips_Text", t.comTips_Text); });
-  RegisterScreen<PayTheDifferencePanel>();
   RegisterScreen<TopDataPanel>([](TopDataPanel& p, FieldIO& io) {
     io("_GoldCount_Text", p._GoldCount_Text);
     io("_jewelCount_Text", p._jewelCount_Text);
@@ -276,6 +274,10 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<HeroSkillItem>("HeroSkillItem", &HeroSkillItem::Fields);
   engine::ComponentRegistry::Register<HeroicRoleItem>("HeroicRoleItem", [](HeroicRoleItem& i, FieldIO& io) {
     io("click_btn", i.click_btn);
+    io("Bg", i.Bg);
+    io("Bg1_Sprite", i.Bg1_Sprite);
+    io("icon", i.icon);
+    io("job1Img", i.job1Img);
     io("lvText", i.lvText);
     io("unlockObj", i.unlockObj);
     io("lockObj", i.lockObj);
@@ -289,17 +291,10 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<CraHouseDetailsItem>("CraHouseDetailsItem", &CraHouseDetailsItem::Fields);
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
+  RegisterScreen<UnlockSoldierPanel>(&UnlockSoldierPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
   engine::ComponentRegistry::Register<OtherBtnMgr_VT>(
       "OtherBtnMgr_VT", [](OtherBtnMgr_VT& m, FieldIO& io) { io("buttonArr", m.buttonArr); });
-  RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
-    io("Close_btn", p.Close_btn);
-    io("closeBG_btn", p.closeBG_btn);
-    io("Name_text", p.Name_text);
-    io("curNum_Text", p.curNum_Text);
-    io("Desc1_Text", p.Desc1_Text);
-    io("Desc2_Text", p.Desc2_Text);
-  });
 
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ComButton>("ComButton", [](ComButton& b, FieldIO& io) {
