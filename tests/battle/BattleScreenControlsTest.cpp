@@ -285,7 +285,8 @@ TEST_F(BattleScreenControlsTest, CloseEndsTheBattleAndGoesBackByKind) {
     EXPECT_FALSE(Mine(0)) << "the heroes leave the battle ground";
     EXPECT_TRUE(mgr_->All_Emeny.empty());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_TRUE(FunctionMerge::CheckUIIsShow<TopDataPanel>());
+    // The arena's own screen keeps the top bar closed over the ladder.
+    EXPECT_EQ(FunctionMerge::CheckUIIsShow<TopDataPanel>(), kind != BattleType::B_PVP);
     EXPECT_EQ(FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Main>(), kind == BattleType::B_PVP);
     EXPECT_EQ(BattleSystem::Ins()->beginAtkBoss, kind != BattleType::B_RoomBoss);
     BattleSystem::Ins()->battleTab = nullptr;
