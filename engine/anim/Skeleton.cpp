@@ -149,9 +149,10 @@ bool SkeletonAnimation::SetSkin(const std::string& name) {
 void SkeletonAnimation::Initialize(bool overwrite) {
   if (initialized_ && !overwrite) return;
   if (overwrite) state_.ClearTracks();
-  initialized_ = true;
   state_.SetData(skeletonData);
-  if (!skeletonData) return;
+  // Without data nothing is set up yet: the first call that finds data does it.
+  initialized_ = skeletonData != nullptr;
+  if (!initialized_) return;
   skin_ = "default";
   if (!initialSkinName.empty()) SetSkin(initialSkinName);
   if (!startingAnimation.empty()) state_.SetAnimation(0, startingAnimation, startingLoop);

@@ -79,11 +79,16 @@ class SkeletonAnimation : public Component {
   float timeScale = 1;
   bool unscaledTime = false;
 
-  SkeletonAnimationState& AnimationState() { return state_; }
+  // Sets the figure up first when it has not woken yet (an object never shown).
+  SkeletonAnimationState& AnimationState() {
+    Initialize();
+    return state_;
+  }
   const std::string& skin() const { return skin_; }
   // False (the skin kept) when the skeleton has no such skin.
   bool SetSkin(const std::string& name);
-  // Applies the data and the starting animation; overwrite clears the tracks first.
+  // Applies the data and the starting animation, once there is data; overwrite
+  // clears the tracks first and applies it again.
   void Initialize(bool overwrite = false);
   bool valid() const { return skeletonData != nullptr; }
 

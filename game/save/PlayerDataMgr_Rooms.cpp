@@ -33,7 +33,6 @@ namespace Korvel {
 
 namespace {
 constexpr size_t kClerkSlots = 3;
-constexpr int kMaxReviews = 50;
 
 bool InRange(const auto& array, int64_t i) { return i >= 0 && i < static_cast<int64_t>(array.size()); }
 
@@ -260,7 +259,7 @@ NetList<Box<AppraiseSave>>* PlayerDataMgr::GetAppraiseSaveList(int32_t _chapterI
 void PlayerDataMgr::AddAppraiseSave(const AppraiseSave& appraise, int32_t _chapterId) {
   NetList<Box<AppraiseSave>>* list = GetAppraiseSaveList(_chapterId);
   if (!list) return;
-  while (list->Count() >= kMaxReviews) list->RemoveAt(0);
+  while (list->Count() >= AppraiseSave::kMostKept) list->RemoveAt(0);
   list->Add(Box<AppraiseSave>::Make(appraise));
 }
 

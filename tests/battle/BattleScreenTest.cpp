@@ -18,7 +18,7 @@
 #include "game/platform/AdsManager.h"
 #include "game/screens/widgets/ComSprite.h"
 #include "game/tables/sheets/AppConst.h"
-#include "tests/battle/HeroBattleFixture.h"
+#include "tests/battle/BattleScreenFixture.h"
 #include "tests/support/ScreenSupport.h"
 #include "tests/support/ScriptedAdNetwork.h"
 
@@ -28,38 +28,8 @@ using namespace Korvel;
 
 namespace {
 
-class BattleScreenTest : public HeroBattleFixture {
+class BattleScreenTest : public BattleScreenFixture {
  protected:
-  BattlePanel_PVP_Battle* Open(const std::vector<int>& owned, BattleType kind) {
-    Scene(owned, kind);
-    StartScreens();
-    data_.id = 28;
-    data_.combatTower = 1000;
-    data_.awardList = NetArray<int32_t>(2);
-    data_.awardList[0] = 2;  // gems
-    data_.awardList[1] = 1;  // gold
-    data_.RewardNum = NetArray<BigInt>(2);
-    data_.RewardNum[0] = BigInt(30);
-    data_.RewardNum[1] = BigInt(500);
-    SceneMonster prey;
-    prey.sceneMonster_Data = &data_;
-    prey.sceneMonsterGroup_Proper.monsterID = 28;
-    prey.sceneMonsterGroup_Proper.MonsterID = 34;
-    prey.sceneMonsterGroup_Proper.MonsterNum = 1;
-    prey.sceneMonsterGroup_Proper.MonsterCombat = 0.5f;
-    prey.sceneMonsterGroup_Proper.RewrtBuffProb = {60, 20};
-    auto record = kind == BattleType::B_Monster5v5 ? std::make_shared<BattlePanel_PVP_BattleData>(prey)
-                                                   : std::make_shared<BattlePanel_PVP_BattleData>(kind);
-    return FunctionMerge::ShowUI<BattlePanel_PVP_Battle>(record);
-  }
-  static BattleCommonData& Common() { return *PlayerDataMgr::Ins()->data->battleComData; }
-  static std::vector<int32_t> Saved(const NetArray<int32_t>& a) {
-    std::vector<int32_t> v;
-    for (int i = 0; i < a.Length(); ++i) v.push_back(a[static_cast<size_t>(i)]);
-    return v;
-  }
-  SceneMonster_Data data_;
-
   // Heroes 1, 3 and 4 are of class 1; 1 and 3 are equally strong, so the tie keeps 1 first.
   void OneClickWithFrontLineHeroes(BattleType kind) {
     BattlePanel_PVP_Battle* panel = Open({1, 3, 4}, kind);

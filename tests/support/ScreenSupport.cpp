@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -29,7 +30,11 @@ namespace korvel::test {
 
 void Press(engine::GameObject* control) {
   ASSERT_TRUE(control && control->activeInHierarchy());
-  engine::Input::Tap(engine::EventSystem::ScreenCenterOf(control));
+  const engine::Vector2 at = engine::EventSystem::ScreenCenterOf(control);
+  // A finger cannot reach a control laid out past the screen's edge.
+  EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= engine::Screen::width() && at.y <= engine::Screen::height())
+      << control->name() << " lies off the screen, at " << at.x << ", " << at.y;
+  engine::Input::Tap(at);
   engine::Runtime::Get().RunFrames(2, 1.0f / 60);
 }
 void Press(engine::Component* control) { Press(control ? control->gameObject() : nullptr); }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/CustomerCome.h"
 #include "game/tables/sheets/ForgeTime.h"
 #include "game/tables/sheets/HandymanAtt.h"
@@ -153,13 +154,39 @@ void CheckMilestones(const std::string& at, ChapterData& c, Mends& m) {
   m.Clamp(at + ".eventRend_Star", c.eventRend_Star, std::max(0, all - kMostBehind), all);
 }
 
+// The admin screen lists every review kept; the game keeps the newest 50, so
+// the oldest past them go, as they would at the next review.
+void CheckReviews(const std::string& at, ChapterData& c, Mends& m) {
+  EnsureList(m, at + ".AppraiseSaveList", c.AppraiseSaveList);
+  const int extra = c.AppraiseSaveList.Count() - AppraiseSave::kMostKept;
+  if (extra <= 0) return;
+  m.Add(at + ".AppraiseSaveList", std::to_string(extra) + " reviews past the newest " + std::to_string(AppraiseSave::kMostKept) +
+                                      ", the oldest dropped");
+  NetList<Box<AppraiseSave>>& list = c.AppraiseSaveList;
+  list = NetList<Box<AppraiseSave>>::Restore({list.items().begin() + extra, list.items().end()}, list.Capacity(),
+                                             list.Version() + 1);
+}
+
+// The extra-customers offer sends its customers one by one until none is
+// left; the offer never holds more than the constants' upper count.
+void CheckAdEvents(const std::string& at, ChapterData& c, Mends& m) {
+  const IntArray& counts = Const_DataGetter::Data().AdCustomerCount;
+  if (c.eventAdSave_right.IsNull() || counts.size() < 2) return;
+  c.eventAdSave_right.ForEach([&](const AdsEventType_Right& kind, Box<AdsSave_Right>& box) {
+    if (!box) return;  // dropped with the other null entries
+    m.Clamp(at + ".eventAdSave_right[" + std::to_string(static_cast<int>(kind)) + "].surplusConsumersCount",
+            box->surplusConsumersCount, 0, std::max(counts[1], 0));
+  });
+}
+
 }  // namespace
 
 void CheckChapter(int32_t id, ChapterData& c, Mends& m) {
   const std::string at = "chapterData[" + std::to_string(id) + "]";
   CheckRooms(at, c, m);
   CheckCrews(at, c, m);
-  EnsureList(m, at + ".AppraiseSaveList", c.AppraiseSaveList);
+  CheckReviews(at, c, m);
+  CheckAdEvents(at, c, m);
   CheckScene(at, c, m);
   CheckFlow(at, c, m);
   CheckMilestones(at, c, m);

@@ -4,10 +4,12 @@
 #include <climits>
 
 #include "game/save/check/Arena.h"
+#include "game/save/check/Battle.h"
 #include "game/save/check/Chapters.h"
 #include "game/save/check/Heroes.h"
 #include "game/save/check/Mends.h"
 #include "game/save/check/Numbers.h"
+#include "game/save/check/Tech.h"
 #include "game/tables/sheets/GameChapter.h"
 
 namespace Korvel::SaveCheck {
@@ -59,6 +61,8 @@ Report Run(PlayerData& data) {
   data.chapterData.ForEach([&](const int32_t& id, Box<ChapterData>& c) { CheckChapter(id, *c, m); });
   CheckHeroes(data, m);
   CheckArena(data, m);
+  CheckBattle(data, m);
+  CheckTech(data, m);
   MendNumbersAndNulls(data, m);
   return r;
 }

@@ -7,6 +7,7 @@ namespace Korvel {
 // One customer review.
 struct AppraiseSave {
   static constexpr const char* kTypeName = "Korvel.AppraiseSave";
+  static constexpr int kMostKept = 50;  // a chapter's newest reviews; older ones give way
   int32_t desId = 0;
   int32_t id = 0;
   int32_t index = 0;
