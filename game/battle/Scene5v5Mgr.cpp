@@ -175,7 +175,9 @@ void Scene5v5Mgr::OnDestroy() {
   if (PoolMgr::HasInstance()) ClearMonsters();
 }
 
-void Scene5v5Mgr::MonsterDeath(const SceneMonster& sceneMonster) {
+void Scene5v5Mgr::MonsterDeath(const SceneMonster& beaten) {
+  // A copy: the argument may be the runtime record removed below.
+  const SceneMonster sceneMonster = beaten;
   RefreshPropertyBase();
   SceneMonsterSave* save = Save();
   for (auto it = sceneMonsters.begin(); it != sceneMonsters.end(); ++it) {

@@ -43,7 +43,7 @@ class Scene5v5Mgr : public Singleton<Scene5v5Mgr> {
 
   // A beaten monster leaves the map and the save and grants its buff once;
   // its caller pays the rewards.
-  void MonsterDeath(const SceneMonster& sceneMonster);
+  void MonsterDeath(const SceneMonster& beaten);
   // Starts the group's buff for `mul` times its seconds, or lengthens the running one.
   void AddRewrtBuff(const SceneMonsterGroup_PropertyBase& _sceneMonsterGroup_Proper, int32_t mul);
   // The percent bonus in force for a buff kind; 0 when none runs.
