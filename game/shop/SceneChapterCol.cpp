@@ -19,6 +19,7 @@
 #include "game/platform/AdsEventMgr_Right.h"
 #include "game/platform/AnalyticsCounters.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/save/records/LotteryDay.h"
 #include "game/save/records/RecordClock.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/screens/RecruitmentSpeedPanel.h"
@@ -61,12 +62,6 @@ constexpr int kMonthSeconds = 2'592'000;
 constexpr int kDaySeconds = 86'400;
 
 const engine::Vector3 kBuildingTilt{40, 136, 0};
-
-// The calendar date of a saved local date.
-std::chrono::year_month_day Calendar(const NetDateTime& t) {
-  constexpr int64_t kEpochDay = NetDateTime::kUnixEpochTicks / NetDateTime::kTicksPerDay;
-  return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{t.Ticks() / NetDateTime::kTicksPerDay - kEpochDay}}};
-}
 
 int GuideRate() { return PlayerDataMgr::Ins()->GetCurGuideRate(); }
 
@@ -281,9 +276,7 @@ void SceneChapterCol::Init() {
   }
 
   if (LotterySave* lottery = mgr.GetLotteryDataSave()) {
-    const auto last = Calendar(lottery->LotteryTime);
-    const auto current = Calendar(today);
-    if (last.year() < current.year() || last.month() < current.month() || last.day() < current.day()) {
+    if (LotteryNewDay(lottery->LotteryTime, today)) {
       Step("ResetLotteryTimes");
       mgr.ResetLotteryTimes();
     }

@@ -6,8 +6,13 @@
 #include "game/core/ui/ScreenRegistry.h"
 #include "game/screens/RecruitManagerPanel.h"
 #include "game/store/AFKModePanel.h"
+#include "game/store/DivinationPanel.h"
+#include "game/store/ExternalReviewsPanel.h"
+#include "game/store/GiftItem.h"
 #include "game/store/HomePageEventPanel_LeftAds.h"
 #include "game/store/HomePageEventPanel_RightAds.h"
+#include "game/store/LotteryItem.h"
+#include "game/store/LuckySpinPanel.h"
 #include "game/store/OfflineRewardsPanel.h"
 #include "game/store/PurchaseLoading_Panel.h"
 #include "game/store/StorePane_AdsFree.h"
@@ -230,6 +235,11 @@ void RegisterStore() {
   RegisterScreen<RecruitManagerPanel>(&RecruitManagerPanel::Fields);
   RegisterScreen<HomePageEventPanel_LeftAds>(&HomePageEventPanel_LeftAds::Fields);
   RegisterScreen<HomePageEventPanel_RightAds>(&HomePageEventPanel_RightAds::Fields);
+  RegisterScreen<LuckySpinPanel>(&LuckySpinPanel::Fields);
+  engine::ComponentRegistry::Register<LotteryItem>("LotteryItem", &LotteryItem::Fields);
+  RegisterScreen<DivinationPanel>(&DivinationPanel::Fields);
+  engine::ComponentRegistry::Register<GiftItem>("GiftItem", &GiftItem::Fields);
+  RegisterScreen<ExternalReviewsPanel>(&ExternalReviewsPanel::Fields);
 }
 
 }  // namespace Korvel::GameComponents

@@ -186,6 +186,8 @@ TEST_F(TownWidgetsTest, TheWishHouseIsReadyAfterItsCooldownAndAgainAfterAnAugury
   EXPECT_FALSE(house.isBeginDownTime);
   EXPECT_TRUE(house.model_Obj->activeSelf());
   EXPECT_EQ(house.downTime_text->text, "");
+  // A prize to draw, or the screen closes as it opens.
+  WriteSheet("Divination", R"([{"ID": 1, "AwardMIN": [2.0, 20.0], "Weight": 1, "UnlockCh": 1}])");
   house.OpenWishHouseUI();
   EXPECT_NE(FunctionMerge::GetShowingUI<DivinationPanel>(), nullptr);
 

@@ -8,6 +8,8 @@
 // the last pair.
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -152,7 +154,7 @@ Json Room(const Plan& plan, int k) {
 Json CameraRig(const Plan& plan);
 Json CityWall(const Plan& plan);
 
-Json ChapterScene(const Plan& plan, int chapter) {
+Json ChapterScene(const Plan& plan, int chapter, const Json& lotteryStand) {
   Json root;
   root["name"] = "Chapter_" + std::to_string(chapter);
   root["children"] = Json::array();
@@ -187,6 +189,11 @@ Json ChapterScene(const Plan& plan, int chapter) {
   AddChild(root, leftEvent);
   AddChild(root, CameraRig(plan));
   AddChild(root, CityWall(plan));
+  // The lottery stand with its tagged collider, west of the entrance street
+  // below the first room, where the opening view shows it.
+  Json stand = lotteryStand;
+  stand["position"] = Json::array({-12, 0, -40});
+  AddChild(root, stand);
   // Last, so that every manager of the scene is awake when the start-up runs.
   Json entry = Node("SceneChapterCol", {0, 0, 0});
   entry["components"] = Json::array({Json{{"type", "SceneChapterCol"}}});
@@ -355,14 +362,23 @@ Json WorldCanvas(const Plan& plan, int chapter) {
 
 }  // namespace
 
+// A hand-made template of the content folder, to be placed in the scenes.
+static Json ReadTemplate(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read the template " + file.string());
+  return Json::parse(in);
+}
+
 void WriteTownScenes(const std::filesystem::path& content) {
   const Plan plans[] = {{20.0}, {18.0}};
+  const Json lotteryStand = ReadTemplate(content / "templates" / "scene" / "LotteryUI.prefab.json");
   for (int chapter = 1; chapter <= 2; ++chapter) {
     const Plan& plan = plans[chapter - 1];
     const std::string n = std::to_string(chapter);
     WriteTemplate(content / "templates" / "scene" / ("AiPath_" + n + ".prefab.json"), Routes(chapter));
     WriteTemplate(content / "templates" / "scene" / ("MonsterPath_" + n + ".prefab.json"), Sites(plan, chapter));
-    WriteTemplate(content / "templates" / "resources" / "Scenes" / ("Chapter_" + n + ".prefab.json"), ChapterScene(plan, chapter));
+    WriteTemplate(content / "templates" / "resources" / "Scenes" / ("Chapter_" + n + ".prefab.json"),
+                  ChapterScene(plan, chapter, lotteryStand));
     WriteTemplate(content / "templates" / "scene" / ("SceneModelEffertPos_" + n + ".prefab.json"), Anchors(plan, chapter));
     WriteTemplate(content / "templates" / "scene" / ("WordCanvas_" + n + ".prefab.json"), WorldCanvas(plan, chapter));
   }

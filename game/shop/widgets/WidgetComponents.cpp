@@ -1,12 +1,10 @@
 // The town buildings' widgets with the fields their templates set.
 #include "engine/templates/ComponentRegistry.h"
 #include "game/core/templates/GameComponents.h"
-#include "game/core/ui/ScreenRegistry.h"
 #include "game/shop/widgets/GoddessUI.h"
 #include "game/shop/widgets/LotteryUI.h"
 #include "game/shop/widgets/WindmillUI.h"
 #include "game/shop/widgets/WitchToggle.h"
-#include "game/store/DivinationPanel.h"
 
 namespace Korvel::GameComponents {
 
@@ -26,7 +24,6 @@ void RegisterTownWidgets() {
     io("downTime_text", w.downTime_text);
     io("downTimeFill_img", w.downTimeFill_img);
   });
-  RegisterScreen<DivinationPanel>();
 }
 
 }  // namespace Korvel::GameComponents

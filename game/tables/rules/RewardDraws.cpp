@@ -25,7 +25,7 @@ int WeightedPosition(std::span<const int> weights, int r) {
   return -1;
 }
 
-const Lottery_PropertyBase* DrawLotteryPrize(const std::vector<int>& wonIds, engine::Random& random) {
+const Lottery_PropertyBase* DrawLotteryPrize(const std::vector<int>& wonIds, engine::Random& random, int* drawn) {
   std::vector<const Lottery_PropertyBase*> rows;
   std::vector<int> weights;
   for (const Lottery_PropertyBase& row : Lottery_DataGetter::GetArray()) {
@@ -34,6 +34,7 @@ const Lottery_PropertyBase* DrawLotteryPrize(const std::vector<int>& wonIds, eng
     weights.push_back(row.Weight);
   }
   const int r = random.IntHalfOpen(0, Total(weights));
+  if (drawn) *drawn = r;
   const int at = WeightedPosition(weights, r);
   if (at < 0) {
     engine::Log::Errorf("没有随机到，随机数为：{}", r);

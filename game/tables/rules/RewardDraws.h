@@ -17,8 +17,10 @@ int WeightedPosition(std::span<const int> weights, int r);
 // A prize of the spin among the rows that may be drawn (RewardType not
 // negative, ID not in wonIds): r from [0, total weight), the first row whose
 // running sum exceeds r, so a row of weight 0 is never drawn. Null, with
-// "没有随机到，随机数为：" and r logged, when no weight is left to draw.
-const Lottery_PropertyBase* DrawLotteryPrize(const std::vector<int>& wonIds, engine::Random& random = engine::Random::Global());
+// "没有随机到，随机数为：" and r logged, when no weight is left to draw. The
+// number drawn goes to *drawn when given (the spin logs it with the prize).
+const Lottery_PropertyBase* DrawLotteryPrize(const std::vector<int>& wonIds, engine::Random& random = engine::Random::Global(),
+                                             int* drawn = nullptr);
 
 // The gift number of a divination draw over the rows unlocked in the chapter
 // (UnlockCh at most chapterId): the kept weights' running sums, r from

@@ -337,6 +337,8 @@ TEST_F(TapPickingTest, TheWishHouseTapReachesItsWidget) {
 
   OwnRooms(4);
   WitchToggle::Ins()->downTime = -1;
+  // A prize to draw, or the screen closes as it opens.
+  WriteSheet("Divination", R"([{"ID": 1, "AwardMIN": [2.0, 20.0], "Weight": 1, "UnlockCh": 1}])");
   Hit(house);
   EXPECT_TRUE(Showing<DivinationPanel>());
 }
