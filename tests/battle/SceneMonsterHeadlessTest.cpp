@@ -10,7 +10,7 @@
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/graph/PlayerDataStream.h"
-#include "game/tables/sheets/SceneMonsterEvent.h"
+#include "game/tables/rules/SceneMonsterRules.h"
 #include "tests/shop/town/TownTest.h"
 #include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
@@ -26,14 +26,7 @@ class SceneMonsterHeadlessTest : public korvel::test::TownTest {
   // saved monster of the given power whose roll cannot fail.
   void WriteSave(int combatTower) {
     PlayerDataMgr& mgr = NewGame(1, 2);
-    ShopRoomSave& room = *mgr.GetShopRoom_ID(1, -1);
-    room.forgeLv = 1;
-    room.waiterNum = 1;
-    room.waiterLv[0] = 1;
-    for (int slot = 0; slot < room.goodsShelf_lv.Length(); ++slot) {
-      room.goodsShelfState[static_cast<size_t>(slot)] = true;
-      room.goodsShelf_lv[static_cast<size_t>(slot)] = 1;
-    }
+    Selling(*mgr.GetShopRoom_ID(1, -1));
     for (int id = 1; id <= 5; ++id) mgr.AddHeroicRoleSave(id, 1);
     if (!mgr.data->playerInappReviewData) mgr.data->playerInappReviewData = Box<PlayerInappReviewData>::Make();
     mgr.data->playerInappReviewData->isReviewed = true;
@@ -48,17 +41,10 @@ class SceneMonsterHeadlessTest : public korvel::test::TownTest {
     monsters.sceneMonster_Data.Add(std::move(monster));
     gems_ = mgr.GetJewel();
     exp_ = mgr.GetResNum(4);
-    const SceneMonsterEvent_PropertyBase& event = SceneMonsterEvent_DataGetter::GetDataByIndex(EventRow(mgr.GetBuildingVlue(-1)));
+    const SceneMonsterEvent_PropertyBase& event = TableRules::CurrentSceneMonsterEvent(mgr.GetBuildingVlue(-1));
     rewardGems_ = event.RewardNum[0];
     rewardExp_ = event.RewardNum[1];
     ASSERT_TRUE(BinarySerializ::SerializeObj((data_.path() / "PlayerData.data").string(), *mgr.data));
-  }
-  static int EventRow(int buildingValue) {
-    int row = 0;
-    const auto& rows = SceneMonsterEvent_DataGetter::GetArray();
-    for (size_t i = 0; i < rows.size(); ++i)
-      if (rows[i].buildValue <= buildingValue) row = static_cast<int>(i);
-    return row;
   }
   // The ground every 90 s keeps idle mode away; the monster, its offer's
   // battle button, the one-click lineup, the fight and, after it, the return.
