@@ -11,6 +11,7 @@
 
 #include "engine/time/Time.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/battle/BattlePanel_Scene_Over.h"
 #include "game/battle/HomePageEventPanel_SceneMonster.h"
 #include "game/battle/MonsterDefeatedPanel.h"
 #include "game/battle/Scene5v5Mgr.h"
@@ -384,6 +385,18 @@ TEST_F(SceneMonstersTest, TheLastBossNoticeShowsItsTextsAndEitherButtonClosesIt)
     Press(button);
     EXPECT_FALSE(FunctionMerge::CheckUIIsShow<MonsterDefeatedPanel>());
     EXPECT_EQ(TimesHeard(MusicEffType::M_CloseUIPanel), ++closes);
+  }
+}
+
+TEST_F(SceneMonstersTest, TheNoticeFollowsOnlyTheResultOfTheLastRoomBoss) {
+  for (const auto& [level, shown] : {std::pair{10, true}, std::pair{5, false}}) {
+    Game();
+    PlayerDataMgr::Ins()->GetGameSceneLevelSave()->Level = level;  // the boss row of id Level - 1
+    FunctionMerge::HideUI<MonsterDefeatedPanel>();
+    ASSERT_TRUE(FunctionMerge::ShowUI<BattlePanel_Scene_Over>(std::make_shared<BattlePanel_Scene_OverData>(true)));
+    Seconds(2.5f);
+    EXPECT_FALSE(FunctionMerge::CheckUIIsShow<BattlePanel_Scene_Over>()) << level;
+    EXPECT_EQ(FunctionMerge::CheckUIIsShow<MonsterDefeatedPanel>(), shown) << level;
   }
 }
 
