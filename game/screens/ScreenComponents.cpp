@@ -42,9 +42,7 @@
 #include "game/screens/resgain/GoldPanelResBtnIcon.h"
 #include "game/screens/widgets/ComButton.h"
 #include "game/screens/widgets/ContentVariantEngine.h"
-#include "game/store/BuildingValuePanel.h"
 #include "game/store/ReviewItem.h"
-#include "game/store/PayTheDifferencePanel.h"
 
 namespace Korvel::GameComponents {
 
@@ -193,7 +191,6 @@ void RegisterScreens() {
       });
   engine::ComponentRegistry::Register<ComTipsTrans>("ComTipsTrans",
                                                     [](ComTipsTrans& t, FieldIO& io) { io("comTips_Text", t.comTips_Text); });
-  RegisterScreen<PayTheDifferencePanel>();
   RegisterScreen<TopDataPanel>([](TopDataPanel& p, FieldIO& io) {
     io("_GoldCount_Text", p._GoldCount_Text);
     io("_jewelCount_Text", p._jewelCount_Text);
@@ -292,14 +289,6 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
   engine::ComponentRegistry::Register<OtherBtnMgr_VT>(
       "OtherBtnMgr_VT", [](OtherBtnMgr_VT& m, FieldIO& io) { io("buttonArr", m.buttonArr); });
-  RegisterScreen<BuildingValuePanel>([](BuildingValuePanel& p, FieldIO& io) {
-    io("Close_btn", p.Close_btn);
-    io("closeBG_btn", p.closeBG_btn);
-    io("Name_text", p.Name_text);
-    io("curNum_Text", p.curNum_Text);
-    io("Desc1_Text", p.Desc1_Text);
-    io("Desc2_Text", p.Desc2_Text);
-  });
 
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ComButton>("ComButton", [](ComButton& b, FieldIO& io) {

@@ -58,7 +58,6 @@ ChapterScene& State() { return engine::Runtime::Get().Extension<ChapterScene>();
 
 constexpr int kGuideTask = 5;
 constexpr int kUnlockArenaStep = 104;
-constexpr int kMonthSeconds = 2'592'000;
 constexpr int kDaySeconds = 86'400;
 
 const engine::Vector3 kBuildingTilt{40, 136, 0};
@@ -267,7 +266,7 @@ void SceneChapterCol::Init() {
   AnalyticsCounters::CountReturnDay(save, now);
 
   if (StoreDataSave* store = mgr.GetStoreDataSave()) {
-    if (TimeHelp::TimeDuration(store->monthlyCardTime.ToTimePoint(), now) > kMonthSeconds) {
+    if (DailyRewardMonthlyCardPanel::CardExpired(*store, now)) {
       store->monthlyCard = false;
     } else if (TimeHelp::TimeDuration(store->monthlyCardReceiveAwardTime.ToTimePoint(), now) > kDaySeconds) {
       Step("DailyRewardMonthlyCardPanel");

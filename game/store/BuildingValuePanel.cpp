@@ -1,5 +1,6 @@
 #include "game/store/BuildingValuePanel.h"
 
+#include "game/core/boot/GameConfig.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/global/GlobalFunction.h"
@@ -23,10 +24,38 @@ void BuildingValuePanel::OnInit() {
   if (closeBG_btn) closeBG_btn->onClick.AddListener(close);
   if (Name_text) Name_text->text = LanguageMgr::GetTranstion(45, 10);
   if (Desc1_Text) Desc1_Text->text = LanguageMgr::GetTranstion(45, 11);
+  if (test1_btn) test1_btn->onClick.AddListener([this] { Test1Tap(); });
+  if (test2_btn) test2_btn->onClick.AddListener([this] { Test2Tap(); });
+}
+
+void BuildingValuePanel::Test1Tap() {
+  if (!GameConfig::IsDebugModel()) return;
+  if (test2 == 0) {
+    ++test1;
+  } else if (test2 == testCount2) {
+    if (++test1 == testCount3) {
+      test1 = test2 = 0;
+      PlayerDataMgr::Ins()->SetGold(BigInt(static_cast<long>(kTestGold)), false, -1);
+    }
+  }
+}
+
+void BuildingValuePanel::Test2Tap() {
+  if (!GameConfig::IsDebugModel()) return;
+  if (test1 != testCount1) {
+    test1 = 0;
+    return;
+  }
+  ++test2;
+  if (test2 == testCount2)
+    test1 = 0;
+  else if (test2 > testCount2)
+    test1 = test2 = 0;
 }
 
 void BuildingValuePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
   if (auto d = std::dynamic_pointer_cast<BuildingValuePanelData>(data)) mPanelData = d;
+  test1 = test2 = 0;
   FunctionMerge::PlayMusicEff(MusicEffType::M_openUIPanel);
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   const int32_t value = mgr.GetBuildingVlue(-1);

@@ -12,6 +12,7 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/TopDataPanel.h"
 #include "game/shop/TipsMgr.h"
+#include "game/store/DailyRewardMonthlyCardPanel.h"
 #include "game/store/StoreIAPSDkMgr.h"
 #include "game/store/StorePanel.h"
 #include "game/tables/sheets/StoreBundle.h"
@@ -78,10 +79,11 @@ void StorePanel::GetGoods(StoreType type) {
     storeSave->freeAds = true;
   } else if (type == StoreType::S_MonthPass) {
     title(48, 29);
-    const NetDateTime today = NetDateTime::FromTimePoint(TimeHelp::LocalMidnight(TimeHelp::Now()));
-    storeSave->monthlyCard = true;
-    storeSave->monthlyCardReceiveAwardTime = today;
-    storeSave->monthlyCardMaxDay += 30;
+    const DateTime now = TimeHelp::Now();
+    // A card bought while none runs starts its own period (and brings the
+    // first card's goods); one bought while a card runs adds its 30 days.
+    const bool first = DailyRewardMonthlyCardPanel::AddCardPeriod(*storeSave, now);
+    storeSave->monthlyCardReceiveAwardTime = NetDateTime::FromTimePoint(TimeHelp::LocalMidnight(now));
     AddPendingGems(StoreConst_proper.MonthlyPassInstantGem);
     Controls::Show(monthCard_Text.get(), true);
     Controls::Say(monthCard_Text.get(),
@@ -91,9 +93,7 @@ void StorePanel::GetGoods(StoreType type) {
     Controls::Say(goodsAmount_Text[0].get(), GetCurrentMoneyText(2, StoreConst_proper.MonthlyPassInstantGem, -1));
     SetWeaponBgIcon(goodsFrame_sprite[0].get(), 2, 0);
     ShowCellIcon(0, 2, 0);
-    const bool first = storeSave->monthlyCardMaxDay == 30;
     if (first) {
-      storeSave->monthlyCardTime = today;
       const int id = StoreConst_proper.MonthlyPassDailyItemID1, num = StoreConst_proper.MonthlyPassDailyItemAmount1;
       if (id == 2)
         AddPendingGems(num);

@@ -311,19 +311,21 @@ TEST_F(SceneChapterColTest, RetentionIsSentOnDaysTwoToSevenAndFourteen) {
   }
 }
 
-TEST_F(SceneChapterColTest, AMonthlyCardBought31DaysAgoIsSwitchedOffElseItsDailyGiftOpensAfterADay) {
+TEST_F(SceneChapterColTest, AMonthlyCardPastItsBoughtDaysIsSwitchedOffElseItsDailyGiftOpensAfterADay) {
   RoomSheets();
   struct Case {
-    int boughtDaysAgo;
+    int boughtDaysAgo, daysBought;
     double rewardDaysAgo;
     bool active, giftOpens;
-  } cases[] = {{31, 2, false, false}, {10, 1.5, true, true}, {10, 0.5, true, false}};
+  } cases[] = {{31, 30, 2, false, false}, {10, 30, 1.5, true, true}, {10, 30, 0.5, true, false},
+               {45, 60, 1.5, true, true}, {61, 60, 2, false, false}};
   for (const Case& c : cases) {
     NextWorld();
     NewGame();
     AddRoom(1, 1);
     StoreDataSave& store = *PlayerDataMgr::Ins()->GetStoreDataSave();
     store.monthlyCard = true;
+    store.monthlyCardMaxDay = c.daysBought;
     store.monthlyCardTime = GameNow().AddDays(-c.boughtDaysAgo);
     store.monthlyCardReceiveAwardTime = GameNow().AddDays(-c.rewardDaysAgo);
     SceneChapterCol& scene = OpenScene();

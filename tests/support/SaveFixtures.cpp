@@ -289,6 +289,7 @@ PlayerData LateGameSave() {
   d.storeDataSave->GoodsPrice.Add(2, SaveString());
   d.storeDataSave->monthlyCard = true;
   d.storeDataSave->monthlyCardTime = kDay;
+  d.storeDataSave->monthlyCardMaxDay = 30;  // one card, bought that day
   d.storeDataSave->PassReceiveLv[3] = {true, false};
   FillArena(d, 1001, q);
   d.Jewel = 987654321987ll ^ d.jewelKey;

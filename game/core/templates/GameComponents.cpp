@@ -12,6 +12,7 @@ void RegisterAll() {
     RegisterEffects();
     RegisterScreens();
     RegisterStore();
+    RegisterStoreRewards();
     RegisterScreenAnims();
     RegisterTownWidgets();
     RegisterShopCamera();

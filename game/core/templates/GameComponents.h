@@ -16,6 +16,8 @@ void RegisterShop();
 void RegisterScreens();
 // The store's screens (game/store/StoreComponents.cpp).
 void RegisterStore();
+// The store's reward screens (game/store/StoreRewardComponents.cpp).
+void RegisterStoreRewards();
 void RegisterScreenAnims();
 // The town buildings' widgets (windmill, statue, lottery, wish house).
 void RegisterTownWidgets();
