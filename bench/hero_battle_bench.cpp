@@ -15,7 +15,6 @@
 #include "game/battle/HeroicBattleMgr.h"
 #include "game/core/assets/AssetMgr.h"
 #include "game/core/facade/FunctionMerge.h"
-#include "game/core/global/GlobalFunction.h"
 #include "game/core/templates/GameComponents.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/tables/sheets/Arena_HeroBattle.h"
@@ -67,13 +66,13 @@ void BM_HeroBattle(benchmark::State& state) {
     for (const auto& side : {std::vector<std::shared_ptr<BattleUnit>>(mgr->All_heroic.begin(), mgr->All_heroic.end()), mgr->All_Emeny})
       for (const auto& unit : side)
         if (unit) units += 1 + static_cast<double>(unit->AllAi_soldier.size());
-    GlobalFunction::arenaChallengeResults().clear();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     mgr->BeginBattle();
     engine::Time::setTimeScale(HeroicBattleMgr::timeScale[2]);
     int f = 0;
-    for (; f < kMaxFrames && GlobalFunction::arenaChallengeResults().empty(); ++f) engine::Runtime::Get().RunFrame(kFrame);
+    // The fight's end, three seconds after one side falls, clears the enemy side.
+    for (; f < kMaxFrames && !mgr->All_Emeny.empty(); ++f) engine::Runtime::Get().RunFrame(kFrame);
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     frames += f;
     state.PauseTiming();

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -175,6 +176,10 @@ void RegisterUiComponents() {
   R::Register<LayoutElement>("LayoutElement", [](LayoutElement& e, FieldIO& io) { io("ignoreLayout", e.ignoreLayout); }, true);
   R::Register<Mask>("Mask", [](Mask& m, FieldIO& io) { io("showMaskGraphic", m.showMaskGraphic); }, true);
   R::Register<RectMask2D>("RectMask2D", {}, true);
+  R::Register<Outline>("Outline", [](Outline& o, FieldIO& io) {
+    io("effectColor", o.effectColor);
+    io("effectDistance", o.effectDistance);
+  }, true);
 }
 
 }  // namespace engine::detail

@@ -30,6 +30,9 @@
 #include "game/battle/SceneMonsterBase.h"
 #include "game/battle/WarriorUI_Atk.h"
 #include "game/battle/Scene5v5Mgr.h"
+#include "game/battle/SoldierCardInfor.h"
+#include "game/battle/SoldierCard_Tab.h"
+#include "game/battle/SoldierCatalogPanel.h"
 #include "game/core/templates/GameComponents.h"
 #include "game/core/ui/ScreenRegistry.h"
 
@@ -101,6 +104,9 @@ void RegisterHeroBattle() {
 
 void RegisterBattle() {
   RegisterHeroBattle();
+  engine::ComponentRegistry::Register<SoldierCatalogPanel>("SoldierCatalogPanel", &SoldierCatalogPanel::Fields);
+  engine::ComponentRegistry::Register<SoldierCard_Tab>("SoldierCard_Tab", &SoldierCard_Tab::Fields);
+  engine::ComponentRegistry::Register<SoldierCardInfor>("SoldierCardInfor", &SoldierCardInfor::Fields);
   engine::ComponentRegistry::Register<CombatFloatText>("CombatFloatText", [](CombatFloatText& c, FieldIO& io) {
     io("_warrColor", c._warrColor);
     io("_MissColor", c._MissColor);

@@ -1,5 +1,6 @@
 #include "engine/util/Log.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/core/global/GlobalFunction.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/StoreManager.h"
 
@@ -43,9 +44,12 @@ BattlePanel_PVP_BattleData::BattlePanel_PVP_BattleData(const SceneMonster& monst
 
 void BattlePanel_PVP_BattleData::Init(BattleType type, std::string name) {
   battleType() = type;
-  // The chosen opponent's ids and power come from the arena's match list,
-  // which fills pvpEnemyIDList and enemyFightPower before the rows are built.
-  if (type == BattleType::B_PVP) BuildArenaEnemyRows();
+  if (type == BattleType::B_PVP) {
+    // The opponent the player chose from the arena's offers.
+    pvpEnemyIDList = GlobalFunction::GetPvPEnemyIDList();
+    enemyFightPower = GlobalFunction::GetSelectEnemyFightPower();
+    BuildArenaEnemyRows();
+  }
   enemyName = std::move(name);
 }
 

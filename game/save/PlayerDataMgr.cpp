@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/core/paths/PlayerDataPath.h"
 #include "game/core/serialize/BinarySerializ.h"
+#include "game/battle/arena/ArenaLadder.h"
 #include "game/save/DiffGameVersion.h"
 #include "game/save/DamagedSaves.h"
 #include "game/save/SaveMgr.h"
@@ -37,6 +38,8 @@ std::unique_ptr<PlayerData> ReadCheckedSave(const std::string& path) {
 
 void PlayerDataMgr::LoadPlayerData() {
   loadNotice.clear();
+  // The arena keeps entries of the loaded ladder; none of them is in the next save.
+  ArenaLadder::ForgetEntries();
   const std::string mainPath = PlayerDataPath::PlayerDataSavePath();
   const std::string backupPath = PlayerDataPath::PlayerBackUpDataSavePath();
   if (std::filesystem::exists(mainPath)) {

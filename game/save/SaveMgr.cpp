@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Runtime.h"
@@ -23,6 +24,11 @@ namespace Korvel {
 namespace {
 
 int32_t ClampToInt(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v); }
+
+// The most days of drift an absence catches up: a saved stamp may lie any
+// time back (up to some 24,855 days) and each drift walks the whole ladder,
+// so an absence of more than a year drifts the robots as a year would.
+constexpr int64_t kMaxDriftDays = 365;
 
 ArenaRankData* ActiveArena() {
   PlayerData* save = PlayerDataMgr::Ins()->data.get();
@@ -150,7 +156,8 @@ void SaveMgr::HandleArena() {
     a->ChallengeCount = k.ArenaAttempts + (save->storeDataSave && save->storeDataSave->monthlyCard ? k.ArenaVipBonusChallenges : 0);
     const int64_t d = b / 86400;
     if (d >= 1) {
-      const int64_t refreshes = d * k.ArenaBotResets - a->robotUpdateCount;
+      const int64_t refreshes =
+          std::min(d * k.ArenaBotResets - a->robotUpdateCount, kMaxDriftDays * std::max<int64_t>(k.ArenaBotResets, 0));
       for (int64_t i = 0; i < refreshes; ++i) ArenaLadder::Arena_UpdateRobot();
       engine::Log::Error(fmt::format("竞技场机器人更新次数：{}", refreshes));
     }

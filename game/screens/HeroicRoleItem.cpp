@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "game/core/extensions/ImageExtension.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/screens/ManagerDataPanel.h"
 #include "game/screens/widgets/ComSprite.h"
 #include "game/screens/widgets/ScreenShow.h"
+#include "game/tables/sheets/StoreBasicInfo.h"
 #include "game/tables/sheets/StoreManager.h"
 
 namespace Korvel {
@@ -34,11 +36,29 @@ void HeroicRoleItem::Awake() {
   click_btn->onClick.AddListener([this] { Click(); });
 }
 
+void HeroicRoleItem::SetGrey(bool grey) {
+  for (engine::Image* image : {icon.get(), job1Img.get()}) {
+    if (!image) continue;
+    if (grey)
+      ImageExtension::SetSpriteGray(image);
+    else
+      ImageExtension::SetSpriteNormal(image);
+  }
+}
+
+void HeroicRoleItem::SetRarityBg(int rarity) {
+  if (Bg && rarity >= 1 && rarity <= static_cast<int>(Bg1_Sprite.size())) Bg->sprite = Bg1_Sprite[static_cast<size_t>(rarity - 1)];
+}
+
 void HeroicRoleItem::OnInit(const StoreManager_PropertyBase& row) {
   Awake();
   role_proper = &row;
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   roleSave = mgr.GetHeroicRoleSave(row.HeroID);
+  // The room icon comes from chapter 1's room in every chapter; 0 falls back to the first row.
+  if (job1Img) FunctionMerge::RoomIcon_(job1Img.get(), StoreBasicInfo_DataGetter::GetDataByID(row.ShopID1).MiniIcon);
+  const std::string card = fmt::format("roleCard_{}", row.HeroID);
+  if (icon && (!icon->sprite || icon->sprite->name() != card)) FunctionMerge::RoleCard(icon.get(), card);
   SetShown(lockObj, !roleSave);
   SetShown(unlockObj, roleSave != nullptr);
   SetShown(up_obj, false);
@@ -48,6 +68,8 @@ void HeroicRoleItem::OnInit(const StoreManager_PropertyBase& row) {
   if (roleSave) {
     sortIndex = row.Rarity;
     SetText(lvText, fmt::format("Lv.{}", roleSave->Level));
+    SetRarityBg(row.Rarity);
+    SetGrey(false);
     SetShown(lockBG_Obj, false);
     SetShown(up_obj, ManagerDataPanel::LevelUpReady(*roleSave));
     bool tips = ManagerDataPanel::StarUpReady(*roleSave);
@@ -57,9 +79,12 @@ void HeroicRoleItem::OnInit(const StoreManager_PropertyBase& row) {
   }
   if (RoomExists(row)) {
     sortIndex = row.Rarity + 3;
+    SetRarityBg(row.Rarity);
+    SetGrey(false);
     SetShown(lockBG_Obj, false);
     return;
   }
+  SetGrey(true);
   SetShown(lockBG_Obj, true);
   const bool oneChapter = mgr.data && mgr.data->chapterData.Count() == 1;
   sortIndex = row.Rarity + (oneChapter && row.ShopID1 == 0 && row.ShopID2 >= 1 ? 9 : 6);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/assets/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Korvel {
@@ -25,6 +27,8 @@ class HeroicRoleItem : public engine::Component {
   HeroicRoleSave* roleSave = nullptr;  // none: not owned
   int sortIndex = 0;
   engine::Ref<engine::Button> click_btn;
+  engine::Ref<engine::Image> Bg, icon, job1Img;          // rarity background, portrait, room icon
+  std::vector<std::shared_ptr<engine::Sprite>> Bg1_Sprite;  // backgrounds by rarity
   engine::Ref<engine::Text> lvText;
   engine::Ref<engine::GameObject> unlockObj, lockObj, lockBG_Obj;
   engine::Ref<engine::GameObject> up_obj, tips_obj;  // level-up ready; star-up or skill-up ready
@@ -45,6 +49,9 @@ class HeroicRoleItem : public engine::Component {
 
  private:
   void Click();
+  // Portrait and room icon in their own colours, or greyed for a manager whose room is missing.
+  void SetGrey(bool grey);
+  void SetRarityBg(int rarity);
   bool wired_ = false;
 };
 

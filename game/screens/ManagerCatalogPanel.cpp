@@ -2,6 +2,7 @@
 
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/SoldierCatalogPanel.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
@@ -24,6 +25,7 @@ void ManagerCatalogPanel::Fields(ManagerCatalogPanel& p, engine::FieldIO& io) {
   io("soldier_Text", p.soldier_Text);
   io("HeroicRolePanel_obj", p.HeroicRolePanel_obj);
   io("soldierRolePanel_obj", p.soldierRolePanel_obj);
+  io("soldierRolePanel", p.soldierRolePanel);
   io("soldierTips_obj", p.soldierTips_obj);
   io("hero_toggle", p.hero_toggle);
   io("soldier_toggle", p.soldier_toggle);
@@ -38,6 +40,7 @@ void SetHeight(engine::Transform* t, float height) {
 void ManagerCatalogPanel::OnInit() {
   roleItemList.clear();
   if (roleItem) roleItemList.push_back(roleItem);
+  if (soldierRolePanel) soldierRolePanel->OnInit();
   if (close_btn)
     close_btn->onClick.AddListener([] {
       FunctionMerge::HideUI<ManagerCatalogPanel>();
@@ -61,6 +64,7 @@ void ManagerCatalogPanel::OnInit() {
       FunctionMerge::PlayMusicEff(MusicEffType::M_Click);
       screenshow::SetShown(HeroicRolePanel_obj, false);
       screenshow::SetShown(soldierRolePanel_obj, true);
+      if (soldierRolePanel) soldierRolePanel->OnShow();
       screenshow::SetShown(soldierTips_obj, false);
     });
 }
@@ -88,11 +92,8 @@ bool ManagerCatalogPanel::SoldierRewardReady() {
   bool unclaimed = false;
   cards.ForEach([&](const int32_t&, const auto& card) { unclaimed = unclaimed || (card && !card->receiveAward); });
   if (unclaimed) return true;
-  const SoldierCardDataMsg* msg = mgr.GetCardDataMsg();
-  if (!msg || SoldierReward_DataGetter::GetArrayLenth() == 0) return false;
-  const auto& counts = SoldierReward_DataGetter::GetDataByIndex(0).SoldierCount;
-  for (size_t j = 0; j < counts.size() && j < msg->receiveProg.size(); ++j)
-    if (cards.Count() >= counts[j] && !msg->receiveProg[j]) return true;
+  for (int j = 0; j < SoldierCatalogPanel::kMilestones; ++j)
+    if (SoldierCatalogPanel::MilestoneReady(j)) return true;
   return false;
 }
 

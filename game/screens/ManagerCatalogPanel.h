@@ -15,6 +15,7 @@
 
 namespace Korvel {
 
+class SoldierCatalogPanel;
 struct StoreManager_PropertyBase;
 
 struct ManagerCatalogPanelData : UIDataBase {};
@@ -29,6 +30,7 @@ class ManagerCatalogPanel : public RecordScreen<ManagerCatalogPanelData> {
   engine::Ref<engine::Transform> Content1_trans, Content2_trans;
   engine::Ref<engine::Text> Top1_Text, Top2_Text, hero_Text, soldier_Text;
   engine::Ref<engine::GameObject> HeroicRolePanel_obj, soldierRolePanel_obj, soldierTips_obj;
+  engine::Ref<SoldierCatalogPanel> soldierRolePanel;  // the soldier tab, on soldierRolePanel_obj
   engine::Ref<engine::Toggle> hero_toggle, soldier_toggle;
   engine::Ref<engine::Button> close_btn;
   int ownedCount = 0, notOwnedCount = 0;  // entries of each section at the last build

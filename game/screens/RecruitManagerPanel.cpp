@@ -102,6 +102,8 @@ void RecruitManagerPanel::Fields(RecruitManagerPanel& p, engine::FieldIO& io) {
   io("CardBg2_obj", p.CardBg2_obj);
   io("roleBG_obj", p.roleBG_obj);
   io("bg_img", p.bg_img);
+  io("roleCard_img", p.roleCard_img);
+  io("oneCard_img", p.oneCard_img);
   io("onekey_Nimg", p.onekey_Nimg);
   io("tenkey_Nimg", p.tenkey_Nimg);
   io("cardItem", p.cardItem);
@@ -279,6 +281,8 @@ engine::Routine RecruitManagerPanel::OpenRoutine() {
   FunctionMerge::PlayMusicEff(mPanelData->boxIndex == 1   ? MusicEffType::M_openBox1
                               : mPanelData->boxIndex == 2 ? MusicEffType::M_openBox2
                                                           : MusicEffType::M_openBox3);
+  for (const auto& card : {roleCard_img, oneCard_img})
+    if (card) FunctionMerge::RoleCard(card.get(), fmt::format("roleCard_{}", id));
   if (row) {
     SetText(roleName_Text, LanguageMgr::GetTranstion(row->HeroName));
     if (CardBg_nimg) CardBg_nimg->SetSprite(row->Rarity - 1);

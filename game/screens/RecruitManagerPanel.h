@@ -46,6 +46,7 @@ class RecruitManagerPanel : public UIBase {
   engine::Ref<engine::Text> roleNum_Text, roleNum2_Text, roleName_Text, name_Text, dec_text;
   engine::Ref<engine::GameObject> box_obj, oneCard_obj, clickCard_obj, summary_obj, CardBg2_obj, roleBG_obj;
   engine::Ref<engine::Image> bg_img;
+  engine::Ref<engine::Image> roleCard_img, oneCard_img;  // the turned card's picture, in the piece and new views
   engine::Ref<ComSprite> onekey_Nimg, tenkey_Nimg, CardBg_nimg, clickBox_Nimg, grade_Nimg;
   engine::Ref<engine::SkeletonGraphic> box_spine;  // the chest, one skin per chest kind
   engine::Ref<SpineHelp_SkeletonGraphic> roleSpine;  // the new manager's showcase

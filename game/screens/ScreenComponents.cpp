@@ -29,6 +29,7 @@
 #include "game/screens/StoreRoomPanel_ArtifactWeapon.h"
 #include "game/screens/StoreRoomPanel_UnlockSkill.h"
 #include "game/screens/StoreSkillPanel.h"
+#include "game/screens/UnlockSoldierPanel.h"
 #include "game/screens/UpNumbAnimat_obj.h"
 #include "game/screens/TechSkillPointOutputPanel.h"
 #include "game/screens/TechnologySkillPanel.h"
@@ -273,6 +274,10 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<HeroSkillItem>("HeroSkillItem", &HeroSkillItem::Fields);
   engine::ComponentRegistry::Register<HeroicRoleItem>("HeroicRoleItem", [](HeroicRoleItem& i, FieldIO& io) {
     io("click_btn", i.click_btn);
+    io("Bg", i.Bg);
+    io("Bg1_Sprite", i.Bg1_Sprite);
+    io("icon", i.icon);
+    io("job1Img", i.job1Img);
     io("lvText", i.lvText);
     io("unlockObj", i.unlockObj);
     io("lockObj", i.lockObj);
@@ -286,6 +291,7 @@ void RegisterScreens() {
   engine::ComponentRegistry::Register<CraHouseDetailsItem>("CraHouseDetailsItem", &CraHouseDetailsItem::Fields);
   RegisterScreen<TechSkillPointOutputPanel>(&TechSkillPointOutputPanel::Fields);
   RegisterScreen<TechnologySkillPanel>(&TechnologySkillPanel::Fields);
+  RegisterScreen<UnlockSoldierPanel>(&UnlockSoldierPanel::Fields);
   engine::ComponentRegistry::Register<TechItem>("TechItem", &TechItem::Fields);
   engine::ComponentRegistry::Register<OtherBtnMgr_VT>(
       "OtherBtnMgr_VT", [](OtherBtnMgr_VT& m, FieldIO& io) { io("buttonArr", m.buttonArr); });

@@ -10,6 +10,7 @@
 #include "game/battle/HeroicBattle_RoleItem.h"
 #include "game/battle/Scene5v5Mgr.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/platform/AdsManager.h"
@@ -66,13 +67,17 @@ class BattleScreenTest : public HeroBattleFixture {
     PlayerDataMgr* save = PlayerDataMgr::Ins();
     std::stable_sort(byPower.begin(), byPower.end(),
                      [save](int a, int b) { return save->GetCombatVlue(a) > save->GetCombatVlue(b); });
-    const int calls = GlobalFunction::heroLineupUpdatePvpCalls();
+    if (kind != BattleType::B_PVP) ArenaOpponent();
+    const ArenaRobotData* me = GlobalFunction::PlayerArenaData();
+    ASSERT_TRUE(me);
     Press(panel->onclickChose_btn.get());
     const std::vector<int32_t> expected = {byPower[0], byPower[1], byPower[2], -1, -1};
     EXPECT_EQ(panel->autoChoseHeroicID, expected);
     EXPECT_EQ(Saved(Common().myHeroicId_pvp), expected);
     EXPECT_EQ(Saved(Common().myHeroicId_room), expected);
-    EXPECT_EQ(GlobalFunction::heroLineupUpdatePvpCalls() - calls, kind == BattleType::B_PVP ? 5 : 0);
+    const int32_t team = SaturateToInt(save->GetArenaTeamPower());
+    ASSERT_GT(team, 0);
+    EXPECT_EQ(me->robotPower, kind == BattleType::B_PVP ? team : 0) << "the ladder power follows an arena lineup only";
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(Mine(slot)) << slot;
     EXPECT_FALSE(Mine(3));
     for (size_t i = 0; i < 3; ++i)

@@ -199,14 +199,22 @@ TEST_F(UnlockBannerTest, WithoutAHomeScreenNothingShowsAndNoStepStarts) {
 }
 
 TEST_F(FeatureScreensTest, ArenaLineupNoticeFollowsOnlyAnArenaBattle) {
-  int& calls = GlobalFunction::heroLineupUpdatePvpCalls();
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  mgr.data = std::make_unique<PlayerData>();
+  mgr.data->Init();
+  ArenaRankData& arena = *mgr.data->arenaRankData;
+  arena.ArenaRankActive = true;
+  arena.arenaRobotDataList = NetList<Shared<ArenaRobotData>>::New();
+  arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1001, 1, 1000, 77, "me", 1, true));
+  const ArenaRobotData& me = *arena.arenaRobotDataList[0];
+  ASSERT_EQ(mgr.GetArenaTeamPower(), BigInt(0)) << "an empty arena lineup";
   BattlePanel_PVP_BattleData::battleType() = BattleType::B_Monster5v5;
   GlobalFunction::HeroLineupUpdate();
-  EXPECT_EQ(calls, 0);
+  GlobalFunction::HeroLineupUpdate_RoomBoss();
+  EXPECT_EQ(me.robotPower, 77);
   BattlePanel_PVP_BattleData::battleType() = BattleType::B_PVP;
   GlobalFunction::HeroLineupUpdate();
-  GlobalFunction::HeroLineupUpdate_RoomBoss();
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(me.robotPower, 0) << "the ladder power is the arena lineup's";
 }
 
 TEST_F(FeatureScreensTest, ArenaEnemyRowsDivideTheShareByEachHerosCoefficientInTurn) {
@@ -230,9 +238,7 @@ TEST_F(FeatureScreensTest, ArenaEnemyRowsDivideTheShareByEachHerosCoefficientInT
     BattlePanel_PVP_BattleData data(BattleType::B_Monster5v5);
     data.pvpEnemyIDList = c.ids;
     data.enemyFightPower = c.power;
-    data.Init(BattleType::B_PVP, "robot");
-    EXPECT_EQ(BattlePanel_PVP_BattleData::battleType(), BattleType::B_PVP);
-    EXPECT_EQ(data.enemyName, "robot");
+    data.BuildArenaEnemyRows();
     std::vector<int32_t> lv;
     for (const auto& row : data.pvpEnemyIDList_ArenaProper) lv.push_back(row.lv);
     EXPECT_EQ(lv, c.lv) << c.power;

@@ -1,6 +1,7 @@
 #include "tests/battle/HeroBattleFixture.h"
 
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/battle/BattlePanel_PVP_Success.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 
@@ -11,11 +12,22 @@ using namespace Korvel;
 HeroicBattleMgr* HeroBattleFixture::Scene(const std::vector<int>& owned, BattleType kind) {
   PlayerDataMgr& game = NewGame(1);
   for (int id : owned) game.AddHeroicRoleSave(id, 1);
+  if (kind == BattleType::B_PVP) ArenaOpponent();
   EXPECT_TRUE(FunctionMerge::LoadGameobj("HeroicCombatUI"));
   mgr_ = HeroicBattleMgr::Ins();
   BattlePanel_PVP_BattleData data(kind);
   mgr_->OnInit(kind);
   return mgr_;
+}
+
+void HeroBattleFixture::ArenaOpponent() {
+  ArenaRankData& arena = *PlayerDataMgr::Ins()->data->arenaRankData;
+  arena.ArenaRankActive = true;
+  arena.arenaMatchRobotIdList = NetList<Shared<ArenaRobotData>>::New();
+  arena.arenaRobotDataList = NetList<Shared<ArenaRobotData>>::New();
+  arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1001, 1, 1000, 0, "me", 1, true));
+  arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1, 2, 1000, 0, "robot", 1, false));
+  GlobalFunction::SetMatchRobotData(arena.arenaRobotDataList[1]);
 }
 
 void HeroBattleFixture::Lineup(const std::vector<int>& heroes) {
@@ -45,8 +57,14 @@ AiBattle_ShopManager* HeroBattleFixture::Theirs(int index) const {
                                                            : nullptr;
 }
 
+std::optional<bool> HeroBattleFixture::ArenaResult() {
+  const auto* screen = FunctionMerge::GetShowingUI<BattlePanel_PVP_Success>();
+  if (!screen || !screen->mPanelData) return std::nullopt;
+  return screen->mPanelData->success;
+}
+
 bool HeroBattleFixture::FightUntilResult(float seconds) {
-  return RunUntil([] { return !GlobalFunction::arenaChallengeResults().empty(); }, seconds);
+  return RunUntil([] { return ArenaResult().has_value(); }, seconds);
 }
 
 }  // namespace korvel::test

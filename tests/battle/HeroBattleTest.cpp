@@ -19,7 +19,7 @@ using namespace Korvel;
 namespace {
 
 struct Outcome {
-  std::vector<bool> results;
+  std::optional<bool> result;
   std::map<int32_t, BigInt> harm;
   int frames = 0;
   bool operator==(const Outcome&) const = default;
@@ -32,18 +32,17 @@ class HeroBattleTest : public HeroBattleFixture {
   // Five heroes with their soldiers against an arena team of five, from a seed.
   Outcome FiveAgainstFive(uint64_t seed) {
     engine::Random::SeedGlobal(seed);
-    GlobalFunction::arenaChallengeResults().clear();
     Scene({1, 2, 3, 4, 5});
     Lineup({1, 2, 3, 4, 5});
     Opponents({4, 5, 6, 7, 8});
     mgr_->BeginBattle();
     Outcome out;
     std::map<int32_t, BigInt> harm;
-    for (; out.frames < 60 * 240 && GlobalFunction::arenaChallengeResults().empty(); ++out.frames) {
+    for (; out.frames < 60 * 240 && !ArenaResult(); ++out.frames) {
       if (HeroicBattleMgr::BeginSceneBattle()) harm = mgr_->Role_Harm;
       Frames(1);
     }
-    out.results = GlobalFunction::arenaChallengeResults();
+    out.result = ArenaResult();
     out.harm = harm;
     return out;
   }
@@ -51,7 +50,7 @@ class HeroBattleTest : public HeroBattleFixture {
 
 TEST_F(HeroBattleTest, FiveAgainstAnArenaTeamEndThreeSecondsAfterOneSideFallsIdenticallyForASeed) {
   const Outcome first = FiveAgainstFive(7);
-  ASSERT_EQ(first.results.size(), 1u) << "one recorded result";
+  ASSERT_TRUE(first.result) << "the arena shows the result";
   EXPECT_FALSE(HeroicBattleMgr::BeginSceneBattle());
   EXPECT_TRUE(mgr_->All_Emeny.empty());
   EXPECT_TRUE(mgr_->all_Arrow.empty());

@@ -61,15 +61,14 @@ TEST_F(HeroUnitTest, OfTwoOpponentsAtEqualDistanceTheFirstMetIsChosenAndNoneAtAT
   me->Ai_Target = nullptr;
   Theirs(0)->transform()->setPosition({1000, 0, 0});
   Theirs(1)->transform()->setPosition({0, 0, 1000});
-  GlobalFunction::arenaChallengeResults().clear();
   me->CheckTargte();
   EXPECT_FALSE(me->Ai_Target);
   EXPECT_FALSE(HeroicBattleMgr::BeginSceneBattle()) << "nobody within reach ends the fight";
   EXPECT_EQ(me->battleState(), BattleState::Ai_Idle);
   Frames(60 * 2);
-  EXPECT_TRUE(GlobalFunction::arenaChallengeResults().empty()) << "the result waits three seconds";
+  EXPECT_FALSE(ArenaResult()) << "the result waits three seconds";
   Frames(75);
-  EXPECT_EQ(GlobalFunction::arenaChallengeResults(), std::vector<bool>{true});
+  EXPECT_EQ(ArenaResult(), true);
 }
 
 TEST_F(HeroUnitTest, TheSideWhoseUnitFirstFindsNoOpponentWinsEvenIfItIsDead) {
@@ -79,21 +78,19 @@ TEST_F(HeroUnitTest, TheSideWhoseUnitFirstFindsNoOpponentWinsEvenIfItIsDead) {
   EXPECT_EQ(Mine(0)->battleState(), BattleState::Ai_Death);
   Mine(0)->ChangeState(BattleState::Ai_Chase);
   EXPECT_EQ(Mine(0)->battleState(), BattleState::Ai_Death) << "a dead unit ignores every change";
-  GlobalFunction::arenaChallengeResults().clear();
   Mine(0)->CheckTargte();
   Frames(60 * 4);
-  EXPECT_EQ(GlobalFunction::arenaChallengeResults(), std::vector<bool>{true});
+  EXPECT_EQ(ArenaResult(), true);
 }
 
 TEST_F(HeroUnitTest, ARoomBossEndShowsNothingAndLeavesTheUnitsInPlace) {
   Duel();
   BattlePanel_PVP_BattleData kind(BattleType::B_RoomBoss);
-  GlobalFunction::arenaChallengeResults().clear();
   for (int i : {0, 1}) Away(Theirs(i), 4000);
   Mine(0)->CheckTargte();
   EXPECT_FALSE(HeroicBattleMgr::BeginSceneBattle());
   Frames(60 * 4);
-  EXPECT_TRUE(GlobalFunction::arenaChallengeResults().empty());
+  EXPECT_FALSE(ArenaResult());
   ASSERT_TRUE(Mine(0)) << "the units stay in place";
   EXPECT_TRUE(Mine(0)->gameObject()->activeSelf());
   EXPECT_EQ(mgr_->All_Emeny.size(), 2u);

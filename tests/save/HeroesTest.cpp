@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/templates/Template.h"
-#include "game/battle/arena/ArenaLadder.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/core/templates/GameComponents.h"
 #include "game/core/facade/FunctionMerge.h"
@@ -20,7 +19,7 @@ namespace {
 class HeroesTest : public korvel::test::SaveAccessorTest {
  protected:
   HeroesTest() {
-    WriteSheet("AppConst", R"({"HeroRarityCoefficient": [1, 2, 3]})");
+    WriteSheet("AppConst", R"({"HeroRarityCoefficient": [1, 2, 3], "ArenaFloorsUnlocked": 1, "ArenaUnlockHeroCount": 1})");
     std::string managers = "[";
     for (int id = 1; id <= 7; ++id)
       managers += std::string(id > 1 ? "," : "") + R"({"HeroID":)" + std::to_string(id) +
@@ -58,10 +57,12 @@ TEST_F(HeroesTest, ANewHeroTakesOnePieceAndManagesItsRoom) {
   EXPECT_EQ(mgr.GetShopRoom_ID(1)->shopManager, 1);
   ASSERT_TRUE(site->aiBase_Role) << "the manager strolls in its room";
   EXPECT_EQ(site->aiBase_Role->roomId, 1);
-  EXPECT_EQ(ArenaLadder::unlockChecks(), 1);
+  ArenaRankData& arena = *mgr.data->arenaRankData;
+  EXPECT_TRUE(arena.ArenaRankActive) << "a room and a hero unlock the arena";
+  arena.ArenaRankActive = false;
   mgr.AddHeroicRoleSave(1, 5);
   EXPECT_EQ(mgr.GetHeroPieces(1), 5);
-  EXPECT_EQ(ArenaLadder::unlockChecks(), 1) << "more pieces of an owned hero change nothing else";
+  EXPECT_FALSE(arena.ArenaRankActive) << "more pieces of an owned hero change nothing else";
   EXPECT_EQ(pools["AIManager_Basic"].spwanedList.size(), 1u);
 
   mgr.AddHeroicRoleSave(2, 3);

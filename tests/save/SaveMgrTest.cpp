@@ -34,6 +34,9 @@ class SaveMgrTest : public korvel::test::SaveAccessorTest {
   SaveMgrTest() {
     WriteSheet("AppConst", R"({"AFKDuration": 300, "ArenaAttempts": 5, "ArenaVipBonusChallenges": 2, "ArenaBotResets": 5,
                               "ArenaBotRefreshTime": 60, "ArenaSeasonEnd": 7, "NoOperation": 100000})");
+    // Each drift lifts a robot level with the player by one point and leaves powers alone.
+    WriteSheet("Arena_AiStage", R"([{"ID":1,"RobotRank":[0,1000000],"RefreshByCoef":1,"RefreshByFloat":[0,0],
+                                     "RefreshByPowerCoef":0,"RefreshByPowerFloat":[0,0]}])");
     engine::WallClock::UseFixed(kAfternoon);
     engine::SceneManager::RegisterScene("Launch", [](engine::Scene&) {});
     engine::SceneManager::RegisterScene("Chapter_1", [](engine::Scene&) {});
@@ -55,14 +58,24 @@ class SaveMgrTest : public korvel::test::SaveAccessorTest {
   }
   void RunSeconds(int s) { Frames(s * 60); }
 
+  // The player and one robot, both at kScore points.
   ArenaRankData& ActiveArena(DateTime lastSeen) {
     ArenaRankData& a = *PlayerDataMgr::Ins()->data->arenaRankData;
     a.ArenaRankActive = true;
+    a.arenaRobotDataList = NetList<Shared<ArenaRobotData>>::New();
+    a.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1001, 1, kScore, 100, "me", 1, true));
+    a.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1, 2, kScore, 100, "robot", 1, false));
+    robot_ = a.arenaRobotDataList[1];
     a.lastOfflineTime = NetDateTime::FromTimePoint(lastSeen);
     a.DailyRewardTime = 50000;
     a.CompetitionSeasonTime = 500000;
     return a;
   }
+  // The drifts run since ActiveArena: one point each.
+  int Drifts() const { return robot_ ? robot_->robotScore - kScore : 0; }
+
+  static constexpr int kScore = 100000;
+  Shared<ArenaRobotData> robot_;
 };
 
 TEST_F(SaveMgrTest, ItsTimersLiveWithTheStartUpSceneOnly) {
@@ -151,7 +164,7 @@ TEST_F(SaveMgrTest, ThreeHoursLaterOnTheSameDayTheLadderDriftsThreeTimesOnce) {
   SaveMgr* mgr = SaveMgr::Ins();
   Away(hours{3});
   engine::Application::SetFocus(true);
-  EXPECT_EQ(ArenaLadder::robotDrifts(), 3);
+  EXPECT_EQ(Drifts(), 3);
   EXPECT_EQ(arena.robotUpdateCount, 3);
   EXPECT_EQ(arena.robotUpdateTime, 0);
   EXPECT_EQ(arena.DailyRewardTime, 50000 - 3 * 3600);
@@ -159,7 +172,7 @@ TEST_F(SaveMgrTest, ThreeHoursLaterOnTheSameDayTheLadderDriftsThreeTimesOnce) {
   Away(hours{2});
   engine::Application::SetFocus(true);
   mgr->DoubleCheckOfflineTime();
-  EXPECT_EQ(ArenaLadder::robotDrifts(), 3) << "once per focus loss";
+  EXPECT_EQ(Drifts(), 3) << "once per focus loss";
 
   Frames(61);
   auto* panel = FunctionMerge::ShowUI<BattlePanel_PVP_Main>();
@@ -179,7 +192,6 @@ TEST_F(SaveMgrTest, DayLongAbsencesResetChallengesAndDriftPerDay) {
   };
   for (Case c : {Case{hours{50}, 2, false, 2 * 5 - 2, 5}, Case{hours{30 * 24}, 4, true, 30 * 5 - 4, 7}}) {
     SCOPED_TRACE(c.away.count());
-    const int before = ArenaLadder::robotDrifts();
     engine::WallClock::UseFixed(kAfternoon);
     ArenaRankData& arena = ActiveArena(kAfternoon);
     arena.robotUpdateCount = c.usedToday;
@@ -188,7 +200,7 @@ TEST_F(SaveMgrTest, DayLongAbsencesResetChallengesAndDriftPerDay) {
     PlayerDataMgr::Ins()->data->storeDataSave->monthlyCard = c.monthlyCard;
     Away(c.away);
     SaveMgr::Ins()->CaculatRankSystemOffline();
-    EXPECT_EQ(ArenaLadder::robotDrifts() - before, c.drifts);
+    EXPECT_EQ(Drifts(), c.drifts);
     EXPECT_TRUE(log_.Contains("竞技场机器人更新次数：" + std::to_string(c.drifts)));
     EXPECT_EQ(arena.robotUpdateCount, 0);
     EXPECT_EQ(arena.ChallengeCount, c.challenges);
@@ -198,13 +210,30 @@ TEST_F(SaveMgrTest, DayLongAbsencesResetChallengesAndDriftPerDay) {
   }
 }
 
+TEST_F(SaveMgrTest, AnAbsenceOfMoreThanAYearDriftsTheLadderAsAYearWould) {
+  struct Case {
+    int days, drifts;
+  };
+  for (Case c : {Case{364, 364 * 5 - 1}, Case{400, 365 * 5}, Case{20000, 365 * 5}}) {
+    SCOPED_TRACE(c.days);
+    engine::WallClock::UseFixed(kAfternoon);
+    ArenaRankData& arena = ActiveArena(kAfternoon);
+    arena.robotUpdateCount = 1;
+    Away(hours{24 * c.days});
+    SaveMgr::Ins()->CaculatRankSystemOffline();
+    EXPECT_EQ(Drifts(), c.drifts);
+    EXPECT_TRUE(log_.Contains("竞技场机器人更新次数：" + std::to_string(c.drifts)));
+    EXPECT_EQ(arena.robotUpdateCount, 0);
+  }
+}
+
 TEST_F(SaveMgrTest, ANewDateRestartsTheDriftCountWithinADay) {
   engine::WallClock::UseFixed(kAfternoon + hours{8});  // 23:00
   ArenaRankData& arena = ActiveArena(TimeHelp::Now());
   arena.robotUpdateCount = 4;
   Away(hours{2});
   SaveMgr::Ins()->CaculatRankSystemOffline();
-  EXPECT_EQ(ArenaLadder::robotDrifts(), 0) << "less than a whole day away";
+  EXPECT_EQ(Drifts(), 0) << "less than a whole day away";
   EXPECT_EQ(arena.robotUpdateCount, 0);
   EXPECT_EQ(arena.ChallengeCount, 5);
   EXPECT_TRUE(arena.CanGetDailyReward);
@@ -232,7 +261,7 @@ TEST_F(SaveMgrTest, AnInactiveArenaIsLeftAlone) {
   SaveMgr::Ins()->CaculatRankSystemOffline();
   engine::Application::SetFocus(false);
   EXPECT_TRUE(arena == before);
-  EXPECT_EQ(ArenaLadder::robotDrifts(), 0);
+  EXPECT_EQ(Drifts(), 0);
 }
 
 }  // namespace

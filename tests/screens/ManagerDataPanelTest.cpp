@@ -7,6 +7,7 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include "game/core/extensions/ImageExtension.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
@@ -414,6 +415,42 @@ TEST_F(ManagerCatalogTest, AChapterTwoOnlyManagerSortsLastWithOneChapterAndStars
   };
   for (const Case& c : {Case{0, {0, 0, 0}}, Case{1, {1, 0, 0}}, Case{3, {3, 0, 0}}, Case{4, {3, 1, 0}}, Case{8, {3, 3, 2}}})
     for (int i = 0; i < 3; ++i) EXPECT_EQ(HeroicRoleItem::StarSprite(c.starLv, i), c.sprites[i]) << c.starLv << " star " << i;
+}
+
+TEST_F(ManagerCatalogTest, EntriesWearRarityPortraitAndRoomIconAndGreyWhenTheRoomIsMissing) {
+  WriteSheet("StoreBasicInfo", R"([{"ID":1,"MiniIcon":"RoomIcon_1","StoreName":[9,6]},{"ID":2,"MiniIcon":"RoomIcon_2"},
+                                  {"ID":3,"MiniIcon":"RoomIcon_3"}])");
+  Game();
+  ImageExtension::RegisterGreyShader();  // the game's start registers it
+  Rooms(2);
+  Own(2, 1, 1);
+  auto* catalogue = FunctionMerge::ShowUI<ManagerCatalogPanel>();
+  ASSERT_TRUE(catalogue);
+  auto name = [](const engine::Image* i) { return i && i->sprite ? i->sprite->name() : std::string("-"); };
+  auto grey = [](const engine::Image* i) { return i->material && i->material->GetInt("_IsGray") == -1; };
+  struct Case {
+    int row;  // table order: manager 1 unowned with its room, 2 owned, 3 with its room missing
+    const char *bg, *star0;
+    bool greyed;
+  };
+  for (const Case& c : {Case{0, "RoleBg_1", "Star_0", false}, Case{1, "RoleBg_2", "Star_1", false},
+                        Case{2, "RoleBg_1", "Star_0", true}}) {
+    const HeroicRoleItem& e = *catalogue->roleItemList[static_cast<size_t>(c.row)];
+    const std::string id = std::to_string(c.row + 1);
+    ASSERT_TRUE(e.Bg && e.icon && e.job1Img) << c.row;
+    EXPECT_EQ(name(e.icon.get()), "roleCard_" + id);
+    EXPECT_EQ(name(e.job1Img.get()), "RoomIcon_" + id);
+    EXPECT_EQ(grey(e.icon.get()), c.greyed) << c.row;
+    EXPECT_EQ(grey(e.job1Img.get()), c.greyed) << c.row;
+    if (!c.greyed) {
+      EXPECT_EQ(name(e.Bg.get()), c.bg) << c.row;
+    }
+    EXPECT_EQ(name(e.starArr[0]->image()), c.star0) << c.row;
+  }
+  // Its room built, the locked one turns to colour on the next build.
+  Rooms(3);
+  catalogue->ShowRoleItem();
+  EXPECT_FALSE(grey(catalogue->roleItemList[2]->icon.get()));
 }
 
 TEST_F(ManagerCatalogTest, AnOwnedManagerShowsItsStarUpRedPoint) {

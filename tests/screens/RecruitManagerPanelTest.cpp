@@ -43,6 +43,9 @@ class RecruitManagerPanelTest : public korvel::test::SaveAccessorTest {
     return *p;
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  static std::string SpriteName(const engine::Image* image) {
+    return image && image->sprite ? image->sprite->name() : std::string();
+  }
   static int Pieces(int id) {
     const HeroicRoleSave* r = PlayerDataMgr::Ins()->GetHeroicRoleSave(id);
     return r ? r->Pieces : -1;
@@ -125,6 +128,7 @@ TEST_F(RecruitManagerPanelTest, DrawAgainShowsKeysOrGemsAndPaysOnce) {
   EXPECT_TRUE(Shown(p.ten_btn));
   EXPECT_FALSE(Shown(p.one_btn));
   EXPECT_EQ(p.tenKey_Text->text, "<color=#04FF39>10</color>/10");
+  EXPECT_EQ(SpriteName(p.tenkey_Nimg->image()), "Res_12") << "the gold key";
   p.ten_btn->onClick.Invoke();
   EXPECT_EQ(g.GetGoldKeyCount(), 0);
   EXPECT_EQ(p.randHeroID.size(), 10u);
@@ -134,6 +138,7 @@ TEST_F(RecruitManagerPanelTest, DrawAgainShowsKeysOrGemsAndPaysOnce) {
   p.SkipOpenBox();
   EXPECT_EQ(p.tenKey_Text->text.rfind("<color=#04FF39>", 0), 0u) << p.tenKey_Text->text;
   EXPECT_NE(p.tenKey_Text->text.find("/900"), std::string::npos);
+  EXPECT_EQ(SpriteName(p.tenkey_Nimg->image()), "Res_2") << "the gems";
   p.ten_btn->onClick.Invoke();
   EXPECT_EQ(mgr.GetJewel(), 0);
   EXPECT_EQ(g.GetGoldKeyCount(), 5) << "gems paid, the keys kept";
@@ -197,15 +202,8 @@ TEST_F(RecruitManagerPanelTest, ABatchOfTenCreditsAnOpenRecruitQuestWithTen) {
 
 TEST_F(RecruitManagerPanelTest, TheChestWearsItsKindAndTheShowcaseFitsAndGradesTheNewManager) {
   PlayerDataMgr::Ins()->AddHeroicRoleSave(1, 1);
-  auto* probe = FunctionMerge::ShowUI<RecruitManagerPanel>(std::make_shared<RecruitManagerPanelData>(1, 1));
-  ASSERT_TRUE(probe && probe->box_spine && probe->box_spine->valid() && probe->grade_Nimg);
-  FunctionMerge::HideUI<RecruitManagerPanel>();
-  for (auto* s : {&probe->grade_Nimg, &probe->CardBg_nimg, &probe->clickBox_Nimg})
-    for (int k = 0; k < 3; ++k)
-      (*s)->icon_Sprite.push_back(
-          std::make_shared<engine::Sprite>("s", nullptr, engine::Rect{0, 0, 8, 8}, engine::Vector2{0.5f, 0.5f}, 100));
-
   RecruitManagerPanel& p = Open(3, 1);  // rarity 3 only: manager 4, new
+  ASSERT_TRUE(p.box_spine && p.box_spine->valid() && p.grade_Nimg && p.CardBg_nimg && p.clickBox_Nimg);
   auto playing = [&p] {
     auto e = p.box_spine->AnimationState().GetCurrent(0);
     return e ? e->animationName : std::string();
@@ -214,11 +212,16 @@ TEST_F(RecruitManagerPanelTest, TheChestWearsItsKindAndTheShowcaseFitsAndGradesT
   EXPECT_EQ(playing(), "Open2") << "a batch's first card opens with the long animation";
   EXPECT_EQ(p.CardBg_nimg->curSpriteIndex, 2);
   EXPECT_EQ(p.clickBox_Nimg->curSpriteIndex, 2);
+  EXPECT_EQ(SpriteName(p.CardBg_nimg->image()), "CardBg_3");
+  EXPECT_EQ(SpriteName(p.clickBox_Nimg->image()), "CardFrame_3");
+  EXPECT_EQ(SpriteName(p.roleCard_img.get()), "roleCard_4");
+  EXPECT_EQ(SpriteName(p.oneCard_img.get()), "roleCard_4");
   Seconds(1);
   EXPECT_EQ(playing(), "Open_Idle");
   Seconds(1.2f);
   EXPECT_FALSE(Shown(p.box_spine)) << "the showcase replaces the chest";
   EXPECT_EQ(p.grade_Nimg->curSpriteIndex, 2);
+  EXPECT_EQ(SpriteName(p.grade_Nimg->image()), "Grade_3");
   EXPECT_FLOAT_EQ(p.roleSpine->transform()->localScale().x, 0.5f);
   ASSERT_TRUE(p.CloseReady());
   EXPECT_TRUE(p.isStartCoroutine);

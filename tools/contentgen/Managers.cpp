@@ -201,6 +201,13 @@ void BuildManagers(Content& c) {
   // The three general head icons every player owns, and the picker's quality frames.
   for (int icon = 1001; icon <= 1003; ++icon) c.assets.Portrait(std::to_string(icon));
   for (int quality = 1; quality <= 4; ++quality) c.assets.Sprite("CellType", "Cell100x100_" + std::to_string(quality));
+  // The catalogue's and the recruitment's looks by rarity (entry and summary backgrounds,
+  // the turned card's frame and background, the showcase's grade badge), and the
+  // catalogue's star icon at its four fillings (empty, a third, two thirds, full).
+  for (int rarity = 1; rarity <= 3; ++rarity)
+    for (const char* look : {"RoleBg_", "CardFrame_", "CardBg_", "Grade_"})
+      c.assets.Sprite("RoleRarity", look + std::to_string(rarity));
+  for (int fill = 0; fill <= 3; ++fill) c.assets.Sprite("RoleStar", "Star_" + std::to_string(fill));
 
   Sheet& exp = c.Add("StoreManagerUpExp");
   // One row past the highest level: an arena opponent levelled through a star rise may stand there.

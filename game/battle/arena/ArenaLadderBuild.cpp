@@ -2,8 +2,8 @@
 // around the player's strength, the player's own entry, places by score and
 // the robots' portraits by place.
 #include "engine/util/Random.h"
+#include "game/battle/arena/ArenaScore.h"
 #include "game/core/extensions/MathExtension.h"
-#include "game/core/format/DotNetRound.h"
 #include "game/core/format/Saturate.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/save/PlayerDataMgr.h"
@@ -41,7 +41,8 @@ void ArenaRankData::InitAreanRobotList() {
     weights.push_back(row.Weight);
     total += row.Weight;
   }
-  double top = BigIntToDouble(mgr.GetTop5FightPower());
+  // Powers are single precision, as every arena number.
+  float top = static_cast<float>(BigIntToDouble(mgr.GetTop5FightPower()));
   if (top == 0) top = 1000;
 
   arenaRobotDataList = NetList<Shared<ArenaRobotData>>::New();
@@ -54,19 +55,16 @@ void ArenaRankData::InitAreanRobotList() {
     std::string name = GlobalFunction::GetRandomName();
     const FloatArray& rate = stage.PowerRateAi;
     const float factor = rate.size() >= 2 ? random.FloatClosed(rate[0], rate[1]) : 0.0f;
-    const int32_t power = SaturateToInt(DotNet::RoundHalfEven(static_cast<double>(factor) * top));
+    const int32_t power = ArenaScore::Nearest(factor * top);
     arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(id, 0, score, power, std::move(name), 0, false));
   }
   const PlayerInfoData* me = mgr.data ? mgr.data->playerInfoData.get() : nullptr;
   arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(kPlayerId, 0, kPlayerScore, SaturateToInt(mgr.GetArenaTeamPower()),
                                                       me ? me->playerName.value_or("") : std::string(),
                                                       me ? me->playerIconID : 0, true));
-  SortLadder(arenaRobotDataList);
-  for (size_t i = 0; i < static_cast<size_t>(arenaRobotDataList.Count()); ++i) {
-    ArenaRobotData& entry = *arenaRobotDataList[i];
-    entry.robotLevel = static_cast<int32_t>(i) + 1;
-    if (!entry.isPlayer) entry.iconID = PortraitAt(i);
-  }
+  RankLadder(arenaRobotDataList);
+  for (size_t i = 0; i < arenaRobotDataList.size(); ++i)
+    if (ArenaRobotData& entry = *arenaRobotDataList[i]; !entry.isPlayer) entry.iconID = PortraitAt(i);
 }
 
 }  // namespace Korvel

@@ -94,10 +94,12 @@ void GlobalFunction::Init() {
   // The game's grey image shader, for the locked icons.
   ImageExtension::RegisterGreyShader();
   engine::DontDestroyOnLoad(gameObject());
-  for (engine::TimerId id : {saveTimer_, backUpTimer_, onlineTimer_, homePanelTimer_}) engine::Timer::Cancel(id);
+  for (engine::TimerId id : {saveTimer_, backUpTimer_, onlineTimer_, homePanelTimer_, arenaDayTimer_}) engine::Timer::Cancel(id);
   saveTimer_ = engine::Timer::Every(61, [this] { SaveGameData(); }, engine::TimeKind::Scaled, this, 60);
   backUpTimer_ = engine::Timer::Every(121, [this] { SaveBackUpData(); }, engine::TimeKind::Scaled, this, 60);
   onlineTimer_ = engine::Timer::Every(1, [this] { RendEventOnlineGameTime(); }, engine::TimeKind::Scaled, this, 1);
+  arenaDayTimer_ = engine::Timer::Every(robotUpdateSeconds, [] { ArenaLadder::CheckArenaSameDate(); }, engine::TimeKind::Scaled,
+                                        this, robotUpdateSeconds);
   CheckHomePanelRedPoint();
   homePanelTimer_ = engine::Timer::Every(homePanelCheckTime, [] { CheckHomePanelRedPoint(); }, engine::TimeKind::Scaled,
                                          this, homePanelCheckTime);
@@ -124,6 +126,11 @@ void GlobalFunction::RendEventOnlineGameTime() {
 }
 
 void GlobalFunction::Update() {
+  oneSecondTimer += engine::Time::deltaTime();
+  if (oneSecondTimer >= 1) {
+    ArenaLadder::OneSecondTimer();
+    oneSecondTimer = 0;
+  }
   if (!isOpenHangPanel()) {
     HangUpTime += HeroicBattleMgr::deltaTime();
     if (AnyInputDown()) HangUpTime = 0;

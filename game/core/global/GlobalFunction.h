@@ -13,6 +13,7 @@
 #include "game/core/numbers/NumberText.h"
 #include "game/core/singleton/Singleton.h"
 #include "game/core/time/TimeHelp.h"
+#include "game/save/net/Shared.h"
 
 namespace engine {
 class Button;
@@ -54,6 +55,7 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   std::vector<int> RangeFrontProptyList, RangeBackProptyList;
   float homePanelCheckTime = 3.0f;
   float robotUpdateSeconds = 2.0f;
+  float oneSecondTimer = 0;  // game time toward the next arena second
   float statusBarHeight = -1;  // in canvas units, once computed
   bool hasNotch = false;       // the safe area is smaller than the screen
 
@@ -62,7 +64,7 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   void SaveBackUpData();
   // Adds a second of play; sends "time_{m}" at each of the first 60 minutes.
   void RendEventOnlineGameTime();
-  // Idle watch and back key, once per frame.
+  // The arena's second, the idle watch and the back key, once per frame.
   void Update() override;
 
   // The home screen's red-point check: nothing while no home screen exists.
@@ -71,11 +73,14 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   // checks that reached a home screen.
   static void CheckHomePanelRedPoint();
   static inline int homePanelChecks = 0;
-  // Whether the arena button would show its dot: the arena's reward state
-  // comes with the arena's own work, so no reward is ready yet.
-  static bool CheckActivePanel_ArenaRedPoint() { return false; }
+  // Whether the arena button shows its dot: the arena is unlocked and a daily
+  // or season reward waits.
+  static bool CheckActivePanel_ArenaRedPoint();
   // The total power changed: the home screen's power text, while it shows.
   static void OnTotalPowerChange();
+  // A hero's power changed: the arena lineup's heroes move the player's
+  // ladder power, any other the home screen's total.
+  static void HeroPowerUpdate(int32_t heroID);
 
   // The status bar's height in canvas units, computed once (and hasNotch with it).
   float GetStatusBarHeight();
@@ -102,10 +107,11 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
 
   // A hero lineup changed: during an arena battle the player's ladder power follows.
   static void HeroLineupUpdate();
-  // The arena's power refresh comes with the arena's own work; here each call is counted.
   static void HeroLineupUpdate_Pvp();
-  static int& heroLineupUpdatePvpCalls();
   static void HeroLineupUpdate_RoomBoss() {}
+  // While the arena runs, the player's ladder power follows the arena lineup
+  // and the showing ladder screen rewrites the player's row.
+  static void OnArenaPowerChange();
   // Takes arena challenges, with no lower bound: the fight button checks first.
   static void ReduceArenaTick(int tickCount);
 
@@ -118,15 +124,23 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
   void SetSilverKeyCount(int count, bool playEff = false);
   void SetGoldKeyCount(int count, bool playEff = false);
 
-  // The arena challenge's end, after the hero battle's result. Here only
-  // recorded, in call order (true for a win); the scores and the result
-  // screen come with the arena's own work.
+  // The arena challenge's end, after the hero battle's result: both scores
+  // move, the ladder re-ranks and the ladder and result screens open.
   static void OnArenaChanllengeSuccess();
   static void OnArenaChanllengeFail();
-  static std::vector<bool>& arenaChallengeResults();
   // The player's own entry of the saved ladder, found on first use and kept
-  // while the same ladder is loaded; none without a ladder or an entry.
+  // while the same save is loaded; none without a ladder or an entry.
   static ArenaRobotData* PlayerArenaData();
+  // The arena's offers (entries of the ladder), drawn when there are none,
+  // and a new draw.
+  static const std::vector<Shared<ArenaRobotData>>& GetMatchItemList();
+  static void ForceFlashMatchItemList();
+  // The opponent the player chose to challenge.
+  static const Shared<ArenaRobotData>& GetMatchRobotData();
+  static void SetMatchRobotData(Shared<ArenaRobotData> robotData);
+  // The chosen opponent's team (none when the table cannot supply it) and power.
+  static std::vector<int32_t> GetPvPEnemyIDList();
+  static int32_t GetSelectEnemyFightPower();
   // A manager's level or star level rose: while the arena runs, the player's
   // ladder entry takes the new arena team power.
   static void HeroLevelUp();
@@ -176,7 +190,7 @@ class GlobalFunction : public Singleton<GlobalFunction>, public NumberText::Amou
  private:
   int GetKey(int PlayerData::*count, int PlayerData::*hash) const;
   void SetKey(int PlayerData::*count, int PlayerData::*hash, int change, int resId, bool playEff);
-  engine::TimerId saveTimer_, backUpTimer_, onlineTimer_, homePanelTimer_;
+  engine::TimerId saveTimer_, backUpTimer_, onlineTimer_, homePanelTimer_, arenaDayTimer_;
 };
 
 }  // namespace Korvel

@@ -33,6 +33,8 @@ struct ArenaRankData {
   void InitAreanRobotList();
   // Orders a ladder by score, highest first; entries of equal score keep their order.
   static void SortLadder(NetList<Shared<ArenaRobotData>>& ladder);
+  // Sorts the ladder and numbers the places from 1 in its new order.
+  static void RankLadder(NetList<Shared<ArenaRobotData>>& ladder);
 
   template <class V>
   void Fields(V& v) {

@@ -5,6 +5,7 @@
 // live customers and is the one place where a customer is taken apart and
 // given back to the pool.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/core/singleton/Singleton.h"
@@ -45,6 +46,16 @@ class AIEngine : public Singleton<AIEngine> {
   // Adds a room's combat bonuses to a customer's battle numbers.
   static void SetSoldierInfo(BattleInfo& info, const ShopRoomSave& save, const std::vector<float>& CombatToAtk,
                              float coe);
+
+  // One attribute of a soldier card as text: v is curCombatNum x CombatToAtkProp, or
+  // Info[id - 1]; the attribute id decides the form (see the .cpp).
+  static std::string SetSoldierInfo_First(int32_t curCombatNum, float CombatToAtkID, float CombatToAtkProp);
+  static std::string SetSoldierInfo_First(float curCombatNum, float CombatToAtkID, float CombatToAtkProp);
+  static std::string SetSoldierInfo_First(const std::vector<float>& Info, int32_t CombatToAtkID);
+  // (int)(CombatToAtk[1] x curCombatNum) for an attribute id 1 to 9 in CombatToAtk[0], else 0.
+  static int32_t GetSoldierInfo_First(int32_t curCombatNum, const std::vector<float>& CombatToAtk);
+  // "%" for the percentage attributes (ids 4 to 9), else empty.
+  static std::string GetSoldierInfo_unit(int32_t CombatToAtkID);
 
  private:
   void FakeData();

@@ -14,12 +14,15 @@ int ArenaStageOfScore(int score) {
 }
 
 Arena_HeroBattle_PropertyBase& ArenaLineUpRow(int power) {
-  auto& rows = Arena_HeroBattle_DataGetter::GetArray();
-  for (auto& row : rows) {
-    if (row.Power >= power) return row;
-  }
+  return Arena_HeroBattle_DataGetter::GetDataByIndex(ArenaLineUpIndex(power));
+}
+
+int ArenaLineUpIndex(int power) {
+  const auto& rows = Arena_HeroBattle_DataGetter::GetArray();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].Power >= power) return static_cast<int>(i);
   engine::Log::Error("竞技场——Arena_HeroCapacity--配置表出问题，敌人的战斗力超过表格的最大限度");
-  return Arena_HeroBattle_DataGetter::GetDataByIndex(Arena_HeroBattle_DataGetter::GetArrayLenth() - 1);
+  return Arena_HeroBattle_DataGetter::GetArrayLenth() - 1;
 }
 
 const Arena_Rewards_PropertyBase* ArenaRewardRow(int place) {

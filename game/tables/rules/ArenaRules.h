@@ -14,6 +14,8 @@ int ArenaStageOfScore(int score);
 // The first row whose Power reaches power; beyond the last row the last row,
 // with the arena's configuration error logged.
 Arena_HeroBattle_PropertyBase& ArenaLineUpRow(int power);
+// The index of that row.
+int ArenaLineUpIndex(int power);
 // The first row whose last place (Rank[1]) is at least place; null when none.
 const Arena_Rewards_PropertyBase* ArenaRewardRow(int place);
 // heroCap of one entry: that size; of two: a size from [min, max]; else 0.

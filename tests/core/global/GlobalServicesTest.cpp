@@ -1,6 +1,5 @@
 #include "game/battle/BattlePanel_PVP_Unlock.h"
 #include "game/battle/HeroicBattleMgr.h"
-#include "game/battle/arena/ArenaLadder.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/language/LanguageMgr.h"
@@ -119,7 +118,8 @@ class ShopUnlockTest : public GlobalServicesTest {
  protected:
   ShopUnlockTest() {
     WriteSheet("AppConst",
-               R"({"NoOperation": 60, "TechnologyTreesUnlocked": 5, "HeroUnlockedRooms": 3, "InAppShopID": [5, 7]})");
+               R"({"NoOperation": 60, "TechnologyTreesUnlocked": 5, "HeroUnlockedRooms": 3, "InAppShopID": [5, 7],
+                   "ArenaFloorsUnlocked": 99})");
   }
 };
 
@@ -146,9 +146,7 @@ TEST_F(ShopUnlockTest, EachRoomGetsItsOwnReactions) {
     save.techSkillSave->techPointlv = 0;
     save.techSkillSave->reveneTime = earlier;
     save.playerInappReviewData->cancleTime = 0;
-    const int checks = ArenaLadder::unlockChecks();
     g->OnShopUnlock(c.shopID);
-    EXPECT_EQ(ArenaLadder::unlockChecks(), checks + 1) << "room " << c.shopID;
     EXPECT_EQ(save.techSkillSave->techPointlv, c.techTree ? 1 : 0) << "room " << c.shopID;
     EXPECT_EQ(save.techSkillSave->reveneTime, c.techTree ? NetDateTime::FromTimePoint(now) : earlier)
         << "room " << c.shopID;
