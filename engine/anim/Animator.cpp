@@ -21,11 +21,11 @@ bool SendToObject(Component* self, const AnimationEvent& e, Event<const Animatio
   if (!stillThere()) return false;
   std::vector<Ref<Component>> receivers;
   for (auto& c : self->gameObject()->components())
-    if (dynamic_cast<IAnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get());
+    if (FastCast<IAnimationEventReceiver>(c.get())) receivers.emplace_back(c.get());
   for (auto& r : receivers) {
     Component* c = r.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    dynamic_cast<IAnimationEventReceiver*>(c)->OnAnimationEvent(e);
+    FastCast<IAnimationEventReceiver>(c)->OnAnimationEvent(e);
     if (!stillThere()) return false;
   }
   listeners.Invoke(e);

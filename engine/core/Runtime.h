@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ class Runtime {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     ForEachComponent([&](Component* c) {
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (auto* t = FastCast<T>(c)) out.push_back(t);
     }, includeInactive);
     return out;
   }
@@ -81,7 +82,7 @@ class Runtime {
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
     ForEachComponent([&](Component* c) {
-      if (!found) found = dynamic_cast<T*>(c);
+      if (!found) found = FastCast<T>(c);
     }, includeInactive);
     return found;
   }

@@ -13,25 +13,51 @@ using detail::Access;
 Transform::Transform() { DisableFrameCalls(); }
 Transform::~Transform() = default;
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+// Composed from the parent's pose with the same sums and products in the
+// same order as asking each parent in turn would do: the same values,
+// without walking the parents again for each question.
+const Transform::Pose& Transform::WorldPose() const {
+  if (!poseDirty_) return pose_;
+  if (parent_) {
+    const Pose& w = parent_->WorldPose();
+    pose_ = {w.position + w.rotation * Vector3::Scale(w.scale, localPosition_), w.rotation * localRotation_,
+             Vector3::Scale(w.scale, localScale_)};
+  } else {
+    pose_ = {localPosition_, localRotation_, localScale_};
+  }
+  poseDirty_ = false;
+  return pose_;
+}
 
-void Transform::setPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::MarkSubtreeMoved() {
+  poseDirty_ = true;
+  for (Transform* c : children_)
+    if (!c->poseDirty_) c->MarkSubtreeMoved();
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Vector3 Transform::position() const { return parent_ ? WorldPose().position : localPosition_; }
+
+void Transform::setPosition(Vector3 p) { Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+Quaternion Transform::rotation() const { return parent_ ? WorldPose().rotation : localRotation_; }
 
 void Transform::setRotation(Quaternion q) {
-  localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q;
+  Assign(localRotation_, parent_ ? (parent_->rotation().inverse() * q).normalized() : q);
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  return parent_ ? WorldPose().scale : localScale_;
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const { return position() + rotation() * Vector3::Scale(lossyScale(), p); }
+Vector3 Transform::TransformPoint(Vector3 p) const {
+  const Pose& w = WorldPose();
+  return w.position + w.rotation * Vector3::Scale(w.scale, p);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-  Vector3 s = lossyScale();
-  Vector3 local = rotation().inverse() * (p - position());
+  const Pose& w = WorldPose();
+  Vector3 s = w.scale;
+  Vector3 local = w.rotation.inverse() * (p - w.position);
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {div(local.x, s.x), div(local.y, s.y), div(local.z, s.z)};
 }
@@ -48,7 +74,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool inWorldSpace) {
   if (inWorldSpace)
     setRotation(r * rotation());
   else
-    localRotation_ = (localRotation_ * r).normalized();
+    Assign(localRotation_, (localRotation_ * r).normalized());
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
@@ -85,13 +111,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = newParent;
+  Moved();
   if (newParent) newParent->children_.push_back(this);
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    Assign(localScale_, Vector3{div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
   }
   if (!g) return;
   if (newParent) {

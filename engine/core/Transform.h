@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -18,13 +19,13 @@ class Transform : public Component {
   std::string TypeName() const override { return "Transform"; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vector3 p) { localPosition_ = p; }
+  void setLocalPosition(Vector3 p) { Assign(localPosition_, p); }
   Quaternion localRotation() const { return localRotation_; }
-  void setLocalRotation(Quaternion q) { localRotation_ = q; }
+  void setLocalRotation(Quaternion q) { Assign(localRotation_, q); }
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(Vector3 s) { localScale_ = s; }
+  void setLocalScale(Vector3 s) { Assign(localScale_, s); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void setLocalEulerAngles(Vector3 e) { Assign(localRotation_, Quaternion::Euler(e)); }
 
   Vector3 position() const;
   void setPosition(Vector3 p);
@@ -66,14 +67,43 @@ class Transform : public Component {
   void SetAsLastSibling();
   void DetachChildren();
 
+ protected:
+  // The world pose of this transform and of everything below it is composed
+  // again when next asked for (after a change of parent made behind the
+  // setters' back).
+  void Moved() {
+    if (!poseDirty_) MarkSubtreeMoved();
+  }
+  // The same, whatever this one's own mark says (children adopted by it).
+  void MarkSubtreeMoved();
+
  private:
   friend class GameObject;
   friend struct detail::Access;
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  // World position, rotation and scale, kept until this transform or one
+  // above it moves.
+  const Pose& WorldPose() const;
+  // A value written as it stands (same bits: nothing moved).
+  template <class V>
+  void Assign(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    Moved();
+  }
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // Dirty here means dirty in the whole subtree: a change stops walking
+  // down where it meets one already marked.
+  mutable Pose pose_{};
+  mutable bool poseDirty_ = true;
 };
 
 }  // namespace engine

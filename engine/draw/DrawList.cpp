@@ -158,7 +158,7 @@ std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
 void AddControls(const Transform* t, const Camera* cam, std::optional<Rect> clip, std::vector<Item>& out) {
   const GameObject* g = t->gameObject();
   if (!g->activeInHierarchy()) return;
-  if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+  if (const auto* rt = FastCast<const RectTransform>(t)) {
     if (auto q = QuadOf(rt, cam)) {
       const Mask* mask = g->GetComponent<Mask>();
       const bool masked = (mask && mask->enabled()) || g->GetComponent<RectMask2D>();
@@ -197,7 +197,7 @@ void AddRenderer(const Renderer& r, const Camera& cam, std::vector<Deep>& out) {
   Color c = KindColor(g->name());
   Quad q;
   bool named = false;
-  const auto* sr = dynamic_cast<const SpriteRenderer*>(&r);
+  const auto* sr = FastCast<const SpriteRenderer>(&r);
   const BoxCollider* box = g->GetComponent<BoxCollider>();
   if (sr && sr->sprite) {
     // A sprite at its own size in world units, in the object's plane.

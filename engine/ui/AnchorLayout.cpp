@@ -9,7 +9,7 @@ namespace {
 
 void Collect(const Transform* t, std::vector<std::pair<RectTransform*, Vector2>>& out) {
   for (Transform* c : t->children()) {
-    if (auto* rt = dynamic_cast<RectTransform*>(c)) out.emplace_back(rt, rt->anchoredPosition());
+    if (auto* rt = FastCast<RectTransform>(c)) out.emplace_back(rt, rt->anchoredPosition());
     Collect(c, out);
   }
 }

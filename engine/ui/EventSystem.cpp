@@ -52,7 +52,7 @@ bool InsideMasks(Transform* t, Vector2 p, const Camera* cam) {
     auto* m = g->GetComponent<Mask>();
     auto* m2 = g->GetComponent<RectMask2D>();
     bool clips = (m && m->enabled()) || (m2 && m2->enabled());
-    if (clips && !RectTransformUtility::RectangleContainsScreenPoint(dynamic_cast<RectTransform*>(a), p, cam))
+    if (clips && !RectTransformUtility::RectangleContainsScreenPoint(FastCast<RectTransform>(a), p, cam))
       return false;
   }
   return true;
@@ -207,7 +207,7 @@ bool IsPointerOverGameObject() {
 }
 
 Vector2 ScreenCenterOf(GameObject* control) {
-  auto* rt = control ? dynamic_cast<RectTransform*>(control->transform()) : nullptr;
+  auto* rt = control ? FastCast<RectTransform>(control->transform()) : nullptr;
   if (!rt) return {};
   Canvas* canvas = control->GetComponentInParent<Canvas>();
   const Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;

@@ -98,7 +98,7 @@ template <class H>
 H* FindHandler(GameObject* g, GameObject** owner = nullptr) {
   for (; g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr)
     for (auto& c : g->components())
-      if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsAlive() && c->isActiveAndEnabled()) {
+      if (auto* h = FastCast<H>(c.get()); h && c->IsAlive() && c->isActiveAndEnabled()) {
         if (owner) *owner = g;
         return h;
       }

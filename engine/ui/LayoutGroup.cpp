@@ -10,7 +10,7 @@ namespace engine {
 std::vector<RectTransform*> LayoutGroup::Children() const {
   std::vector<RectTransform*> out;
   for (Transform* t : transform()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = FastCast<RectTransform>(t);
     if (!rt || !t->gameObject()->activeSelf()) continue;
     auto* le = t->gameObject()->GetComponent<LayoutElement>();
     if (le && le->enabled() && le->ignoreLayout) continue;
@@ -109,7 +109,7 @@ void GridLayoutGroup::Arrange() {
 }
 
 void ContentSizeFitter::Fit() {
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = FastCast<RectTransform>(transform());
   auto* group = gameObject()->GetComponent<LayoutGroup>();
   if (!rt) return;
   Vector2 pref{};
@@ -128,7 +128,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (!root) return;
   // Children first, so a parent sees their final sizes.
   for (Transform* c : root->children())
-    if (auto* rt = dynamic_cast<RectTransform*>(c)) ForceRebuildLayoutImmediate(rt);
+    if (auto* rt = FastCast<RectTransform>(c)) ForceRebuildLayoutImmediate(rt);
   for (auto* f : root->gameObject()->GetComponents<ContentSizeFitter>()) f->Fit();
   for (auto* g : root->gameObject()->GetComponents<LayoutGroup>()) g->Rebuild();
 }

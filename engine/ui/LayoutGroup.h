@@ -31,7 +31,7 @@ class LayoutGroup : public Component {
 
  protected:
   std::vector<RectTransform*> Children() const;
-  RectTransform* Self() const { return dynamic_cast<RectTransform*>(transform()); }
+  RectTransform* Self() const { return FastCast<RectTransform>(transform()); }
   // Places a child's top-left corner at (x, y) measured from the rectangle's top-left (y downwards).
   void Place(RectTransform* child, float x, float y) const;
   // The offset that aligns a block of the given size inside the padded area.

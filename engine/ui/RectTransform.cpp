@@ -27,6 +27,7 @@ RectTransform* RectTransform::Ensure(GameObject* g) {
   Access::children(rt) = std::move(Access::children(old));
   Access::children(old).clear();
   for (Transform* c : Access::children(rt)) Access::parent(c) = rt;
+  rt->MarkSubtreeMoved();
   Access::parent(old) = nullptr;
   Access::owner(rt) = g;
   Access::bk(rt).awoken = true;
@@ -44,7 +45,7 @@ GameObject* RectTransform::CreateObject(std::string name, Transform* parent) {
 }
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  if (auto* p = FastCast<const RectTransform>(parent())) return p->rect();
   return {};
 }
 

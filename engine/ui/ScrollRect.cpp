@@ -9,7 +9,7 @@ namespace engine {
 
 RectTransform* ScrollRect::View() const {
   if (RectTransform* v = viewport.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return FastCast<RectTransform>(transform());
 }
 
 Rect ScrollRect::ContentBounds() const {

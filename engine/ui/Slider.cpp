@@ -51,7 +51,7 @@ void Slider::UpdateVisuals() {
 
 void Slider::FromPointer(PointerEventData& e) {
   if (!IsInteractable()) return;
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = FastCast<RectTransform>(transform());
   Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
   Vector2 local;
   if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(

@@ -44,7 +44,7 @@ std::vector<UIVertex> TextMesh::Build(const Text& text) {
   }
   if (GameObject* g = text.gameObject())
     for (auto& c : g->components())
-      if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->IsAlive() && c->isActiveAndEnabled())
+      if (auto* m = FastCast<IMeshModifier>(c.get()); m && c->IsAlive() && c->isActiveAndEnabled())
         m->ModifyMesh(out);
   return out;
 }

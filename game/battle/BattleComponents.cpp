@@ -11,7 +11,13 @@
 #include "game/battle/HeroicPosUI.h"
 #include "game/battle/ArrowParent.h"
 #include "game/battle/BattlePanel_PVPRules.h"
+#include "game/battle/BattlePVP_RankRewards_Items.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/battle/BattlePanel_PVP_DailyRewards.h"
+#include "game/battle/BattlePanel_PVP_Main.h"
+#include "game/battle/BattlePanel_PVP_RankRewards.h"
+#include "game/battle/BattlePanel_PVP_SelectMatch.h"
+#include "game/battle/BattlePanel_PVP_Success.h"
 #include "game/battle/HeroicBattle_RoleItem.h"
 #include "game/battle/BattlePanel_PVP_Tips.h"
 #include "game/battle/BattlePanel_PVP_Unlock.h"
@@ -100,10 +106,120 @@ void RegisterHeroBattle() {
   engine::ComponentRegistry::Register<AiBattle_Soldier>("AiBattle_Soldier", {});
   engine::ComponentRegistry::Register<AiBattle_Enemy>("AiBattle_Enemy", {});
 }
+void RegisterArenaScreens() {
+  engine::ComponentRegistry::Register<BattlePvp_Main_Item>("BattlePvp_Main_Item", [](BattlePvp_Main_Item& r, FieldIO& io) {
+    io("RobotMainBG_Nimg", r.RobotMainBG_Nimg);
+    io("scoreBG_Nimg", r.scoreBG_Nimg);
+    io("LevelBG_Nimg", r.LevelBG_Nimg);
+    io("HeroIcon", r.HeroIcon);
+    io("LevelText", r.LevelText);
+    io("NameText", r.NameText);
+    io("PlayerFirePowerBG_Obj", r.PlayerFirePowerBG_Obj);
+    io("RobotFirePowerBG_Obj", r.RobotFirePowerBG_Obj);
+    io("fightPowerText", r.fightPowerText);
+    io("ScoreText", r.ScoreText);
+  });
+  RegisterScreen<BattlePanel_PVP_Main>([](BattlePanel_PVP_Main& p, FieldIO& io) {
+    for (size_t k = 0; k < p.topItems.size(); ++k) io("topItem" + std::to_string(k + 1), p.topItems[k]);
+    io("playerItem", p.playerItem);
+    io("ArenaChallengeCount_Text", p.ArenaChallengeCount_Text);
+    io("ArenaName_Text", p.ArenaName_Text);
+    io("Info_btn", p.Info_btn);
+    io("CountDown_Text", p.CountDown_Text);
+    io("AddTickCountDebug_btn", p.AddTickCountDebug_btn);
+    io("FlashtDebug_btn", p.FlashtDebug_btn);
+    io("MiddleRobotList_Trans", p.MiddleRobotList_Trans);
+    io("Close_Btn", p.Close_Btn);
+    io("Challenge_Btn", p.Challenge_Btn);
+    io("ChallengeName_Text", p.ChallengeName_Text);
+    io("ChallengeCount_Text", p.ChallengeCount_Text);
+    io("DailyCountDownTime_Text", p.DailyCountDownTime_Text);
+    io("RewardPriview_Btn", p.RewardPriview_Btn);
+  });
+  RegisterScreen<BattlePanel_PVP_Success>([](BattlePanel_PVP_Success& p, FieldIO& io) {
+    io("spine", p.spine);
+    io("MidIBG_Nimg", p.MidIBG_Nimg);
+    io("CurScore_Text", p.CurScore_Text);
+    io("ScoreUp_Text", p.ScoreUp_Text);
+    io("randingBg_nimg", p.randingBg_nimg);
+    io("randling_Text", p.randling_Text);
+    io("oldRandlingCount_Text", p.oldRandlingCount_Text);
+    io("newRandlingCount_Text", p.newRandlingCount_Text);
+    io("up_nimg", p.up_nimg);
+    io("Line_Nimg", p.Line_Nimg);
+    io("winReward_obj", p.winReward_obj);
+    io("awardNum_Text", p.awardNum_Text);
+    io("FaliiDes_obj", p.FaliiDes_obj);
+    io("upRoleLv_Text", p.upRoleLv_Text);
+    io("advRole_Text", p.advRole_Text);
+    io("Confirm_Btn", p.Confirm_Btn);
+    io("Confirm_Text", p.Confirm_Text);
+  });
+  engine::ComponentRegistry::Register<BattlePVP_RankRewards_SmallItem>(
+      "BattlePVP_RankRewards_SmallItem", [](BattlePVP_RankRewards_SmallItem& c, FieldIO& io) {
+        io("cellBgType", c.cellBgType);
+        io("rewardIcon", c.rewardIcon);
+        io("amountText", c.amountText);
+      });
+  engine::ComponentRegistry::Register<BattlePVP_RankRewards_BigItem>(
+      "BattlePVP_RankRewards_BigItem", [](BattlePVP_RankRewards_BigItem& r, FieldIO& io) {
+        io("rankLevelText", r.rankLevelText);
+        io("levelBGType", r.levelBGType);
+        io("smallItemParent", r.smallItemParent);
+      });
+  RegisterScreen<BattlePanel_PVP_DailyRewards>([](BattlePanel_PVP_DailyRewards& p, FieldIO& io) {
+    io("Title_Text", p.Title_Text);
+    io("RankLevel_Text", p.RankLevel_Text);
+    io("TodayRewardDesc_Text", p.TodayRewardDesc_Text);
+    io("GetReward_Text", p.GetReward_Text);
+    io("LayoutParent_Trans", p.LayoutParent_Trans);
+    io("Confirm_btn", p.Confirm_btn);
+    io("Confirm_Text", p.Confirm_Text);
+  });
+  engine::ComponentRegistry::Register<BattlePVP_Match_Item>("BattlePVP_Match_Item", [](BattlePVP_Match_Item& r, FieldIO& io) {
+    io("PlayerLevelBGType_Nimg", r.PlayerLevelBGType_Nimg);
+    io("HeroIcon", r.HeroIcon);
+    io("LevelText", r.LevelText);
+    io("NameText", r.NameText);
+    io("fightPowerText", r.fightPowerText);
+    io("ScoreText", r.ScoreText);
+    io("ChallengeText", r.ChallengeText);
+    io("ChallengeBtn", r.ChallengeBtn);
+  });
+  RegisterScreen<BattlePanel_PVP_SelectMatch>([](BattlePanel_PVP_SelectMatch& p, FieldIO& io) {
+    io("flashBtnImg", p.flashBtnImg);
+    io("Close_Btn", p.Close_Btn);
+    io("Title_Text", p.Title_Text);
+    io("TickCount_Text", p.TickCount_Text);
+    io("Flash_Btn", p.Flash_Btn);
+    io("FlashTime_Text", p.FlashTime_Text);
+    io("MiddleRobotList_Trans", p.MiddleRobotList_Trans);
+    io("FlashDebug_btn", p.FlashDebug_btn);
+  });
+  RegisterScreen<BattlePanel_PVP_RankRewards>([](BattlePanel_PVP_RankRewards& p, FieldIO& io) {
+    io("scrollRect", p.scrollRect);
+    io("Title_Text", p.Title_Text);
+    io("Close_Btn", p.Close_Btn);
+    io("RankLevel_Text", p.RankLevel_Text);
+    io("TodayRewardDesc_Text", p.TodayRewardDesc_Text);
+    io("DailyMiddleRobotList_Trans", p.DailyMiddleRobotList_Trans);
+    io("SeasonMiddleRobotList_Trans", p.SeasonMiddleRobotList_Trans);
+    io("DayilShow_btn", p.DayilShow_btn);
+    io("DayilHide_btn", p.DayilHide_btn);
+    io("DayilRewardDesc_Text", p.DayilRewardDesc_Text);
+    io("SeasonShow_btn", p.SeasonShow_btn);
+    io("SeasonHide_btn", p.SeasonHide_btn);
+    io("SeasonRewardDesc_Text", p.SeasonRewardDesc_Text);
+    io("GetReward_Text", p.GetReward_Text);
+    io("TodayLayout_trans", p.TodayLayout_trans);
+    io("RewardTime_Text", p.RewardTime_Text);
+  });
+}
 }  // namespace
 
 void RegisterBattle() {
   RegisterHeroBattle();
+  RegisterArenaScreens();
   engine::ComponentRegistry::Register<SoldierCatalogPanel>("SoldierCatalogPanel", &SoldierCatalogPanel::Fields);
   engine::ComponentRegistry::Register<SoldierCard_Tab>("SoldierCard_Tab", &SoldierCard_Tab::Fields);
   engine::ComponentRegistry::Register<SoldierCardInfor>("SoldierCardInfor", &SoldierCardInfor::Fields);
@@ -188,6 +304,10 @@ void RegisterBattle() {
     io("receive_btn", p.receive_btn);
   });
   RegisterScreen<BattlePanel_Scene_Over>([](BattlePanel_Scene_Over& p, FieldIO& io) {
+    io("winAward", p.winAward);
+    io("winText", p.winText);
+    io("fallAward", p.fallAward);
+    io("fallText", p.fallText);
     io("WinPanel_obj", p.WinPanel_obj);
     io("Award1Num_text", p.Award1Num_text);
     io("Award2Num_text", p.Award2Num_text);

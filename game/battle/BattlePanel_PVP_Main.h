@@ -1,38 +1,77 @@
 #pragma once
-// The arena ladder screen. Here: the refreshes the arena asks of it and the
-// record it opens with, each counted; the ladder rows and the counters' text
-// come with the arena screens' own work.
+// The arena's home screen: the top 50 places of the ladder, the player's own
+// row, the season and daily countdowns and the challenges left. It only reads
+// the ladder; the arena logic moves it and calls the refreshes below.
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattlePvp_Main_Item.h"
 #include "game/core/ui/UIBase.h"
 
 namespace Korvel {
 
+struct ArenaRankData;
+
 struct BattlePanel_PVP_MainData : UIDataBase {
-  explicit BattlePanel_PVP_MainData(bool tween) : doTweenPlayerSocre(tween) {}
-  bool doTweenPlayerSocre = false;  // the player's score animates on opening
+  explicit BattlePanel_PVP_MainData(bool tween = true) : tweenPlayerSocre(tween) {}
+  bool tweenPlayerSocre = true;  // only the record's presence is read
 };
 
 class BattlePanel_PVP_Main : public UIBase {
  public:
+  static constexpr int kListRows = 50;
+  static constexpr int kFirstRows = 10;
+
   std::string TypeName() const override { return "BattlePanel_PVP_Main"; }
 
-  int tickCountRefreshes = 0;
-  int allItemRefreshes = 0;
-  int playerItemRefreshes = 0;
-  std::shared_ptr<BattlePanel_PVP_MainData> mPanelData;  // the record of the last opening that passed one
+  std::array<engine::Ref<BattlePvp_Main_Item>, 3> topItems;  // places 1 to 3, their own look
+  engine::Ref<BattlePvp_Main_Item> playerItem;
+  std::string dailyDescStr;
+  std::vector<engine::Ref<BattlePvp_Main_Item>> robotItemList;
+  bool initFinish = false;
+  std::shared_ptr<BattlePanel_PVP_MainData> mPanelData;
 
-  // Rewrites the challenge counters from the saved count.
-  void FlashTickCount() { ++tickCountRefreshes; }
-  // Rewrites every robot row, then the player's own.
-  void FlashAllItem() { ++allItemRefreshes; }
-  // Rewrites the player's own row.
-  void FlashPlayerItem() { ++playerItemRefreshes; }
+  engine::Ref<engine::Text> ArenaChallengeCount_Text;
+  engine::Ref<engine::Text> ArenaName_Text;
+  engine::Ref<engine::Button> Info_btn;
+  engine::Ref<engine::Text> CountDown_Text;
+  engine::Ref<engine::Button> AddTickCountDebug_btn;
+  engine::Ref<engine::Button> FlashtDebug_btn;
+  engine::Ref<engine::Transform> MiddleRobotList_Trans;
+  engine::Ref<engine::Button> Close_Btn;
+  engine::Ref<engine::Button> Challenge_Btn;
+  engine::Ref<engine::Text> ChallengeName_Text;
+  engine::Ref<engine::Text> ChallengeCount_Text;
+  engine::Ref<engine::Text> DailyCountDownTime_Text;
+  engine::Ref<engine::Button> RewardPriview_Btn;
+
+  // Every list row from its ladder entry, then the own row; nothing before all rows exist.
+  void FlashAllItem();
+  // The own row at once, only until the first result record arrived.
+  void FlashPlayerItem();
+  // The own row counted to its new place and score, once a result record arrived.
+  void FlashPlayerItemByTween();
+  // The challenges left and the day's allowance.
+  void FlashTickCount();
+  engine::Button* GetBtn_Guide() { return Challenge_Btn.get(); }
 
  protected:
-  void OnShow(const std::shared_ptr<UIDataBase>& data) override {
-    if (auto d = std::dynamic_pointer_cast<BattlePanel_PVP_MainData>(data)) mPanelData = d;
-  }
+  void OnInit() override;
+  void OnShow(const std::shared_ptr<UIDataBase>& data) override;
+  void OnHide() override;
+
+ private:
+  void InitMainItem();
+  BattlePvp_Main_Item* NewRow();
+  engine::Routine OneSecondRoutine();
+  engine::Routine LaterInitLeftRobotList(size_t firstCount);
+  engine::Ref<BattlePvp_Main_Item> template_;
 };
 
 }  // namespace Korvel

@@ -16,6 +16,10 @@ namespace {
 
 using Controls::Say;
 
+void Delay(AutoShow* part) {
+  if (part) part->OnHide();
+}
+
 }  // namespace
 
 void BattlePanel_Scene_Over::OnShow(const std::shared_ptr<UIDataBase>& data) {
@@ -48,6 +52,8 @@ void BattlePanel_Scene_Over::CombatWin() {
     Say(Award2Num_text.get(), GlobalFunction::NumberExtension(GlobalFunction::Multiplication(
                                   PlayerDataMgr::Ins()->GetShoppingMallRevenue(-1), row->awardGold)));
   }
+  Delay(winAward.get());
+  Delay(winText.get());
 }
 
 void BattlePanel_Scene_Over::CombatFall() {
@@ -55,6 +61,8 @@ void BattlePanel_Scene_Over::CombatFall() {
   Controls::Show(WinPanel_obj.get(), false);
   Controls::Show(FallPanel_obj.get(), true);
   Say(levelFallNum_Text.get(), std::to_string(PlayerDataMgr::Ins()->GetGameSceneLevel(-1)));
+  Delay(fallAward.get());
+  Delay(fallText.get());
 }
 
 void BattlePanel_Scene_Over::OnHide() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/effects/AutoHide.h"
 #include "game/core/ui/UIBase.h"
 #include "game/tables/sheets/MonsterGroup.h"
 
@@ -20,6 +21,11 @@ class BattlePanel_Scene_Over : public UIBase {
   std::string TypeName() const override { return "BattlePanel_Scene_Over"; }
 
   const MonsterGroup_PropertyBase* monsterGroup_proper = nullptr;  // the row shown
+  // Parts of the result that fade in a moment after it opens.
+  engine::Ref<AutoShow> winAward;
+  engine::Ref<AutoShow> winText;
+  engine::Ref<AutoShow> fallAward;
+  engine::Ref<AutoShow> fallText;
   std::shared_ptr<BattlePanel_Scene_OverData> mPanelData;
   engine::Ref<engine::GameObject> WinPanel_obj;
   engine::Ref<engine::Text> Award1Num_text;  // gems

@@ -1,7 +1,12 @@
 #include "game/battle/BoxRewaedPanel.h"
 
+#include <string>
+
+#include "engine/util/Log.h"
+
 #include "game/battle/BattleSystem.h"
 #include "game/battle/MapCombat.h"
+#include "game/core/facade/FunctionMerge.h"
 #include "game/core/global/GlobalFunction.h"
 #include "game/core/ui/Controls.h"
 #include "game/core/language/LanguageMgr.h"
@@ -26,7 +31,10 @@ void BoxRewaedPanel::OnInit() {
   Say(GetGoods_Text.get(), LanguageMgr::GetTranstion(69, 1));
   Say(doubleAds_Text.get(), LanguageMgr::GetTranstion(69, 2));
   Say(receive_Text.get(), LanguageMgr::GetTranstion(69, 3));
-  // The doubled claim waits for a rewarded ad, which comes with the ad service.
+  // The doubled claim pays only once the ad service reports a watched video;
+  // a failed ad leaves the screen open for a normal claim.
+  if (engine::Button* b = double_btn.get())
+    b->onClick.AddListener([this] { FunctionMerge::PlayAd([this] { ReceiveAward(2); }, nullptr, AdPlacement::ad_BossBox); });
   if (engine::Button* b = receive_btn.get()) b->onClick.AddListener([this] { ReceiveAward(1); });
   if (engine::Button* b = bg_btn.get()) b->onClick.AddListener([this] { ReceiveAward(1); });
 }
@@ -76,8 +84,11 @@ void BoxRewaedPanel::ReceiveAward(int32_t mul) {
   if (row->awardExp > 0) mgr.SetHeroExpGold(row->awardExp * mul, true);
   ClosePanel();
   GameSceneLevel* save = mgr.GetGameSceneLevelSave(-1);
+  // A damaged save may hold fewer boxes than the room's index: mark nothing then.
   if (save && box->roomIndex >= 0 && box->roomIndex < save->bossBox.Length())
     save->bossBox[static_cast<size_t>(box->roomIndex)] = true;
+  else
+    engine::Log::Error("宝箱的房间序号超出存档范围：" + std::to_string(box->roomIndex));
   BattleSystem& director = *BattleSystem::Ins();
   director.ReceiveAward(box);
   Area_Store_Mgr::Ins()->WaitOneSoundsUnlockRoom();

@@ -6,6 +6,8 @@
 
 #include "engine/time/Time.h"
 #include "game/battle/BattlePanel_PVP_Battle.h"
+#include "game/battle/BattlePanel_PVP_SelectMatch.h"
+#include "game/battle/arena/ArenaLadder.h"
 #include "game/battle/HeroicBattleSkill_Item.h"
 #include "game/battle/HeroicBattle_RoleItem.h"
 #include "game/battle/Scene5v5Mgr.h"
@@ -89,6 +91,60 @@ TEST_F(BattleScreenTest, OneClickInAnArenaBattleTellsTheArenaOfEachSlot) { OneCl
 
 TEST_F(BattleScreenTest, OneClickInASceneMonsterBattleTellsTheArenaNothing) {
   OneClickWithFrontLineHeroes(BattleType::B_Monster5v5);
+}
+
+TEST_F(BattleScreenTest, ChallengingAnOfferRecordsTheOpponentAndOpensItsArenaBattle) {
+  Scene({1, 3, 4}, BattleType::B_Monster5v5);
+  StartScreens();
+  ArenaRankData& arena = *PlayerDataMgr::Ins()->data->arenaRankData;
+  arena.ArenaRankActive = true;
+  arena.ChallengeCount = 5;
+  for (int place = 1; place <= 6; ++place) {
+    auto entry = Shared<ArenaRobotData>::Make(place, place, 2000 - place, 300, "rival" + std::to_string(place), 1, place == 6);
+    arena.arenaRobotDataList.Add(entry);
+    if (place <= 5) arena.arenaMatchRobotIdList.Add(entry);
+  }
+  ArenaLadder::ForgetEntries();
+  auto* select = FunctionMerge::ShowUI<BattlePanel_PVP_SelectMatch>();
+  ASSERT_TRUE(select);
+  Frames(1);  // the list lays its rows out
+  Press(select->mathItemList[1]->ChallengeBtn.get());
+  EXPECT_EQ(GlobalFunction::GetMatchRobotData().get(), arena.arenaRobotDataList[1].get());
+  EXPECT_FALSE(select->isShow());
+  auto* battle = FunctionMerge::GetShowingUI<BattlePanel_PVP_Battle>();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(BattlePanel_PVP_BattleData::battleType(), BattleType::B_PVP);
+  EXPECT_EQ(battle->mPanelData->enemyName, "rival2");
+  EXPECT_EQ(battle->mPanelData->robotData.robotID, 2);
+  EXPECT_EQ(arena.ChallengeCount, 5) << "the fight takes the challenge, not the choice";
+}
+
+TEST_F(BattleScreenTest, EachArenaFightTakesAChallengeAndNoneLeftRefuses) {
+  BattlePanel_PVP_Battle* panel = Open({1, 3, 4}, BattleType::B_PVP);
+  ASSERT_TRUE(panel);
+  ArenaRankData& arena = *PlayerDataMgr::Ins()->data->arenaRankData;
+  arena.ArenaRankActive = true;
+  arena.ChallengeCount = 2;
+  Opponents({2, 5});
+  Press(panel->onclickChose_btn.get());
+  for (int fight = 1; fight <= 2; ++fight) {
+    SCOPED_TRACE(fight);
+    Press(panel->fight_btn.get());
+    EXPECT_EQ(arena.ChallengeCount, 2 - fight);
+    Frames(55);  // past the splash: the fight runs
+    ASSERT_TRUE(HeroicBattleMgr::BeginSceneBattle());
+    // Paused and taken back to readiness, the lineup can fight again.
+    Press(panel->returnBattle_btn.get());
+    Press(panel->return1_btn.get());
+    EXPECT_TRUE(panel->ReadinessPanel_obj->activeSelf());
+  }
+  Frames(100);  // tips closer than 1.5 s to the last one are dropped
+  Press(panel->fight_btn.get());
+  ASSERT_FALSE(FloatingTips().empty());
+  EXPECT_EQ(FloatingTips().back(), LanguageMgr::GetTranstion(2, 5));
+  EXPECT_EQ(arena.ChallengeCount, 0) << "a refusal takes nothing";
+  EXPECT_TRUE(panel->ReadinessPanel_obj->activeSelf());
+  EXPECT_FALSE(panel->BeginBattle_obj->activeSelf());
 }
 
 TEST_F(BattleScreenTest, ASceneMonsterBattleDrivenByPresses) {

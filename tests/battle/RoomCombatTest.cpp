@@ -13,12 +13,17 @@
 #include "game/battle/BossProgre_UI.h"
 #include "game/battle/BoxRewaedPanel.h"
 #include "game/battle/MapCombat.h"
+#include "game/core/effects/AutoHide.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/global/GlobalFunction.h"
 #include "game/guide/GuideMgr.h"
 #include "game/platform/EventAnalyticsMgr.h"
 #include "game/screens/HomeScreenPanel.h"
 #include "game/shop/ctrl/AIEngine.h"
+#include "game/platform/AdsManager.h"
 #include "tests/shop/town/TownTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScriptedAdNetwork.h"
 
 using namespace Korvel;
 
@@ -262,6 +267,109 @@ TEST_F(RoomCombatTest, ClaimingABoxPaysItMarksItAndUpdatesTheBossButton) {
   EXPECT_TRUE(Director().bossBox.empty());
   EXPECT_FALSE(box->gameObject()->activeInHierarchy()) << "back in the pool";
   EXPECT_FALSE(home_->Boss_btn->gameObject()->activeSelf()) << "no box left and the goal not reached";
+}
+
+TEST_F(RoomCombatTest, ADoubledClaimPaysTwiceOnlyAfterAWatchedAd) {
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    Town(2, 4);
+    auto net = std::make_unique<korvel::test::ScriptedAdNetwork>();
+    korvel::test::ScriptedAdNetwork& ads = *net;
+    ads.atOnce = watched ? EADShowResult::Success : EADShowResult::Fail;
+    AdsManager::Ins()->UseNetwork(std::move(net));
+    Frames(90);  // past the ad service's one-second guard
+    BossBox* box = Director().bossBox.at(0).get();
+    const int64_t gems = PlayerDataMgr::Ins()->GetJewel();
+    auto* panel = FunctionMerge::ShowUI<BoxRewaedPanel>(std::make_shared<BoxRewaedPanelData>(box));
+    const int64_t award = panel->monsterGroup_proper->awardJewel;
+    ASSERT_GT(award, 0);
+    panel->double_btn->onClick.Invoke();
+    ASSERT_EQ(ads.asked, std::vector<AdPlacement>{AdPlacement::ad_BossBox});
+    EXPECT_EQ(PlayerDataMgr::Ins()->GetJewel(), gems + (watched ? 2 * award : 0));
+    EXPECT_EQ(panel->isShow(), !watched);
+    EXPECT_EQ(static_cast<bool>(Save().bossBox[2]), watched);
+    EXPECT_EQ(Director().bossBox.size(), watched ? 0u : 1u);
+    FunctionMerge::HideUI<BoxRewaedPanel>();
+  }
+}
+
+TEST_F(RoomCombatTest, BoxesOfTheFirstRowsAreClaimedByATapAnywhere) {
+  Town(1, 3);  // room 1 owned: the box of room index 1 waits, row id 2
+  BossBox* box = Director().bossBox.at(0).get();
+  ASSERT_EQ(box->roomIndex, 1);
+  auto* panel = FunctionMerge::ShowUI<BoxRewaedPanel>(std::make_shared<BoxRewaedPanelData>(box));
+  ASSERT_EQ(panel->monsterGroup_proper->id, 2);
+  EXPECT_FALSE(panel->double_btn->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->receive_Text->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->BG_obj->activeSelf());
+  Frames(92);
+  EXPECT_TRUE(panel->BG_obj->activeSelf()) << "the background 1.5 s later";
+  ASSERT_TRUE(panel->bg_btn->interactable);
+  panel->bg_btn->onClick.Invoke();
+  EXPECT_FALSE(panel->isShow());
+  EXPECT_TRUE(Save().bossBox[1]);
+}
+
+TEST_F(RoomCombatTest, ABoxOutsideTheSavedListIsPaidButMarksNothing) {
+  Town(2, 4);
+  BossBox* box = Director().bossBox.at(0).get();
+  auto* panel = FunctionMerge::ShowUI<BoxRewaedPanel>(std::make_shared<BoxRewaedPanelData>(box));
+  const std::vector<bool> before(Save().bossBox.begin(), Save().bossBox.end());
+  box->roomIndex = Save().bossBox.Length();
+  korvel::test::LogCapture log;
+  panel->receive_btn->onClick.Invoke();
+  EXPECT_TRUE(log.Contains("宝箱的房间序号超出存档范围"));
+  EXPECT_EQ(std::vector<bool>(Save().bossBox.begin(), Save().bossBox.end()), before);
+  EXPECT_FALSE(panel->isShow());
+}
+
+TEST_F(RoomCombatTest, AWinShowsTheBeatenLevelsRowAndALevelWithoutARowKeepsThePreviousOrNone) {
+  Town(2, 4);
+  auto show = [](int level) {
+    PlayerDataMgr::Ins()->GetGameSceneLevelSave()->Level = level;
+    FunctionMerge::HideUI<BattlePanel_Scene_Over>();
+    return FunctionMerge::ShowUI<BattlePanel_Scene_Over>(std::make_shared<BattlePanel_Scene_OverData>(true));
+  };
+  auto* over = show(100);  // no row: the first opening has none to show
+  EXPECT_FALSE(over->monsterGroup_proper);
+  EXPECT_EQ(over->levelNum_Text->text, "99");
+  EXPECT_EQ(over->Award1Num_text->text, "");
+  EXPECT_EQ(over->Award2Num_text->text, "");
+  show(4);
+  ASSERT_TRUE(over->monsterGroup_proper);
+  const MonsterGroup_PropertyBase& beaten = *over->monsterGroup_proper;
+  EXPECT_EQ(beaten.id, 3);
+  EXPECT_EQ(over->levelNum_Text->text, "3");
+  const std::string gems = GlobalFunction::NumberExtension(beaten.awardJewel);
+  const std::string gold = GlobalFunction::NumberExtension(
+      GlobalFunction::Multiplication(PlayerDataMgr::Ins()->GetShoppingMallRevenue(-1), beaten.awardGold));
+  EXPECT_EQ(over->Award1Num_text->text, gems);
+  EXPECT_EQ(over->Award2Num_text->text, gold);
+  show(100);
+  EXPECT_EQ(over->monsterGroup_proper, &beaten) << "the previous row stays";
+  EXPECT_EQ(over->Award1Num_text->text, gems);
+}
+
+TEST_F(RoomCombatTest, TheResultsPartsFadeInAfterTheirDelays) {
+  Town(2, 4);
+  for (bool win : {true, false}) {
+    SCOPED_TRACE(win);
+    auto* over = FunctionMerge::ShowUI<BattlePanel_Scene_Over>(std::make_shared<BattlePanel_Scene_OverData>(win));
+    ASSERT_TRUE(over->winAward && over->winText && over->fallAward && over->fallText);
+    AutoShow* parts[] = {win ? over->winText.get() : over->fallText.get(), win ? over->winAward.get() : over->fallAward.get()};
+    for (AutoShow* part : parts) {
+      ASSERT_TRUE(part->uiAlpha);
+      EXPECT_EQ(part->uiAlpha->alpha, 0) << part->gameObject()->name() << " hidden at the opening";
+      EXPECT_TRUE(part->gameObject()->activeInHierarchy());
+    }
+    Frames(static_cast<int>(parts[0]->hideTime * 60) + 2);
+    EXPECT_EQ(parts[0]->uiAlpha->alpha, 1);
+    EXPECT_EQ(parts[1]->uiAlpha->alpha, 0) << "the rewards come later than the title";
+    Frames(static_cast<int>((parts[1]->hideTime - parts[0]->hideTime) * 60) + 2);
+    EXPECT_EQ(parts[1]->uiAlpha->alpha, 1);
+    Frames(130);
+    EXPECT_FALSE(over->isShow());
+  }
 }
 
 }  // namespace

@@ -175,12 +175,15 @@ TEST_F(SaveMgrTest, ThreeHoursLaterOnTheSameDayTheLadderDriftsThreeTimesOnce) {
   EXPECT_EQ(Drifts(), 3) << "once per focus loss";
 
   Frames(61);
+  arena.ChallengeCount = 3;
   auto* panel = FunctionMerge::ShowUI<BattlePanel_PVP_Main>();
+  ASSERT_EQ(panel->ArenaChallengeCount_Text->text, "3");
+  arena.ChallengeCount = 4;
   engine::Application::SetFocus(false);
   engine::Application::SetFocus(true);
-  EXPECT_EQ(panel->tickCountRefreshes, 0);
+  EXPECT_EQ(panel->ArenaChallengeCount_Text->text, "3");
   Frames(61);
-  EXPECT_EQ(panel->tickCountRefreshes, 1) << "the arena screen's count a second later";
+  EXPECT_EQ(panel->ArenaChallengeCount_Text->text, "4") << "the arena screen's count a second later";
 }
 
 TEST_F(SaveMgrTest, DayLongAbsencesResetChallengesAndDriftPerDay) {

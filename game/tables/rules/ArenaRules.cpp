@@ -32,6 +32,19 @@ const Arena_Rewards_PropertyBase* ArenaRewardRow(int place) {
   return nullptr;
 }
 
+std::vector<std::pair<int, int>> ArenaRewardSlots(const Arena_Rewards_PropertyBase& row, bool daily) {
+  std::vector<std::pair<int, int>> slots;
+  auto add = [&slots](const IntArray& slot) {
+    if (slot.size() >= 2 && slot[0] != 0) slots.emplace_back(slot[0], slot[1]);
+  };
+  if (daily) {
+    for (const IntArray* slot : {&row.Day1, &row.Day2, &row.Day3}) add(*slot);
+  } else {
+    for (const IntArray* slot : {&row.Season1, &row.Season2, &row.Season3, &row.Season4}) add(*slot);
+  }
+  return slots;
+}
+
 int ArenaLineUpSize(const IntArray& heroCap, engine::Random& random) {
   if (heroCap.size() == 1) return heroCap[0];
   if (heroCap.size() == 2) return random.IntClosed(heroCap[0], heroCap[1]);

@@ -1,6 +1,9 @@
 #pragma once
 // How the arena finds its rows: the stage of a score, the line-up row of an
 // opponent's power, the reward row of a ladder place and the line-up size.
+#include <utility>
+#include <vector>
+
 #include "engine/util/Random.h"
 #include "game/tables/sheets/Arena_AiStage.h"
 #include "game/tables/sheets/Arena_HeroBattle.h"
@@ -18,6 +21,9 @@ Arena_HeroBattle_PropertyBase& ArenaLineUpRow(int power);
 int ArenaLineUpIndex(int power);
 // The first row whose last place (Rank[1]) is at least place; null when none.
 const Arena_Rewards_PropertyBase* ArenaRewardRow(int place);
+// The filled slots of a reward row, in slot order: Day1 to Day3 or Season1 to
+// Season4, each as (resource id, amount); slots of id 0 are empty.
+std::vector<std::pair<int, int>> ArenaRewardSlots(const Arena_Rewards_PropertyBase& row, bool daily);
 // heroCap of one entry: that size; of two: a size from [min, max]; else 0.
 int ArenaLineUpSize(const IntArray& heroCap, engine::Random& random = engine::Random::Global());
 

@@ -86,8 +86,10 @@ TEST_F(ArenaClockTest, CountdownsSetTheirRewardsAndRestartWhileTheRefreshCooldow
   ArenaLadder::OneSecondTimer();
   EXPECT_EQ(arena.matchFlashTime, -1);
 
-  // With the ladder screen open the daily reward's screen opens at once.
+  // With the ladder screen open the daily reward's screen opens at once (no season
+  // reward waits: the ladder's opening would offer that one first).
   arena.CanGetDailyReward = false;
+  arena.CanGetSeasonReward = false;
   arena.DailyRewardTime = 1;
   FunctionMerge::ShowUI<BattlePanel_PVP_Main>();
   ArenaLadder::OneSecondTimer();
@@ -119,16 +121,15 @@ TEST_F(ArenaClockTest, ANewArenaDayRefillsTheChallengesEveryTwoSecondsCheck) {
   arena.robotUpdateCount = 2;
   PlayerDataMgr::Ins()->data->storeDataSave->monthlyCard = true;
   auto* ladder = FunctionMerge::ShowUI<BattlePanel_PVP_Main>();
-  ladder->tickCountRefreshes = 0;
   Frames(40);
   EXPECT_EQ(arena.ChallengeCount, 1) << "the day is checked every 2 s";
   Frames(15);
   EXPECT_EQ(arena.ChallengeCount, 5 + 3) << "the attempts and the monthly card's, whatever was left";
   EXPECT_EQ(arena.robotUpdateCount, 0);
   EXPECT_EQ(arena.lastOfflineTime.ToTimePoint(), kAfternoon);
-  EXPECT_EQ(ladder->tickCountRefreshes, 0);
+  EXPECT_EQ(ladder->ArenaChallengeCount_Text->text, "1");
   Frames(62);
-  EXPECT_EQ(ladder->tickCountRefreshes, 1) << "the ladder's count a second later";
+  EXPECT_EQ(ladder->ArenaChallengeCount_Text->text, "8") << "the ladder's count a second later";
   arena.ChallengeCount = 2;
   Frames(125);
   EXPECT_EQ(arena.ChallengeCount, 2) << "the same day again";
@@ -174,17 +175,17 @@ TEST_F(ArenaClockTest, APowerChangeOfAnArenaHeroMovesTheLadderPowerAndOfAnyOther
   HomeScreenPanel* home = FunctionMerge::ShowUI<HomeScreenPanel>();
   ASSERT_TRUE(home);
   home->PlayerFightPower_Text->text = "old";
-  ladder->playerItemRefreshes = 0;
+  ladder->playerItem->fightPowerText->text = "old";
 
   GlobalFunction::HeroPowerUpdate(4);
   EXPECT_EQ(me.robotPower, team + 77);
   EXPECT_EQ(home->PlayerFightPower_Text->text, GlobalFunction::NumberExtension(mgr.GetShopTotalPower()));
-  EXPECT_EQ(ladder->playerItemRefreshes, 0);
+  EXPECT_EQ(ladder->playerItem->fightPowerText->text, "old");
 
   home->PlayerFightPower_Text->text = "old";
   GlobalFunction::HeroPowerUpdate(3);
   EXPECT_EQ(me.robotPower, team);
-  EXPECT_EQ(ladder->playerItemRefreshes, 1) << "the ladder's own row";
+  EXPECT_EQ(ladder->playerItem->fightPowerText->text, GlobalFunction::NumberExtension(team)) << "the ladder's own row";
   EXPECT_EQ(home->PlayerFightPower_Text->text, "old");
 
   // Locked, neither notice touches the ladder.

@@ -89,7 +89,7 @@ TEST_F(ArenaResultsTest, TheResultTellsThePlacesGainedAndOpensOverTheLadder) {
   const auto* ladder = FunctionMerge::GetShowingUI<BattlePanel_PVP_Main>();
   ASSERT_TRUE(ladder) << "the ladder opens under the result";
   ASSERT_TRUE(ladder->mPanelData);
-  EXPECT_TRUE(ladder->mPanelData->doTweenPlayerSocre);
+  EXPECT_TRUE(ladder->mPanelData->tweenPlayerSocre);
   EXPECT_TRUE(GlobalFunction::PlayerArenaData() == &me) << "the kept entry is still the player's after the re-sort";
 }
 
@@ -117,18 +117,23 @@ TEST_F(ArenaResultsTest, AnOpenLadderRewritesEveryRowAbovePlaceEightyElseOnlyThe
   WriteSheet("Arena_AiStage", R"([{"ID":1,"RobotRank":[0,99999],"SuccessUp":30,"FailLoss":20,"FightCoef":0}])");
   struct Case {
     int place;
-    int all, own;
-  } cases[] = {{79, 1, 0}, {80, 0, 1}, {300, 0, 1}};
+    bool all;
+  } cases[] = {{79, true}, {80, false}, {300, false}};
   for (const Case& c : cases) {
     FunctionMerge::HideUI<BattlePanel_PVP_Success>();
-    Ladder(400, c.place);
+    FunctionMerge::HideUI<BattlePanel_PVP_Main>();
+    ArenaRankData& arena = Ladder(400, c.place);
     GlobalFunction::SetMatchRobotData(SharedEntry(1));
     auto* ladder = FunctionMerge::ShowUI<BattlePanel_PVP_Main>();
-    ladder->allItemRefreshes = ladder->playerItemRefreshes = 0;
+    Frames(45);  // every row made
+    ladder->mPanelData = nullptr;  // the own row takes the immediate refresh
+    // What the rows show only once they are refreshed.
+    arena.arenaRobotDataList[0]->robotName = "renamed";
+    Entry(1001).robotPower = 4321;
     GlobalFunction::OnArenaChanllengeFail();
     EXPECT_EQ(Entry(1001).robotLevel, c.place);
-    EXPECT_EQ(ladder->allItemRefreshes, c.all) << c.place;
-    EXPECT_EQ(ladder->playerItemRefreshes, c.own) << c.place;
+    EXPECT_EQ(ladder->robotItemList[0]->NameText->text == "renamed", c.all) << c.place;
+    EXPECT_EQ(ladder->playerItem->fightPowerText->text, GlobalFunction::NumberExtension(4321)) << c.place;
     EXPECT_EQ(Result()->playerAddRanding, 0);
   }
 }
@@ -174,6 +179,7 @@ TEST_F(ArenaResultsTest, ADriftPullsScoresTowardThePlayersAndRaisesPowersByItThe
   // An offer read as a copy of its entry, not the entry itself.
   arena.arenaMatchRobotIdList.Add(Shared<ArenaRobotData>::Make(1, 2, 1200, 500, "a", 1, false));
   auto* ladder = FunctionMerge::ShowUI<BattlePanel_PVP_Main>();
+  Frames(45);  // every row made
   LogCapture log;
   ArenaLadder::Arena_UpdateRobot();
   // 1.5 x (1 - (1200 / 1000 - 1)) x 10 = 12; (1 + 0) x 1000 / 500 x 1000 x 0.01 = 20.
@@ -191,7 +197,7 @@ TEST_F(ArenaResultsTest, ADriftPullsScoresTowardThePlayersAndRaisesPowersByItThe
   EXPECT_EQ(offer.robotLevel, 2);
   EXPECT_EQ(offer.robotScore, 1212);
   EXPECT_EQ(offer.robotPower, 520);
-  EXPECT_EQ(ladder->allItemRefreshes, 1);
+  EXPECT_EQ(ladder->robotItemList[0]->NameText->text, "b") << "the open ladder shows the new order";
 
   Entry(1001).robotScore = 0;
   ArenaLadder::Arena_UpdateRobot();
