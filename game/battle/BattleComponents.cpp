@@ -31,7 +31,9 @@
 #include "game/battle/EnemyBullet.h"
 #include "game/battle/EnemyDialog.h"
 #include "game/battle/MapCombat.h"
+#include "game/battle/HomePageEventPanel_SceneMonster.h"
 #include "game/battle/MonsterDefeatedPanel.h"
+#include "game/battle/SceneMonsterBase.h"
 #include "game/battle/WarriorUI_Atk.h"
 #include "game/battle/Scene5v5Mgr.h"
 #include "game/battle/SoldierCardInfor.h"
@@ -266,6 +268,8 @@ void RegisterBattle() {
                                                     });
   engine::ComponentRegistry::Register<MapCombat>("MapCombat");
   engine::ComponentRegistry::Register<Scene5v5Mgr>("Scene5v5Mgr");
+  engine::ComponentRegistry::Register<SceneMonsterBase>("SceneMonsterBase");
+  engine::ComponentRegistry::Register<MonsterWander_Check>("MonsterWander_Check");
   engine::ComponentRegistry::Register<BossBox>("BossBox", [](BossBox& b, FieldIO& io) { io("box_spine", b.box_spine); });
   engine::ComponentRegistry::Register<BossProgre_UI>("BossProgre_UI", [](BossProgre_UI& p, FieldIO& io) {
     io("atkBossButton", p.atkBossButton);
@@ -405,6 +409,7 @@ void RegisterBattle() {
     io("Rule2_Text", p.Rule2_Text);
     io("Rule3_Text", p.Rule3_Text);
   });
+  RegisterScreen<HomePageEventPanel_SceneMonster>(HomePageEventPanel_SceneMonster::Fields);
   RegisterScreen<MonsterDefeatedPanel>([](MonsterDefeatedPanel& p, FieldIO& io) {
     io("closeBG_btn", p.closeBG_btn);
     io("dec_Text", p.dec_Text);

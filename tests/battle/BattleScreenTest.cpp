@@ -207,7 +207,11 @@ TEST_F(BattleScreenTest, ASceneMonsterBattleDrivenByPresses) {
   EXPECT_EQ(panel->victoryAward_ItemList[0]->num_text->text, GlobalFunction::NumberExtension(BigInt(30)));
   EXPECT_EQ(panel->otherSkillAward_text->text,
             LanguageMgr::GetTranstion(66, 8, {60, std::string("<color=#7BFF11>+20%</color>")}));
-  EXPECT_EQ(Scene5v5Mgr::Ins()->monsterDeaths, 1);
+  EXPECT_EQ(PlayerDataMgr::Ins()->data->monster5v5DeathNum, 1);
+  const sceneMonsterStatBuff* buff = PlayerDataMgr::Ins()->GetSceneMonsterSave(-1)->sceneMonsterStatBuff.get();
+  ASSERT_TRUE(buff) << "the defeat grants its buff";
+  EXPECT_FLOAT_EQ(buff->downTime, 60);
+  EXPECT_FLOAT_EQ(buff->probat, 20);
 
   // The double claim needs a watched ad: this one fails.
   const int64_t gems = PlayerDataMgr::Ins()->GetJewel();
@@ -216,7 +220,7 @@ TEST_F(BattleScreenTest, ASceneMonsterBattleDrivenByPresses) {
   EXPECT_EQ(ads->asked, std::vector<AdPlacement>{AdPlacement::ad_RoomBossVictory});
   EXPECT_TRUE(FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Battle>());
   EXPECT_EQ(PlayerDataMgr::Ins()->GetJewel(), gems);
-  EXPECT_TRUE(Scene5v5Mgr::Ins()->buffExtensions.empty());
+  EXPECT_FLOAT_EQ(buff->downTime, 60) << "no doubled claim, no longer buff";
 
   Press(panel->OverReturn_btn.get());
   EXPECT_FALSE(FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Battle>());

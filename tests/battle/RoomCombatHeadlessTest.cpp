@@ -23,14 +23,7 @@ class RoomCombatHeadlessTest : public korvel::test::TownTest {
     PlayerDataMgr& mgr = NewGame(1, 2);
     for (int step = 100; step < 106; ++step) mgr.GetGuideRateDic().Set(step, true);
     for (int level = 1; level < roomLevel; ++level) mgr.UpdateShopRoomLv(1);
-    ShopRoomSave& first = *mgr.GetShopRoom_ID(1, -1);
-    first.forgeLv = 1;
-    first.waiterNum = 1;
-    first.waiterLv[0] = 1;
-    for (int slot = 0; slot < first.goodsShelf_lv.Length(); ++slot) {
-      first.goodsShelfState[static_cast<size_t>(slot)] = true;
-      first.goodsShelf_lv[static_cast<size_t>(slot)] = 1;
-    }
+    Selling(*mgr.GetShopRoom_ID(1, -1));
     ASSERT_TRUE(BinarySerializ::SerializeObj((data_.path() / "PlayerData.data").string(), *mgr.data));
   }
   std::string Run(const std::string& args) {

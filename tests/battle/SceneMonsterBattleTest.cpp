@@ -287,7 +287,7 @@ TEST_F(SceneMonsterBattleTest, FiveHeroesAgainstAGroupEndWithARecordedResultEach
     return panel->Victory_obj->activeSelf();
   }, 180);
   ASSERT_TRUE(ended);
-  EXPECT_EQ(Scene5v5Mgr::Ins()->monsterDeaths, panel->isWin ? 1 : 0) << "one result, a win taking the monster";
+  EXPECT_EQ(PlayerDataMgr::Ins()->data->monster5v5DeathNum, panel->isWin ? 1 : 0) << "one result, a win taking the monster";
   for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(cast[i]) << "hero " << i + 1;
   EXPECT_TRUE(mgr_->All_Emeny.empty());
 }

@@ -41,8 +41,9 @@ TEST(ProfileHeadlessTest, TapsAndTypingChangeTheMusicTheNameTheIconAndTheLanguag
                                         "at 22 tap object Language_16\n"
                                         "at 22.5 tap object confirm_btn\n"
                                         "at 23 print text SettingTitle_Text\n";
+  // A seed whose sales announce no soldier card during the taps: its screen would cover them.
   const korvel::test::HeadlessRun run = korvel::test::RunHeadless(
-      "--data-dir " + data.path().string() + " --minutes 1 --script " + (data / "script.txt").string(), "KORVEL_LOG_ECHO=1");
+      "--seed 2 --data-dir " + data.path().string() + " --minutes 1 --script " + (data / "script.txt").string(), "KORVEL_LOG_ECHO=1");
   const std::string& out = run.output;
   ASSERT_EQ(run.exitCode, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
   const auto has = [&](const char* re) { return std::regex_search(out, std::regex(re)); };

@@ -55,6 +55,9 @@ TEST_F(IdleOfflineHeadlessTest, LeftAloneTheTownIdlesATapWakesItAndTheIdleMinute
   ASSERT_GE(mgr.data->CurGameGuide, 6);
   const auto written = NetDateTime::FromTimePoint(engine::WallClock::Clock::now());
   mgr.data->chapterData.ForEach([&](int32_t, Box<ChapterData>& c) { c->OfflineSave->LastOfflineTime = written; });
+  // The review prompt, which sales can bring at any moment, has no close yet and would cover the earnings.
+  if (!mgr.data->playerInappReviewData) mgr.data->playerInappReviewData = Box<PlayerInappReviewData>::Make();
+  mgr.data->playerInappReviewData->isReviewed = true;
   std::ofstream(data_ / "PlayerData.data", std::ios::binary) << EncodePlayerData(*mgr.data);
 
   // The idle screen is tapped 430 s after it shows (past AFKDuration, 7 whole

@@ -99,6 +99,17 @@ TEST_F(TableRulesTest, SceneMonsterEventRowAndPower) {
   EXPECT_EQ(SceneMonsterPower(rows[2], 2000, 100), 50);   // capped
 }
 
+TEST_F(TableRulesTest, SceneMonsterPowerOfTheTownsFigures) {
+  WriteSheet("AppConst", R"({"monsterCombatTower_5v5":0.1})");
+  SceneMonsterEvent_PropertyBase row;
+  row.DifficultyCoeffi = 1.5f;
+  row.buildingValueLimit = 1000;
+  for (const auto& [cap, power] : {std::pair{20000, 17000}, std::pair{16000, 16000}}) {
+    row.MaxPower = cap;
+    EXPECT_EQ(SceneMonsterPower(row, 2500, 10000), power) << cap;  // (1.5 + 0.1 x 2) x 10000
+  }
+}
+
 TEST_F(TableRulesTest, SceneMonsterEventBelowEveryRow) {
   WriteSheet("SceneMonsterEvent", R"([{"buildValue":100},{"buildValue":200}])");
   auto& rows = SceneMonsterEvent_DataGetter::GetArray();

@@ -83,7 +83,7 @@ void BuildConstants(Content& c) {
       .Set("unlockStoreRoomNum", 2)
       .Set("unlockVIPRoomNum", 3)
       .Set("Reward5v5", 2)
-      .Set("QuickHunt5v5", 1)
+      .Set("QuickHunt5v5", 2)  // the hunt after a video pays as the doubled claim after a battle does
       .Set("RefreshTime5v5", 60)
       .Set("InitheroExp", 200)
       .Set("GoldGapAD", std::vector<int>{10, 5})

@@ -9,7 +9,8 @@ struct SceneMonster_Data {
   static constexpr const char* kTypeName = "SceneMonster_Data";
   int32_t id = 0;
   int32_t combatTower = 0;        // the monster's power
-  NetArray<int32_t> awardList;    // reward ids and amounts in pairs
+  NetArray<int32_t> awardList;    // resource ids of its rewards
+  // One amount per awardList entry, made afresh at each appearance.
   NetArray<BigInt> RewardNum;
 
   template <class V>

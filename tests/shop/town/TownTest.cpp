@@ -10,6 +10,7 @@
 #include "game/core/assets/AssetMgr.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/templates/GameComponents.h"
+#include "game/save/records/ShopRoomSave.h"
 #include "game/shop/ctrl/AIEngine.h"
 #include "game/shop/ctrl/RoomMgrController.h"
 #include "game/shop/ctrl/RouteController.h"
@@ -74,6 +75,16 @@ void TownTest::PatchSheet(const std::string& name, const std::string& patchJson)
   else
     sheet.merge_patch(patch);
   WriteSheet(name, sheet.dump());
+}
+
+void TownTest::Selling(ShopRoomSave& room) {
+  room.forgeLv = 1;
+  room.waiterNum = 1;
+  room.waiterLv[0] = 1;
+  for (int slot = 0; slot < room.goodsShelf_lv.Length(); ++slot) {
+    room.goodsShelfState[static_cast<size_t>(slot)] = true;
+    room.goodsShelf_lv[static_cast<size_t>(slot)] = 1;
+  }
 }
 
 PlayerDataMgr& TownTest::NewGame(int rooms, int sceneLevel, int chapter) {

@@ -21,6 +21,8 @@ class TownTest : public ShopTest {
 
   // A new game of the chapter, past its tutorial, owning rooms 1 to n, at a scene level.
   Korvel::PlayerDataMgr& NewGame(int rooms, int sceneLevel = 2, int chapter = 1);
+  // A room that sells: a forger, a clerk and every shelf stocked at goods level 1.
+  static void Selling(Korvel::ShopRoomSave& room);
   // A new world (sheets stay) with the packed templates again.
   void FreshTown();
   // Instantiates the chapter's rooms, routes and fight sites and runs the
