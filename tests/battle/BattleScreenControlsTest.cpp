@@ -200,8 +200,13 @@ TEST_F(BattleScreenControlsTest, DoubleClaimAfterAWatchedAdGrantsTheMultipleAndE
   EXPECT_FALSE(FunctionMerge::CheckUIIsShow<BattlePanel_PVP_Battle>());
   EXPECT_EQ(PlayerDataMgr::Ins()->GetJewel(), gems + 30 * times);
   EXPECT_EQ(PlayerDataMgr::Ins()->GetGold(), gold + BigInt(500) * BigInt(times));
-  EXPECT_EQ(Scene5v5Mgr::Ins()->buffExtensions, std::vector<int32_t>{times - 1});
-  EXPECT_EQ(Scene5v5Mgr::Ins()->monsterDeaths, 1);
+  // The victory granted the prey's buff once (60 s at 20 %); the double claim
+  // lengthens it by times - 1 more of the same.
+  EXPECT_EQ(PlayerDataMgr::Ins()->data->monster5v5DeathNum, 1);
+  const sceneMonsterStatBuff* buff = PlayerDataMgr::Ins()->GetSceneMonsterSave(-1)->sceneMonsterStatBuff.get();
+  ASSERT_TRUE(buff);
+  EXPECT_FLOAT_EQ(buff->downTime, 60.0f * static_cast<float>(times));
+  EXPECT_FLOAT_EQ(buff->probat, 20);
   EXPECT_TRUE(mgr_->All_Emeny.empty());
 }
 
@@ -214,7 +219,7 @@ TEST_F(BattleScreenControlsTest, DefeatShowsTheFailureAndTheClaimGrantsNothing) 
   EXPECT_TRUE(panel->FaillBG_obj->activeSelf());
   EXPECT_FALSE(panel->VictoryAward_obj->activeSelf());
   EXPECT_FALSE(panel->VictoryRewardX2_btn->gameObject()->activeSelf());
-  EXPECT_EQ(Scene5v5Mgr::Ins()->monsterDeaths, 0);
+  EXPECT_EQ(PlayerDataMgr::Ins()->data->monster5v5DeathNum, 0);
 
   const int64_t gems = PlayerDataMgr::Ins()->GetJewel();
   const BigInt gold = PlayerDataMgr::Ins()->GetGold();
