@@ -60,6 +60,7 @@ std::string Mends(const SaveCheck::Report& r) {
 TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
   WriteSheet("TechUI", R"([{"ID":1001,"MaxLevel":10},{"ID":1002,"MaxLevel":10}])");
   WriteSheet("AppConst", R"({"AdCustomerCount": [3, 20]})");
+  WriteSheet("StoreManager", R"([{"HeroID":1,"MaxRank":15,"RankUpLv":5}])");
   WriteSheet("Arena_HeroBattle", R"([{"Power":150,"HeroRandom":[1,2,3,4,5,6],"heroCap":[4,5]}])");
   struct Case {
     const char* name;
@@ -111,6 +112,14 @@ TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
        },
        "chapterData[1].eventAdSave_right[1].surplusConsumersCount: 2147483647 is outside 0..20, set to 20",
        [](PlayerData& d) { return (*First(d).eventAdSave_right.Find(AdsEventType_Right::T_AddCustomer))->surplusConsumersCount == 20; }},
+      {"stars past the rank of a hero the table lacks, whose first row it reads",
+       [](PlayerData& d) { (*d.HeroicRoleSaveDic.Find(100))->starLv = INT_MAX; },
+       "HeroicRoleSaveDic[100].starLv: 2147483647 is outside 0..15, set to 15",
+       [](PlayerData& d) { return (*d.HeroicRoleSaveDic.Find(100))->starLv == 15; }},
+      {"clerk levels far past the three clerks",
+       [](PlayerData& d) { First(d).shopRoomSaveList[0]->waiterLv = NetArray<int32_t>::Of(std::vector<int32_t>(100'000, 1)); },
+       "chapterData[1].shopRoomSaveList[0].waiterLv: of length 100000, cut to 3",
+       [](PlayerData& d) { return First(d).shopRoomSaveList[0]->waiterLv == NetArray<int32_t>{1, 1, 1}; }},
       {"two arena places swapped",
        [](PlayerData& d) {
          auto& ladder = Arena(d, 10).arenaRobotDataList;
