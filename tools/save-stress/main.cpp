@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -152,8 +153,13 @@ std::string CaseKey(const std::string& file, size_t index) { return fs::path(fil
 std::set<std::string> FinishedCases(const std::string& summary) {
   std::set<std::string> done;
   std::ifstream in(summary);
-  for (std::string line; std::getline(in, line);)
-    if (const size_t colon = line.find(':'); colon != std::string::npos) done.insert(line.substr(0, colon));
+  for (std::string line; std::getline(in, line);) {
+    const size_t hash = line.find(" #");
+    if (hash == std::string::npos) continue;
+    size_t end = hash + 2;
+    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+    done.insert(line.substr(0, end));
+  }
   return done;
 }
 
@@ -180,9 +186,9 @@ int main(int argc, char** argv) {
   const std::set<std::string> finished = o.summary.empty() ? std::set<std::string>() : FinishedCases(o.summary);
   std::ofstream summary;
   if (!o.summary.empty()) summary.open(o.summary, std::ios::app);
-  // One line per finished case, so that a later run skips it.
-  auto record = [&](const std::string& key, const std::string& what) {
-    if (summary.is_open()) summary << key << ": " << (what.empty() ? "ok" : what) << "\n" << std::flush;
+  // One line per finished case, starting with its key, so that a later run skips it.
+  auto record = [&](const std::string& line) {
+    if (summary.is_open()) summary << line << "\n" << std::flush;
   };
 
   const auto start = std::chrono::steady_clock::now();
@@ -199,7 +205,7 @@ int main(int argc, char** argv) {
         if (running[k].pid != pid) continue;
         running[k].label = ReadAll(running[k].dir / "case.txt");
         const std::string what = Verdict(o, status, use, running[k].dir);
-        record(running[k].key, what.empty() ? what : running[k].label + ": " + what);
+        record(what.empty() ? running[k].key + ": ok" : running[k].label + ": " + what);
         if (!what.empty()) {
           ++findings;
           std::cout << running[k].label << ": " << what << " (output kept in " << running[k].dir.string() << ")\n" << std::flush;
@@ -275,7 +281,7 @@ int main(int argc, char** argv) {
       if (!WIFEXITED(made) || WEXITSTATUS(made) != 0) {
         ++findings;
         std::cout << key << ": the case could not be made (output kept in " << dir.string() << ")\n" << std::flush;
-        record(key, key + ": the case could not be made");
+        record(key + ": the case could not be made");
         ++cases;
         continue;
       }
