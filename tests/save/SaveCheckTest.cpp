@@ -120,6 +120,14 @@ TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
        [](PlayerData& d) { First(d).shopRoomSaveList[0]->waiterLv = NetArray<int32_t>::Of(std::vector<int32_t>(100'000, 1)); },
        "chapterData[1].shopRoomSaveList[0].waiterLv: of length 100000, cut to 3",
        [](PlayerData& d) { return First(d).shopRoomSaveList[0]->waiterLv == NetArray<int32_t>{1, 1, 1}; }},
+      {"a room's stock at the bottom of int",
+       [](PlayerData& d) { First(d).shopRoomSaveList[0]->volume_wood = INT_MIN; },
+       "chapterData[1].shopRoomSaveList[0].volume_wood: -2147483648 is outside 0..2147483647, set to 0",
+       [](PlayerData& d) { return First(d).shopRoomSaveList[0]->volume_wood == 0; }},
+      {"a timberjack carrying less than nothing",
+       [](PlayerData& d) { First(d).warehouseSaveList[0]->value_wood[1] = -1; },
+       "chapterData[1].warehouseSaveList[0].value_wood[1]: -1 is outside 0..2147483647, set to 0",
+       [](PlayerData& d) { return First(d).warehouseSaveList[0]->value_wood[1] == 0; }},
       {"two arena places swapped",
        [](PlayerData& d) {
          auto& ladder = Arena(d, 10).arenaRobotDataList;

@@ -3,8 +3,9 @@
 // game on it for one simulated minute in a child process. Reports every crash,
 // sanitizer report, hang and child that took more than the memory limit.
 //
-//   save-stress [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...
+//   save-stress [--case K] [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...
 //
+// --case K runs only case K of each save, to replay a finding or check its mend.
 // --sample N runs N cases spread evenly over each save (the whole sweep without it).
 // --shard I/N runs only the cases whose number k has k % N == I, so that runs
 // on several machines, or one after another, share a sweep.
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,11 +45,13 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
+  std::optional<size_t> only;  // --case
   size_t sample = 0;
   size_t shard = 0, shards = 1;
   std::string summary;
   int jobs = 1;
   int seconds = 20;  // wall-clock limit of one case
+  int makerSeconds = 120;  // making a case is the tool's own work, not the game's: a long list of records takes a while
   double minutes = 1;
   long memoryMb = 256;  // above what the unchanged save takes (the sanitizers' own share)
   long baselineMb = 0;
@@ -118,8 +122,24 @@ std::string Verdict(const Options& o, int status, const rusage& use, const fs::p
   return what;
 }
 
+// Why the child that makes a case failed.
+std::string MakerVerdict(const Options& o, int status, const fs::path& dir) {
+  std::string what;
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) what = "over " + std::to_string(o.makerSeconds) + " s";
+  else if (WIFSIGNALED(status)) what = "crash (signal " + std::to_string(WTERMSIG(status)) + ")";
+  else what = "exit status " + std::to_string(WEXITSTATUS(status));
+  const std::string out = ReadAll(dir / "maker.txt");
+  for (const char* marker : {"ERROR: AddressSanitizer", "runtime error:", "LeakSanitizer"}) {
+    if (size_t at = out.find(marker); at != std::string::npos) {
+      what += ": " + out.substr(at, out.find('\n', at) - at);
+      break;
+    }
+  }
+  return what;
+}
+
 int Usage() {
-  std::cerr << "usage: save-stress [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...\n";
+  std::cerr << "usage: save-stress [--case K] [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...\n";
   return 2;
 }
 
@@ -170,7 +190,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (a == "--sample") o.sample = std::stoul(next());
+    if (a == "--case") o.only = std::stoul(next());
+    else if (a == "--sample") o.sample = std::stoul(next());
     else if (a == "--jobs") o.jobs = std::max(1, std::stoi(next()));
     else if (a == "--seconds") o.seconds = std::stoi(next());
     else if (a == "--minutes") o.minutes = std::stod(next());
@@ -210,6 +231,7 @@ int main(int argc, char** argv) {
           ++findings;
           std::cout << running[k].label << ": " << what << " (output kept in " << running[k].dir.string() << ")\n" << std::flush;
         } else {
+          if (o.only) std::cout << running[k].label << ": ok\n" << std::flush;
           fs::remove_all(running[k].dir);
         }
         running.erase(running.begin() + static_cast<long>(k));
@@ -254,7 +276,11 @@ int main(int argc, char** argv) {
     std::cout << file << ": " << total << " cases" << (o.sample ? ", running every " + std::to_string(step) + "th" : "")
               << (o.shards > 1 ? ", shard " + std::to_string(o.shard) + " of " + std::to_string(o.shards) : "") << "\n"
               << std::flush;
-    for (size_t index = 0; index < total; index += step) {
+    if (o.only && *o.only >= total) {
+      std::cerr << "save-stress: " << file << " has no case " << *o.only << "\n";
+      return 2;
+    }
+    for (size_t index = o.only.value_or(0); index < (o.only ? *o.only + 1 : total); index += step) {
       if (index % o.shards != o.shard) continue;
       const std::string key = CaseKey(file, index);
       if (finished.count(key)) continue;
@@ -268,7 +294,11 @@ int main(int argc, char** argv) {
       // The maker changes its own copy of the decoded save, never the parent's.
       const pid_t maker = ::fork();
       if (maker == 0) {
-        ::alarm(static_cast<unsigned>(o.seconds));
+        if (int out = ::open((dir / "maker.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); out >= 0) {
+          ::dup2(out, 1);
+          ::dup2(out, 2);
+        }
+        ::alarm(static_cast<unsigned>(o.makerSeconds));
         Korvel::PlayerData& save = *base.data;
         const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
         std::ofstream(dir / "case.txt") << fs::path(file).filename().string() << " #" << index << " " << c.field << " = " << c.value;
@@ -280,8 +310,9 @@ int main(int argc, char** argv) {
       ::waitpid(maker, &made, 0);
       if (!WIFEXITED(made) || WEXITSTATUS(made) != 0) {
         ++findings;
-        std::cout << key << ": the case could not be made (output kept in " << dir.string() << ")\n" << std::flush;
-        record(key + ": the case could not be made");
+        const std::string why = MakerVerdict(o, made, dir);
+        std::cout << key << ": the case could not be made: " << why << " (output kept in " << dir.string() << ")\n" << std::flush;
+        record(key + ": the case could not be made: " + why);
         ++cases;
         continue;
       }

@@ -84,6 +84,9 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   m.Clamp(at + ".weap_lv", room.weap_lv, 1, kGoodsLevels);
   m.Clamp(at + ".forgeBedModelLv", room.forgeBedModelLv, 1, kGoodsLevels);
   m.Clamp(at + ".maxVolume_wood", room.maxVolume_wood, 0, INT_MAX);
+  // Stock is only ever taken while some is left: below none the room's free
+  // space, capacity less stock, would pass the top of int.
+  m.Clamp(at + ".volume_wood", room.volume_wood, 0, INT_MAX);
   EnsureLength(m, at + ".waiterLv", room.waiterLv, kClerkSlots);
   CutLength(m, at + ".waiterLv", room.waiterLv, kClerkSlots);
   EnsureLength(m, at + ".waiterCd", room.waiterCd, kClerkSlots);
@@ -132,6 +135,8 @@ void CheckCrews(const std::string& at, ChapterData& c, Mends& m) {
     m.Clamp(crew + ".level", box->level, 0, crews > 0 ? std::max(HandymanAtt_DataGetter::GetDataByID(p + 1).MaxLv, 0) : INT_MAX);
     m.Clamp(crew + ".Num", box->Num, 1, kCrewSize);
     EnsureLength(m, crew + ".value_wood", box->value_wood, kCrewSize);
+    for (size_t j = 0; j < box->value_wood.size(); ++j)
+      m.Clamp(crew + ".value_wood[" + std::to_string(j) + "]", box->value_wood[j], 0, INT_MAX);
   }
 }
 
