@@ -62,6 +62,7 @@ TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
   WriteSheet("AppConst", R"({"AdCustomerCount": [3, 20]})");
   WriteSheet("StoreManager", R"([{"HeroID":1,"MaxRank":15,"RankUpLv":5}])");
   WriteSheet("Arena_HeroBattle", R"([{"Power":150,"HeroRandom":[1,2,3,4,5,6],"heroCap":[4,5]}])");
+  WriteSheet("SceneMonsterEvent", R"([{"RewardType":[1,2],"RewardNum":[10,5]},{"RewardType":[1,2,3],"RewardNum":[10,5,1]}])");
   struct Case {
     const char* name;
     std::function<void(PlayerData&)> edit;
@@ -128,6 +129,12 @@ TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
        [](PlayerData& d) { First(d).warehouseSaveList[0]->value_wood[1] = -1; },
        "chapterData[1].warehouseSaveList[0].value_wood[1]: -1 is outside 0..2147483647, set to 0",
        [](PlayerData& d) { return First(d).warehouseSaveList[0]->value_wood[1] == 0; }},
+      {"a scene monster of 100000 rewards",
+       [](PlayerData& d) {
+         First(d).sceneMonsterSave->sceneMonster_Data[0]->awardList = NetArray<int32_t>::Of(std::vector<int32_t>(100'000, 2));
+       },
+       "chapterData[1].sceneMonsterSave.sceneMonster_Data[0].awardList: of length 100000, cut to 6",
+       [](PlayerData& d) { return First(d).sceneMonsterSave->sceneMonster_Data[0]->awardList == NetArray<int32_t>::Of(std::vector<int32_t>(6, 2)); }},
       {"two arena places swapped",
        [](PlayerData& d) {
          auto& ladder = Arena(d, 10).arenaRobotDataList;

@@ -1,6 +1,9 @@
 #include "Extremes.h"
 
+#include "game/save/graph/PlayerDataStream.h"
+
 #include <cfloat>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -14,6 +17,12 @@ namespace {
 using namespace Korvel;
 
 constexpr size_t kLongList = 100'000;
+// A list of whole records that long (100,000 chapters) is a file of gigabytes
+// that costs the maker tens of GB and minutes to build, and that the reader
+// refuses unread. Such a list stops at this many fields in all (1,570
+// chapters of the mid seed, 11 MB): still past the objects a stream may hold,
+// so the refusal is what the case tries, at a few hundred MB.
+const size_t kLongListFields = Korvel::MaxSaveFileBytes() / 16;
 const std::string kLongText(1 << 20, 'x');
 
 template <class T> struct Kind { static constexpr int v = 0; };
@@ -26,7 +35,7 @@ template <class R> struct Kind<Shared<R>> { static constexpr int v = 5; using E 
 // Walks every field; at the target case it sets the value and stops.
 class Walker {
  public:
-  explicit Walker(size_t target) : target_(target) {}
+  explicit Walker(size_t target, std::vector<Case>* listed = nullptr) : target_(target), listed_(listed) {}
   size_t count = 0;
   bool done = false;
   Case applied;
@@ -66,10 +75,15 @@ class Walker {
         for (size_t i = 0; i < f.size() && !done; ++i) Field(path + "[" + std::to_string(i) + "]", f.items()[i]);
     } else if constexpr (Kind<F>::v == 2) {
       using E = typename Kind<F>::E;
-      Try(path, f, std::pair{"null", [&] { return F(F()); }}, std::pair{"empty", [&] { return F(F::New()); }}, std::pair{"100000 entries", [&] { return F(Long(f)); }});
+      const size_t n = LongLength(f.size() ? &f[0] : nullptr);
+      const std::string many = std::to_string(n) + " entries";
+      Try(path, f, std::pair{"null", [&] { return F(F()); }}, std::pair{"empty", [&] { return F(F::New()); }}, std::pair{many.c_str(), [&] { return F(Long(f, n)); }});
       for (size_t i = 0; i < f.size() && !done; ++i) Field(path + "[" + std::to_string(i) + "]", f[i]);
     } else if constexpr (Kind<F>::v == 3) {
-      Try(path, f, std::pair{"null", [&] { return F(F()); }}, std::pair{"empty", [&] { return F(F::New()); }}, std::pair{"100000 entries", [&] { return F(LongMap(f)); }});
+      const std::vector<typename Kind<F>::Key> keys = f.Keys();
+      const size_t n = LongLength(keys.empty() ? nullptr : f.Find(keys[0]));
+      const std::string many = std::to_string(n) + " entries";
+      Try(path, f, std::pair{"null", [&] { return F(F()); }}, std::pair{"empty", [&] { return F(F::New()); }}, std::pair{many.c_str(), [&] { return F(LongMap(f, n)); }});
       for (const auto& key : f.Keys()) {
         if (done) break;
         Field(path + "[" + std::to_string(static_cast<int64_t>(key)) + "]", *f.Find(key));
@@ -92,6 +106,7 @@ class Walker {
   void Try(const std::string& path, F& f, std::pair<const char*, Make>... values) {
     if (done) return;
     constexpr size_t n = sizeof...(Make);
+    if (listed_) (listed_->push_back({path, values.first}), ...);
     if (target_ >= count + n) {
       count += n;
       return;
@@ -104,17 +119,29 @@ class Walker {
 
   // Copies of the first entry (new ones when the first is a record).
   template <class T>
-  static NetList<T> Long(const NetList<T>& l) {
+  static NetList<T> Long(const NetList<T>& l, size_t n) {
     NetList<T> out = NetList<T>::New();
-    for (size_t i = 0; i < kLongList; ++i) out.Add(Copy(l.size() ? l[0] : T()));
+    for (size_t i = 0; i < n; ++i) out.Add(Copy(l.size() ? l[0] : T()));
     return out;
   }
   template <class K, class V>
-  static NetDictionary<K, V> LongMap(NetDictionary<K, V>& d) {
+  static NetDictionary<K, V> LongMap(NetDictionary<K, V>& d, size_t n) {
     NetDictionary<K, V> out = NetDictionary<K, V>::New();
     const std::vector<K> keys = d.Keys();
-    for (size_t i = 0; i < kLongList; ++i) out.Add(static_cast<K>(i + 1), Copy(keys.empty() ? V() : *d.Find(keys[0])));
+    for (size_t i = 0; i < n; ++i) out.Add(static_cast<K>(i + 1), Copy(keys.empty() ? V() : *d.Find(keys[0])));
     return out;
+  }
+  // How long the long list of copies of `sample` is: records are bounded by kLongListFields.
+  template <class T>
+  static size_t LongLength(T* sample) {
+    if constexpr (Kind<T>::v == 4 || Kind<T>::v == 5) {
+      if (!sample || !*sample) return kLongList;
+      Walker w(SIZE_MAX);
+      w.Record("", **sample);
+      return std::clamp<size_t>(kLongListFields / std::max<size_t>(1, w.count), 1, kLongList);
+    } else {
+      return kLongList;
+    }
   }
   template <class T>
   static T Copy(const T& v) {
@@ -123,6 +150,7 @@ class Walker {
   }
 
   size_t target_;
+  std::vector<Case>* listed_;
   std::unordered_set<const void*> seen_;
 };
 
@@ -132,6 +160,13 @@ size_t CountCases(PlayerData& save) {
   Walker w(SIZE_MAX);
   w.Record("", save);
   return w.count;
+}
+
+std::vector<Case> ListCases(PlayerData& save) {
+  std::vector<Case> all;
+  Walker w(SIZE_MAX, &all);
+  w.Record("", save);
+  return all;
 }
 
 Case ApplyCase(PlayerData& save, size_t index) {

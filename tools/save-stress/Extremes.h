@@ -3,6 +3,7 @@
 // of a save are walked: case k of a save sets one field to one extreme.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "game/save/records/PlayerData.h"
 
@@ -15,6 +16,8 @@ struct Case {
 
 // The number of cases of a save.
 size_t CountCases(Korvel::PlayerData& save);
+// Every case of a save, in order, without applying any.
+std::vector<Case> ListCases(Korvel::PlayerData& save);
 // Applies case `index` to the save (walked afresh from the same save) and says what it set.
 Case ApplyCase(Korvel::PlayerData& save, size_t index);
 

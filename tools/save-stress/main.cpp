@@ -3,9 +3,11 @@
 // game on it for one simulated minute in a child process. Reports every crash,
 // sanitizer report, hang and child that took more than the memory limit.
 //
-//   save-stress [--case K] [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...
+//   save-stress [--list] [--case K] [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...
 //
-// --case K runs only case K of each save, to replay a finding or check its mend.
+// --list prints every case of each save with its number and runs none.
+// --case K runs only case K of each save, to replay a finding or check its
+// mend, and keeps its save and output.
 // --sample N runs N cases spread evenly over each save (the whole sweep without it).
 // --shard I/N runs only the cases whose number k has k % N == I, so that runs
 // on several machines, or one after another, share a sweep.
@@ -45,6 +47,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
+  bool list = false;
   std::optional<size_t> only;  // --case
   size_t sample = 0;
   size_t shard = 0, shards = 1;
@@ -139,7 +142,7 @@ std::string MakerVerdict(const Options& o, int status, const fs::path& dir) {
 }
 
 int Usage() {
-  std::cerr << "usage: save-stress [--case K] [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...\n";
+  std::cerr << "usage: save-stress [--list] [--case K] [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...\n";
   return 2;
 }
 
@@ -190,7 +193,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (a == "--case") o.only = std::stoul(next());
+    if (a == "--list") o.list = true;
+    else if (a == "--case") o.only = std::stoul(next());
     else if (a == "--sample") o.sample = std::stoul(next());
     else if (a == "--jobs") o.jobs = std::max(1, std::stoi(next()));
     else if (a == "--seconds") o.seconds = std::stoi(next());
@@ -203,6 +207,18 @@ int main(int argc, char** argv) {
     else o.saves.push_back(a);
   }
   if (o.saves.empty()) return Usage();
+  if (o.list) {
+    for (const std::string& file : o.saves) {
+      Korvel::PlayerDataRead read = Korvel::DecodePlayerData(ReadAll(file));
+      if (!read.data) {
+        std::cerr << "save-stress: " << file << " does not load: " << read.error << "\n";
+        return 2;
+      }
+      const std::vector<korvel::stress::Case> all = korvel::stress::ListCases(*read.data);
+      for (size_t k = 0; k < all.size(); ++k) std::cout << CaseKey(file, k) << " " << all[k].field << " = " << all[k].value << "\n";
+    }
+    return 0;
+  }
   LoadSheets(o);
   const std::set<std::string> finished = o.summary.empty() ? std::set<std::string>() : FinishedCases(o.summary);
   std::ofstream summary;
@@ -231,8 +247,9 @@ int main(int argc, char** argv) {
           ++findings;
           std::cout << running[k].label << ": " << what << " (output kept in " << running[k].dir.string() << ")\n" << std::flush;
         } else {
-          if (o.only) std::cout << running[k].label << ": ok\n" << std::flush;
-          fs::remove_all(running[k].dir);
+          // A replayed case keeps its save and output to look at.
+          if (o.only) std::cout << running[k].label << ": ok (output kept in " << running[k].dir.string() << ")\n" << std::flush;
+          else fs::remove_all(running[k].dir);
         }
         running.erase(running.begin() + static_cast<long>(k));
         break;
@@ -325,6 +342,6 @@ int main(int argc, char** argv) {
   reap(true);
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << cases << " cases, " << findings << " findings, " << took << " s\n";
-  if (findings == 0) fs::remove_all(work);
+  if (findings == 0 && !o.only) fs::remove_all(work);
   return findings == 0 ? 0 : 1;
 }

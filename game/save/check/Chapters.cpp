@@ -8,6 +8,7 @@
 #include "game/tables/sheets/CustomerCome.h"
 #include "game/tables/sheets/ForgeTime.h"
 #include "game/tables/sheets/HandymanAtt.h"
+#include "game/tables/sheets/SceneMonsterEvent.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
 #include "game/tables/sheets/WaiterBase.h"
 
@@ -196,6 +197,21 @@ void CheckAdEvents(const std::string& at, ChapterData& c, Mends& m) {
   });
 }
 
+// A monster's rewards come from its event row's kinds, and older saves hold
+// them as pairs of kind and amount: a list past twice the longest row is none
+// the game made, and each entry past the row logs a line at every appearance.
+void CheckSceneMonsters(const std::string& at, ChapterData& c, Mends& m) {
+  if (!c.sceneMonsterSave || c.sceneMonsterSave->sceneMonster_Data.IsNull()) return;
+  int longest = 0;
+  for (int i = 0; i < SceneMonsterEvent_DataGetter::GetArrayLenth(); ++i)
+    longest = std::max(longest, static_cast<int>(SceneMonsterEvent_DataGetter::GetDataByIndex(i).RewardType.size()));
+  if (longest == 0) return;
+  NetList<Box<SceneMonster_Data>>& monsters = c.sceneMonsterSave->sceneMonster_Data;
+  for (int p = 0; p < monsters.Count(); ++p)
+    if (Box<SceneMonster_Data>& box = monsters[static_cast<size_t>(p)])
+      CutLength(m, at + ".sceneMonsterSave.sceneMonster_Data[" + std::to_string(p) + "].awardList", box->awardList, 2 * longest);
+}
+
 }  // namespace
 
 void CheckChapter(int32_t id, ChapterData& c, Mends& m) {
@@ -207,6 +223,7 @@ void CheckChapter(int32_t id, ChapterData& c, Mends& m) {
   CheckScene(at, c, m);
   CheckFlow(at, c, m);
   CheckMilestones(at, c, m);
+  CheckSceneMonsters(at, c, m);
 }
 
 }  // namespace Korvel::SaveCheck
