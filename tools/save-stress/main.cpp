@@ -53,8 +53,12 @@ struct Options {
   size_t shard = 0, shards = 1;
   std::string summary;
   int jobs = 1;
-  int seconds = 20;  // wall-clock limit of one case
+  // Limits of one case in processor time: on a machine loaded by other work a
+  // sound case can take many times its usual wall-clock time, a loop does not
+  // get faster. Ten times as long in wall-clock time catches a child that waits.
+  int seconds = 20;
   int makerSeconds = 120;  // making a case is the tool's own work, not the game's: a long list of records takes a while
+  static constexpr int kWallFactor = 10;
   double minutes = 1;
   long memoryMb = 256;  // above what the unchanged save takes (the sanitizers' own share)
   long baselineMb = 0;
@@ -76,6 +80,22 @@ std::string ReadAll(const fs::path& p) {
   return ss.str();
 }
 
+// SIGXCPU past `seconds` of processor time, SIGALRM past ten times that of wall-clock time.
+void LimitTime(int seconds) {
+  const rlim_t cpu = static_cast<rlim_t>(seconds);
+  const rlimit limit{cpu, cpu + 5};
+  ::setrlimit(RLIMIT_CPU, &limit);
+  ::alarm(static_cast<unsigned>(seconds * Options::kWallFactor));
+}
+
+// What a time limit says when it stopped a child, empty when none did.
+std::string OverTime(int status, int seconds) {
+  if (!WIFSIGNALED(status)) return "";
+  if (WTERMSIG(status) == SIGXCPU) return "over " + std::to_string(seconds) + " s of processor time";
+  if (WTERMSIG(status) == SIGALRM) return "over " + std::to_string(seconds * Options::kWallFactor) + " s";
+  return "";
+}
+
 // The child: the game from the save in dir, for the given simulated minutes.
 [[noreturn]] void PlayChild(const Options& o, const fs::path& dir) {
   int err = ::open((dir / "output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -83,7 +103,7 @@ std::string ReadAll(const fs::path& p) {
     ::dup2(err, 1);
     ::dup2(err, 2);
   }
-  ::alarm(static_cast<unsigned>(o.seconds));
+  LimitTime(o.seconds);
   engine::Paths::SetPersistentDataPath(dir / "data");
   engine::Random::SeedGlobal(1);
   engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
@@ -106,8 +126,8 @@ std::string Verdict(const Options& o, int status, const rusage& use, const fs::p
   if (out.find("AddressSanitizer") != std::string::npos || out.find("LeakSanitizer") != std::string::npos ||
       out.find("runtime error:") != std::string::npos)
     what = "sanitizer report";
-  else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
-    what = "hang (over " + std::to_string(o.seconds) + " s)";
+  else if (const std::string over = OverTime(status, o.seconds); !over.empty())
+    what = "hang (" + over + ")";
   else if (WIFSIGNALED(status))
     what = "crash (signal " + std::to_string(WTERMSIG(status)) + ")";
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -128,7 +148,7 @@ std::string Verdict(const Options& o, int status, const rusage& use, const fs::p
 // Why the child that makes a case failed.
 std::string MakerVerdict(const Options& o, int status, const fs::path& dir) {
   std::string what;
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) what = "over " + std::to_string(o.makerSeconds) + " s";
+  if (const std::string over = OverTime(status, o.makerSeconds); !over.empty()) what = over;
   else if (WIFSIGNALED(status)) what = "crash (signal " + std::to_string(WTERMSIG(status)) + ")";
   else what = "exit status " + std::to_string(WEXITSTATUS(status));
   const std::string out = ReadAll(dir / "maker.txt");
@@ -315,7 +335,7 @@ int main(int argc, char** argv) {
           ::dup2(out, 1);
           ::dup2(out, 2);
         }
-        ::alarm(static_cast<unsigned>(o.makerSeconds));
+        LimitTime(o.makerSeconds);
         Korvel::PlayerData& save = *base.data;
         const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
         std::ofstream(dir / "case.txt") << fs::path(file).filename().string() << " #" << index << " " << c.field << " = " << c.value;
