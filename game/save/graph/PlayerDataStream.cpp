@@ -1,5 +1,6 @@
 #include "game/save/graph/PlayerDataStream.h"
 
+#include "game/save/graph/DirectWrite.h"
 #include "game/save/nrbf/NrbfReader.h"
 #include "game/save/nrbf/NrbfWriter.h"
 
@@ -8,6 +9,11 @@ namespace Korvel {
 using savegraph::RecordShape;
 
 std::string EncodePlayerData(const PlayerData& data) {
+  savegraph::RecordWriter w;
+  return w.Run(&savegraph::DirectRecord<PlayerData>::Body, &data);
+}
+
+std::string EncodePlayerDataAsGraph(const PlayerData& data) {
   savegraph::WriteContext cx;
   return nrbf::Encode(RecordShape<PlayerData>::WriteRecord(cx, data));
 }
@@ -17,7 +23,7 @@ std::string TooLargeReason(uint64_t size) {
          " a saved game may take";
 }
 
-PlayerDataRead DecodePlayerData(std::string_view bytes) {
+PlayerDataRead DecodePlayerDataAsGraph(std::string_view bytes) {
   PlayerDataRead r;
   if (bytes.size() > MaxSaveFileBytes()) {
     r.error = TooLargeReason(bytes.size());
@@ -47,4 +53,8 @@ PlayerDataRead DecodePlayerData(std::string_view bytes) {
 
 savegraph::Json PlayerDataToJson(const PlayerData& data) { return RecordShape<PlayerData>::RecordJson(data); }
 
+}  // namespace Korvel
+
+namespace Korvel {
+PlayerDataRead DecodePlayerData(std::string_view bytes) { return DecodePlayerDataAsGraph(bytes); }
 }  // namespace Korvel

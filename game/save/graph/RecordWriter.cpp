@@ -1,0 +1,178 @@
+#include "game/save/graph/RecordWriter.h"
+
+#include <functional>
+
+namespace Korvel::savegraph {
+
+using nrbf::BinaryType;
+using nrbf::RecordType;
+
+PointerIds::PointerIds(size_t capacity) : slots_(capacity, {nullptr, 0}) {}
+
+size_t PointerIds::Index(const void* key) const {
+  return (std::hash<const void*>()(key) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
+}
+
+int32_t PointerIds::Find(const void* key) const {
+  for (size_t i = Index(key);; i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i].first == key) return slots_[i].second;
+    if (!slots_[i].first) return 0;
+  }
+}
+
+void PointerIds::Put(const void* key, int32_t id) {
+  if (2 * (used_ + 1) > slots_.size()) {
+    std::vector<std::pair<const void*, int32_t>> old(slots_.size() * 2, {nullptr, 0});
+    old.swap(slots_);
+    used_ = 0;
+    for (const auto& [k, v] : old)
+      if (k) Put(k, v);
+  }
+  size_t i = Index(key);
+  while (slots_[i].first && slots_[i].first != key) i = (i + 1) & (slots_.size() - 1);
+  if (!slots_[i].first) ++used_;
+  slots_[i] = {key, id};
+}
+
+RecordWriter::RecordWriter() : shared_(2048), layouts_(256) {
+  // One buffer for the whole stream: a late-game save is some 170 KB.
+  out_.Reserve(256 * 1024);
+  queue_.reserve(8192);
+  layoutsByName_.reserve(256);
+}
+
+std::string RecordWriter::Run(Body root, const void* object) {
+  int32_t rootId = FreshObject();
+  out_.U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
+  out_.I32(rootId);
+  out_.I32(-1);
+  out_.I32(1);
+  out_.I32(0);
+  Later(root, object, rootId);
+  for (size_t next = 0; next < queue_.size(); ++next) {
+    const Pending p = queue_[next];
+    p.body(*this, p.object, p.id);
+  }
+  out_.U8(static_cast<uint8_t>(RecordType::MessageEnd));
+  return std::move(out_.bytes());
+}
+
+// Every request takes a number, even one for an object that already has its
+// id, unless it asks about the object it asked about last.
+int32_t RecordWriter::SharedObject(const void* key, bool& isNew) {
+  if (key == previous_) {
+    isNew = false;
+    return previousId_;
+  }
+  int32_t candidate = counter_++;
+  int32_t id = shared_.Find(key);
+  isNew = id == 0;
+  if (isNew) {
+    id = candidate;
+    shared_.Put(key, id);
+  }
+  previous_ = key;
+  previousId_ = id;
+  return id;
+}
+
+int32_t RecordWriter::LibraryId(const std::string& library) {
+  if (library.empty()) return 0;
+  for (const auto& [l, id] : libraries_)
+    if (l == &library) return id;
+  for (const auto& [l, id] : libraries_)
+    if (*l == library) {
+      const int32_t known = id;
+      libraries_.emplace_back(&library, known);
+      return known;
+    }
+  previous_ = nullptr;
+  const int32_t id = counter_++;
+  libraries_.emplace_back(&library, id);
+  out_.U8(static_cast<uint8_t>(RecordType::BinaryLibrary));
+  out_.I32(id);
+  out_.String(library);
+  return id;
+}
+
+void RecordWriter::TypeInfo(const nrbf::MemberType& t) {
+  switch (t.kind) {
+    case BinaryType::Primitive:
+    case BinaryType::PrimitiveArray:
+      out_.U8(static_cast<uint8_t>(t.primitive));
+      break;
+    case BinaryType::SystemClass:
+      out_.String(t.className);
+      break;
+    case BinaryType::Class:
+      out_.String(t.className);
+      out_.I32(LibraryId(t.library));
+      break;
+    default:
+      break;
+  }
+}
+
+void RecordWriter::ClassHeader(const nrbf::ClassType& t, int32_t id) {
+  int32_t layoutId = layouts_.Find(&t);
+  if (layoutId == 0) {
+    auto known = layoutsByName_.find(t.name);
+    if (known == layoutsByName_.end()) {
+      layoutsByName_.emplace(t.name, Layout{id, &t});
+      layouts_.Put(&t, id);
+      layoutId = kEveryTime;  // written in full this once
+    } else if (known->second.type == &t ||
+               (known->second.type->memberNames == t.memberNames && known->second.type->memberTypes == t.memberTypes)) {
+      layoutId = known->second.id;
+      layouts_.Put(&t, layoutId);
+    } else {
+      layouts_.Put(&t, kEveryTime);
+      layoutId = kEveryTime;
+    }
+  }
+  if (layoutId != kEveryTime) {
+    out_.U8(static_cast<uint8_t>(RecordType::ClassWithId));
+    out_.I32(id);
+    out_.I32(layoutId);
+    return;
+  }
+  const int32_t libraryId = LibraryId(t.library);
+  out_.U8(static_cast<uint8_t>(libraryId > 0 ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes));
+  out_.I32(id);
+  out_.String(t.name);
+  out_.I32(static_cast<int32_t>(t.memberNames.size()));
+  for (const auto& n : t.memberNames) out_.String(n);
+  for (const auto& mt : t.memberTypes) out_.U8(static_cast<uint8_t>(mt.kind));
+  for (const auto& mt : t.memberTypes) TypeInfo(mt);
+  if (libraryId > 0) out_.I32(libraryId);
+}
+
+void RecordWriter::Nulls(int32_t& n) {
+  if (n == 1) {
+    out_.U8(static_cast<uint8_t>(RecordType::ObjectNull));
+  } else if (n > 1 && n < 256) {
+    out_.U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
+    out_.U8(static_cast<uint8_t>(n));
+  } else if (n >= 256) {
+    out_.U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
+    out_.I32(n);
+  }
+  n = 0;
+}
+
+}  // namespace Korvel::savegraph
+
+#include <mutex>
+#include <set>
+
+namespace Korvel::savegraph {
+
+const std::string* Interned(const std::string& text) {
+  if (text.empty()) return nullptr;
+  static std::mutex lock;
+  static std::set<std::string> names;
+  std::lock_guard<std::mutex> hold(lock);
+  return &*names.insert(text).first;
+}
+
+}  // namespace Korvel::savegraph
