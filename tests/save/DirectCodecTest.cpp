@@ -58,7 +58,7 @@ struct Save {
 
 std::vector<Save> Saves() {
   std::vector<Save> saves = {{"fresh", korvel::test::FreshGameSave()},
-                             {"mid", korvel::test::MidGameSave()},
+                             {"save", korvel::test::MidGameSave()},
                              {"late", korvel::test::LateGameSave()},
                              {"chapter one", korvel::test::ChapterOneOpenSave()},
                              {"odd shapes", OddShapes()}};
@@ -72,6 +72,45 @@ std::vector<Save> Saves() {
 
 TEST(DirectCodec, WritesTheBytesOfTheWholeGraph) {
   for (const auto& s : Saves()) EXPECT_EQ(EncodePlayerData(s.data), EncodePlayerDataAsGraph(s.data)) << s.name;
+}
+
+// Both readers give the same outcome and reason, and the same state: compared
+// as written bytes, since a NaN float never equals itself.
+void ExpectSameRead(std::string_view bytes, const std::string& what) {
+  PlayerDataRead direct = DecodePlayerData(bytes);
+  PlayerDataRead graph = DecodePlayerDataAsGraph(bytes);
+  ASSERT_EQ(direct.outcome, graph.outcome) << what << ": " << graph.error;
+  EXPECT_EQ(direct.error, graph.error) << what;
+  if (graph.data) EXPECT_EQ(EncodePlayerDataAsGraph(*direct.data), EncodePlayerDataAsGraph(*graph.data)) << what;
+}
+
+TEST(DirectCodec, ReadsWhatTheWholeGraphReads) {
+  for (const auto& s : Saves()) {
+    const std::string bytes = EncodePlayerDataAsGraph(s.data);
+    PlayerDataRead r = DecodePlayerData(bytes);
+    ASSERT_EQ(r.outcome, PlayerDataRead::Outcome::Read) << s.name << ": " << r.error;
+    EXPECT_EQ(EncodePlayerDataAsGraph(*r.data), bytes) << s.name;
+  }
+  for (const auto& e : fs::directory_iterator(kCorpus / "crashes")) ExpectSameRead(ReadFile(e.path()), e.path().filename().string());
+}
+
+TEST(DirectCodec, RefusesWhatTheWholeGraphRefuses) {
+  const std::string save = ReadFile(kCorpus / "seeds" / "fresh.data");
+  // Cut short anywhere, one byte changed anywhere (every value of it at a
+  // few places), and trailing bytes after the end record.
+  for (size_t n = 0; n < save.size(); n += n < 300 ? 1 : 29) ExpectSameRead(std::string_view(save).substr(0, n), "cut at " + std::to_string(n));
+  for (size_t at = 0; at < save.size(); at += 11) {
+    std::string changed = save;
+    changed[at] = static_cast<char>(changed[at] ^ 0x5A);
+    ExpectSameRead(changed, "byte " + std::to_string(at) + " changed");
+  }
+  for (size_t at : {size_t{17}, size_t{60}, save.size() / 2})
+    for (int b = 0; b < 256; ++b) {
+      std::string changed = save;
+      changed[at] = static_cast<char>(b);
+      ExpectSameRead(changed, "byte " + std::to_string(at) + " set to " + std::to_string(b));
+    }
+  ExpectSameRead(save + "trailing", "trailing bytes");
 }
 
 }  // namespace
