@@ -128,8 +128,9 @@ std::vector<T> TakeElements(FlatContext& cx, const nrbf::FlatSlot& v, size_t cou
   cx.Claim(a);
   std::vector<T> out(count);
   if constexpr (IsPrimitiveShape<T>()) {
+    // The element check above fixes the size of each element.
     const uint8_t* raw = cx.s.Raw(a);
-    const size_t n = a.elementBytes;
+    constexpr size_t n = std::is_same_v<T, bool> ? 1 : std::is_same_v<T, NetDateTime> ? 8 : sizeof(T);
     for (size_t i = 0; i < count; ++i) {
       uint64_t bits = 0;
       std::memcpy(&bits, raw + i * n, n);

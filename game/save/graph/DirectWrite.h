@@ -188,7 +188,8 @@ struct DirectRecord {
   }
   static void Body(RecordWriter& w, const void* p, int32_t id) {
     const nrbf::ClassType& t = *RecordShape<R>::Type();
-    w.LibraryId(t.library);
+    static const std::string* library = Interned(t.library);
+    if (library) w.LibraryId(*library);
     w.Announce(Libraries());
     w.ClassHeader(t, id);
     EmitVisitor e{w};

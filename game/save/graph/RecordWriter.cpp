@@ -34,10 +34,16 @@ void PointerIds::Put(const void* key, int32_t id) {
   slots_[i] = {key, id};
 }
 
+namespace {
+// The sizes of the stream last written on this thread: the next save is
+// about as large, so one buffer of that size takes it without growing.
+thread_local size_t lastBytes = 32 * 1024;
+thread_local size_t lastObjects = 1024;
+}  // namespace
+
 RecordWriter::RecordWriter() : shared_(2048), layouts_(256) {
-  // One buffer for the whole stream: a late-game save is some 170 KB.
-  out_.Reserve(256 * 1024);
-  queue_.reserve(8192);
+  out_.Reserve(lastBytes + lastBytes / 8);
+  queue_.reserve(lastObjects + lastObjects / 8);
   layoutsByName_.reserve(256);
 }
 
@@ -54,7 +60,9 @@ std::string RecordWriter::Run(Body root, const void* object) {
     p.body(*this, p.object, p.id);
   }
   out_.U8(static_cast<uint8_t>(RecordType::MessageEnd));
-  return std::move(out_.bytes());
+  lastBytes = out_.size();
+  lastObjects = queue_.size();
+  return out_.Take();
 }
 
 // Every request takes a number, even one for an object that already has its
@@ -81,11 +89,7 @@ int32_t RecordWriter::LibraryId(const std::string& library) {
   for (const auto& [l, id] : libraries_)
     if (l == &library) return id;
   for (const auto& [l, id] : libraries_)
-    if (*l == library) {
-      const int32_t known = id;
-      libraries_.emplace_back(&library, known);
-      return known;
-    }
+    if (*l == library) return id;
   previous_ = nullptr;
   const int32_t id = counter_++;
   libraries_.emplace_back(&library, id);

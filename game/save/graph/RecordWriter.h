@@ -5,13 +5,14 @@
 // first in the order first met, a class layout written once per name,
 // libraries announced before their first use), so the bytes are those the
 // value graph of the same records would give.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "game/save/nrbf/ByteWriter.h"
 #include "game/save/nrbf/NrbfEnums.h"
 #include "game/save/nrbf/NrbfValue.h"
 
@@ -32,6 +33,49 @@ class PointerIds {
   size_t used_ = 0;
 };
 
+// Little-endian appends to one buffer grown by doubling, with no per-byte
+// bookkeeping beyond a position.
+class StreamBuffer {
+ public:
+  void Reserve(size_t n) {
+    if (n > bytes_.size()) bytes_.resize(n);
+  }
+  void U8(uint8_t b) {
+    Room(1);
+    bytes_[used_++] = static_cast<char>(b);
+  }
+  void I32(int32_t v) { Bits(static_cast<uint32_t>(v), 4); }
+  void Bits(uint64_t v, size_t n) {
+    Room(8);
+    std::memcpy(&bytes_[used_], &v, 8);  // little-endian machines, little-endian format
+    used_ += n;
+  }
+  // Length-prefixed (7-bit encoded) UTF-8.
+  void String(std::string_view s) {
+    Room(5 + s.size());
+    uint32_t len = static_cast<uint32_t>(s.size());
+    while (len >= 0x80) {
+      bytes_[used_++] = static_cast<char>(len | 0x80);
+      len >>= 7;
+    }
+    bytes_[used_++] = static_cast<char>(len);
+    std::memcpy(&bytes_[used_], s.data(), s.size());
+    used_ += s.size();
+  }
+  size_t size() const { return used_; }
+  std::string Take() {
+    bytes_.resize(used_);
+    return std::move(bytes_);
+  }
+
+ private:
+  void Room(size_t n) {
+    if (used_ + n > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), used_ + n));
+  }
+  std::string bytes_;
+  size_t used_ = 0;
+};
+
 class RecordWriter {
  public:
   // Writes an object met earlier, with its id, when its turn comes.
@@ -39,7 +83,7 @@ class RecordWriter {
 
   RecordWriter();
 
-  nrbf::ByteWriter& out() { return out_; }
+  StreamBuffer& out() { return out_; }
 
   // The whole stream: the root (a class instance) and everything it reaches.
   std::string Run(Body root, const void* object);
@@ -91,7 +135,7 @@ class RecordWriter {
   };
   static inline const char kFresh = 0;
 
-  nrbf::ByteWriter out_;
+  StreamBuffer out_;
   int32_t counter_ = 1;
   const void* previous_ = nullptr;
   int32_t previousId_ = 0;
