@@ -1,10 +1,11 @@
 #include "game/save/graph/RecordWriter.h"
 
+#include "game/save/nrbf/WriteParts.h"
+
 #include <functional>
 
 namespace Korvel::savegraph {
 
-using nrbf::BinaryType;
 using nrbf::RecordType;
 
 PointerIds::PointerIds(size_t capacity) : slots_(capacity, {nullptr, 0}) {}
@@ -100,21 +101,7 @@ int32_t RecordWriter::LibraryId(const std::string& library) {
 }
 
 void RecordWriter::TypeInfo(const nrbf::MemberType& t) {
-  switch (t.kind) {
-    case BinaryType::Primitive:
-    case BinaryType::PrimitiveArray:
-      out_.U8(static_cast<uint8_t>(t.primitive));
-      break;
-    case BinaryType::SystemClass:
-      out_.String(t.className);
-      break;
-    case BinaryType::Class:
-      out_.String(t.className);
-      out_.I32(LibraryId(t.library));
-      break;
-    default:
-      break;
-  }
+  nrbf::WriteTypeInfo(out_, t, [this](const std::string& l) { return LibraryId(l); });
 }
 
 void RecordWriter::ClassHeader(const nrbf::ClassType& t, int32_t id) {
@@ -141,26 +128,11 @@ void RecordWriter::ClassHeader(const nrbf::ClassType& t, int32_t id) {
     return;
   }
   const int32_t libraryId = LibraryId(t.library);
-  out_.U8(static_cast<uint8_t>(libraryId > 0 ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes));
-  out_.I32(id);
-  out_.String(t.name);
-  out_.I32(static_cast<int32_t>(t.memberNames.size()));
-  for (const auto& n : t.memberNames) out_.String(n);
-  for (const auto& mt : t.memberTypes) out_.U8(static_cast<uint8_t>(mt.kind));
-  for (const auto& mt : t.memberTypes) TypeInfo(mt);
-  if (libraryId > 0) out_.I32(libraryId);
+  nrbf::WriteClassLayout(out_, t, id, libraryId, [this](const std::string& l) { return LibraryId(l); });
 }
 
 void RecordWriter::Nulls(int32_t& n) {
-  if (n == 1) {
-    out_.U8(static_cast<uint8_t>(RecordType::ObjectNull));
-  } else if (n > 1 && n < 256) {
-    out_.U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
-    out_.U8(static_cast<uint8_t>(n));
-  } else if (n >= 256) {
-    out_.U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
-    out_.I32(n);
-  }
+  nrbf::WriteNulls(out_, n);
   n = 0;
 }
 
