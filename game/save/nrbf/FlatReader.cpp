@@ -11,11 +11,13 @@ namespace {
 
 struct Refused {};
 
-// Ids to record indexes; ids far beyond what the bytes can number are left
-// to the full reader.
+// Ids to record indexes, by id. The formatter numbers every record and
+// reference from one counter, and each takes five bytes or more, so its ids
+// stay below a fifth of the stream's size; ids far beyond that (or past a
+// million) are left to the full reader rather than given a table that large.
 class IdTable {
  public:
-  explicit IdTable(size_t bytes) : limit_(4 * static_cast<int64_t>(bytes) + 64) {}
+  explicit IdTable(size_t bytes) : limit_(std::min<int64_t>(static_cast<int64_t>(bytes) / 2 + 64, int64_t{1} << 20)) {}
   // 1 + the record's index, or 0.
   uint32_t Find(int32_t id) const {
     const auto& side = id < 0 ? negative_ : positive_;
@@ -50,9 +52,10 @@ class FlatParser {
         recordsLeft_(DecodeLimits().records) {
     out_ = FlatStream{};
     out_.bytes = bytes;
-    // Room for a usual save up front: about one record per 34 bytes, one slot per 7.
-    out_.records.reserve(bytes.size() / 24 + 16);
-    out_.slots.reserve(bytes.size() / 5 + 16);
+    // Room for a usual save up front (about one record per 34 bytes, one slot
+    // per 7), capped, so a large file reserves no more than a save needs.
+    out_.records.reserve(std::min<size_t>(bytes.size() / 24 + 16, size_t{1} << 14));
+    out_.slots.reserve(std::min<size_t>(bytes.size() / 5 + 16, size_t{1} << 16));
   }
 
   void Run() {
