@@ -56,6 +56,12 @@ class FlatParser {
     // per 7), capped, so a large file reserves no more than a save needs.
     out_.records.reserve(std::min<size_t>(bytes.size() / 24 + 16, size_t{1} << 14));
     out_.slots.reserve(std::min<size_t>(bytes.size() / 5 + 16, size_t{1} << 16));
+    out_.elements.reserve(std::min<size_t>(bytes.size() / 48 + 16, size_t{1} << 12));
+    out_.classes.reserve(256);
+    out_.memberNames.reserve(2048);
+    out_.memberTypes.reserve(2048);
+    references_.reserve(std::min<size_t>(bytes.size() / 32 + 16, size_t{1} << 13));
+    stack_.reserve(64);
   }
 
   void Run() {
@@ -80,6 +86,7 @@ class FlatParser {
  private:
   struct Frame {
     uint32_t record;
+    uint32_t firstSlot;
     uint32_t next;
     uint32_t count;
     uint32_t firstType;  // typed classes: their first member type; else none
@@ -91,7 +98,7 @@ class FlatParser {
     if (f.isArray) return &out_.elements[out_.records[f.record].type];
     return f.typed ? &out_.memberTypes[f.firstType + f.next] : nullptr;
   }
-  FlatSlot& Slot(const Frame& f) { return out_.slots[out_.records[f.record].first + f.next]; }
+  FlatSlot& Slot(const Frame& f) { return out_.slots[f.firstSlot + f.next]; }
 
   void Spend(uint64_t slots) {
     if (slots > slotBudget_) throw Refused{};
@@ -266,7 +273,7 @@ class FlatParser {
     out_.slots.resize(out_.slots.size() + n);
     const uint32_t index = Register(id, r);
     Place(index);
-    if (n > 0) stack_.push_back(Frame{index, 0, n, c.firstType, c.typed, false});
+    if (n > 0) stack_.push_back(Frame{index, r.first, 0, n, c.firstType, c.typed, false});
   }
 
   void ReadBinaryArray() {
@@ -305,7 +312,7 @@ class FlatParser {
     out_.slots.resize(out_.slots.size() + count);
     const uint32_t index = Register(id, r);
     Place(index);
-    if (count > 0) stack_.push_back(Frame{index, 0, static_cast<uint32_t>(count), 0, false, true});
+    if (count > 0) stack_.push_back(Frame{index, r.first, 0, static_cast<uint32_t>(count), 0, false, true});
   }
 
   uint32_t Register(int32_t id, const FlatRecord& r) {
