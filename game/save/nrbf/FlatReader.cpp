@@ -94,10 +94,6 @@ class FlatParser {
     bool isArray;
   };
 
-  const FlatMemberType* TypeOfNext(const Frame& f) const {
-    if (f.isArray) return &out_.elements[out_.records[f.record].type];
-    return f.typed ? &out_.memberTypes[f.firstType + f.next] : nullptr;
-  }
   FlatSlot& Slot(const Frame& f) { return out_.slots[f.firstSlot + f.next]; }
 
   void Spend(uint64_t slots) {
@@ -108,14 +104,16 @@ class FlatParser {
   void Step() {
     if (!stack_.empty()) {
       Frame& f = stack_.back();
+      // A typed class's primitive members in a row are read in place.
+      if (f.typed)
+        while (f.next < f.count) {
+          const FlatMemberType& t = out_.memberTypes[f.firstType + f.next];
+          if (t.kind != BinaryType::Primitive) break;
+          ReadPrimitive(t.primitive, Slot(f));
+          ++f.next;
+        }
       if (f.next == f.count) {
         stack_.pop_back();
-        return;
-      }
-      const FlatMemberType* t = TypeOfNext(f);
-      if (t && t->kind == BinaryType::Primitive) {
-        ReadPrimitive(t->primitive, Slot(f));
-        ++f.next;
         return;
       }
     }
@@ -199,7 +197,10 @@ class FlatParser {
 
   // Decimals and chars never appear in a saved game: the full reader takes them.
   void ReadPrimitive(PrimitiveType p, FlatSlot& s) {
-    const int n = FixedSize(p);
+    // FixedSize's table, here where every primitive of the stream passes.
+    static constexpr uint8_t kBytes[] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
+    const size_t i = static_cast<size_t>(p);
+    const int n = i < sizeof kBytes ? kBytes[i] : 0;
     if (n == 0) throw Refused{};
     s.kind = FlatSlot::Primitive;
     s.primitive = p;
