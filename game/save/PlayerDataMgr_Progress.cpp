@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/util/Log.h"
 #include "game/core/boot/InputTestMgr.h"
@@ -250,7 +251,10 @@ int32_t PlayerDataMgr::GetGameSceneLevelProgress_per(int32_t _chapterID) const {
 }
 
 void PlayerDataMgr::SetGameSceneLevelProgress(int32_t progress, int32_t _chapterID) {
-  if (GameSceneLevel* g = GetGameSceneLevelSave(_chapterID)) g->progress += progress;
+  // Kills count on past the boss's target, so no table bounds the count: it
+  // stops at the top of int rather than wrapping.
+  if (GameSceneLevel* g = GetGameSceneLevelSave(_chapterID))
+    g->progress = static_cast<int32_t>(std::clamp<int64_t>(int64_t{g->progress} + progress, INT32_MIN, INT32_MAX));
 }
 
 void PlayerDataMgr::SetNewGameSceneLevel(int32_t _chapterID) {

@@ -151,6 +151,9 @@ TEST_F(ProgressTest, SceneLevels) {
   mgr.SetGameSceneLevelProgress(4);
   mgr.SetGameSceneLevelProgress(3);
   EXPECT_EQ(mgr.GetGameSceneLevelProgress(), 7);
+  Chapter().gameSceneLevel->progress = INT32_MAX;
+  mgr.SetGameSceneLevelProgress(1);
+  EXPECT_EQ(mgr.GetGameSceneLevelProgress(), INT32_MAX) << "a kill past the top of int keeps it there";
   mgr.SetNewGameSceneLevel();
   EXPECT_EQ(events_, (std::vector<Event>{{"event_level", "level_num", "level_1_2"}}));
   EXPECT_EQ(mgr.GetGameSceneLevel(), 3);
