@@ -1,0 +1,181 @@
+#include "game/tables/json/FastSheet.h"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/tables/json/RecordReader.h"
+
+namespace Korvel::tables {
+
+struct FastCell {
+  simdjson::dom::element value;
+};
+
+namespace {
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+// The same conversions as CellReader.cpp. simdjson keeps a number without
+// fraction or exponent as an integer (a 64-bit signed one, or unsigned past
+// INT64_MAX), as nlohmann does; an integer past 64 bits fails the parse.
+template <class Int>
+bool AsInteger(element v, Int& out) {
+  if (v.type() != element_type::INT64) return false;  // UINT64 is past any Int's range
+  const int64_t x = v.get_int64().value_unsafe();
+  if (x < std::numeric_limits<Int>::min() || x > std::numeric_limits<Int>::max()) return false;
+  out = static_cast<Int>(x);
+  return true;
+}
+
+bool AsFloat(element v, float& out) {
+  switch (v.type()) {
+    case element_type::DOUBLE: out = static_cast<float>(v.get_double().value_unsafe()); return true;
+    case element_type::INT64: out = static_cast<float>(v.get_int64().value_unsafe()); return true;
+    case element_type::UINT64: out = static_cast<float>(v.get_uint64().value_unsafe()); return true;
+    default: return false;
+  }
+}
+
+bool AsBigInt(element v, BigInt& out) {
+  if (v.type() != element_type::STRING) return false;
+  return TryParseBigInt(v.get_string().value_unsafe(), out);
+}
+
+bool IsNull(element v) { return v.type() == element_type::NULL_VALUE; }
+
+template <class E, class Conv>
+bool TakeArray(element v, std::vector<E>& field, Conv conv) {
+  if (IsNull(v)) return true;
+  if (v.type() != element_type::ARRAY) return false;
+  const simdjson::dom::array items = v.get_array().value_unsafe();
+  std::vector<E> out(items.size());
+  size_t i = 0;
+  for (element item : items)
+    if (!conv(item, out[i++])) return false;
+  field = std::move(out);
+  return true;
+}
+
+template <class T, class Conv>
+bool TakeScalar(element v, T& field, Conv conv) {
+  return IsNull(v) || conv(v, field);
+}
+
+// Matches an object's keys to columns. Sheets list their keys in column
+// order, so the column after the last match is tried first.
+class ColumnFinder {
+ public:
+  explicit ColumnFinder(std::span<const ColumnSpec> columns) : columns_(columns) {
+    byName_.reserve(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) byName_.emplace_back(columns[i].name, i);
+    std::sort(byName_.begin(), byName_.end());
+  }
+  void Restart() { next_ = 0; }
+  // The column's position, or -1 for a key that names none.
+  ptrdiff_t Find(std::string_view key) {
+    if (next_ < columns_.size() && columns_[next_].name == key) return static_cast<ptrdiff_t>(next_++);
+    auto it = std::lower_bound(byName_.begin(), byName_.end(), std::pair<std::string_view, size_t>(key, 0));
+    if (it == byName_.end() || it->first != key) return -1;
+    next_ = it->second + 1;
+    return static_cast<ptrdiff_t>(it->second);
+  }
+
+ private:
+  std::span<const ColumnSpec> columns_;
+  std::vector<std::pair<std::string_view, size_t>> byName_;
+  size_t next_ = 0;
+};
+
+// Reads one object into a record. nlohmann keeps the last of two equal keys;
+// a column given twice is left to it.
+class ObjectReader {
+ public:
+  explicit ObjectReader(std::span<const ColumnSpec> columns)
+      : columns_(columns), finder_(columns), seen_(columns.size(), 0) {}
+
+  bool Read(simdjson::dom::object object, void* record) {
+    ++stamp_;
+    finder_.Restart();
+    for (simdjson::dom::key_value_pair member : object) {
+      const ptrdiff_t c = finder_.Find(member.key);
+      if (c < 0) continue;
+      if (seen_[c] == stamp_) return false;
+      seen_[c] = stamp_;
+      if (!columns_[c].take(record, FastCell{member.value})) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::span<const ColumnSpec> columns_;
+  ColumnFinder finder_;
+  std::vector<uint32_t> seen_;  // the stamp of the object that last gave each column
+  uint32_t stamp_ = 0;
+};
+
+// Sheets are read on the main thread, one at a time; the parser and the
+// padded copy of the text keep their memory for the next sheet.
+struct ParseSpace {
+  simdjson::dom::parser parser;
+  std::unique_ptr<char[]> text;
+  size_t capacity = 0;
+};
+
+bool Parse(std::string_view text, element& doc) {
+  thread_local ParseSpace space;
+  const size_t needed = text.size() + simdjson::SIMDJSON_PADDING;
+  if (needed > space.capacity) {
+    space.capacity = std::max(needed, space.capacity * 2);
+    space.text = std::make_unique<char[]>(space.capacity);  // zeroed, padding included
+  }
+  std::memcpy(space.text.get(), text.data(), text.size());
+  std::memset(space.text.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+  return space.parser.parse(space.text.get(), text.size(), false).get(doc) == simdjson::SUCCESS;
+}
+
+}  // namespace
+
+bool TakeCell(const FastCell& cell, int32_t& field) { return TakeScalar(cell.value, field, AsInteger<int32_t>); }
+bool TakeCell(const FastCell& cell, float& field) { return TakeScalar(cell.value, field, AsFloat); }
+bool TakeCell(const FastCell& cell, std::string& field) {
+  return TakeScalar(cell.value, field, [](element v, std::string& out) {
+    if (v.type() != element_type::STRING) return false;
+    out.assign(v.get_string().value_unsafe());
+    return true;
+  });
+}
+bool TakeCell(const FastCell& cell, IntArray& field) { return TakeArray(cell.value, field, AsInteger<int32_t>); }
+bool TakeCell(const FastCell& cell, FloatArray& field) { return TakeArray(cell.value, field, AsFloat); }
+bool TakeCell(const FastCell& cell, LongArray& field) { return TakeArray(cell.value, field, AsInteger<int64_t>); }
+bool TakeCell(const FastCell& cell, BigInt& field) { return TakeScalar(cell.value, field, AsBigInt); }
+bool TakeCell(const FastCell& cell, BigIntArray& field) { return TakeArray(cell.value, field, AsBigInt); }
+
+bool FastReadRows(std::string_view text, std::span<const ColumnSpec> columns, const FastRows& rows) {
+  element doc;
+  if (!Parse(text, doc) || doc.type() != element_type::ARRAY) return false;
+  const simdjson::dom::array entries = doc.get_array().value_unsafe();
+  rows.resize(rows.rows, entries.size());
+  ObjectReader reader(columns);
+  size_t index = 0;
+  for (element entry : entries) {
+    if (entry.type() != element_type::OBJECT) return false;
+    if (!reader.Read(entry.get_object().value_unsafe(), rows.at(rows.rows, index++))) return false;
+  }
+  return true;
+}
+
+bool FastReadRecord(std::string_view text, std::span<const ColumnSpec> columns, void* record) {
+  element doc;
+  if (!Parse(text, doc) || doc.type() != element_type::OBJECT) return false;
+  ObjectReader reader(columns);
+  return reader.Read(doc.get_object().value_unsafe(), record);
+}
+
+}  // namespace Korvel::tables
