@@ -238,18 +238,25 @@ BENCHMARK(BM_SimdjsonParse_AllShippedSheets)->Unit(benchmark::kMillisecond);
 struct ShippedSheet {
   std::string name;
   std::function<void()> load;
+  std::function<void(std::string_view text)> parse;  // the text into rows alone, as the loader hands it over
 };
 
 std::vector<ShippedSheet> ShippedSheets() {
   using namespace Korvel;
   std::vector<ShippedSheet> out;
-#define KORVEL_SHIPPED_SHEET(X) \
-  out.push_back({std::string(X##_Data::kSheetName), [] { benchmark::DoNotOptimize(X##_DataGetter::GetArray()); }});
+  auto parseAs = []<class T>(std::string_view text) {
+    benchmark::DoNotOptimize(tables::SheetParse<T>::Parse(text, "bench"));
+  };
+#define KORVEL_SHIPPED_SHEET(X)                                                           \
+  out.push_back({std::string(X##_Data::kSheetName), [] { benchmark::DoNotOptimize(X##_DataGetter::GetArray()); }, \
+                 [=](std::string_view t) { parseAs.operator()<std::vector<X##_PropertyBase>>(t); }});
   KORVEL_FOR_EACH_SHEET_FAMILY(KORVEL_SHIPPED_SHEET)
 #undef KORVEL_SHIPPED_SHEET
-  out.push_back({"Map_1", [] { benchmark::DoNotOptimize(Map_DataGetter::GetData(1)); }});
-  out.push_back({"Map_2", [] { benchmark::DoNotOptimize(Map_DataGetter::GetData(2)); }});
-  out.push_back({"AppConst", [] { benchmark::DoNotOptimize(Const_DataGetter::Data()); }});
+  const auto parseMap = [=](std::string_view t) { parseAs.operator()<std::vector<Map_PropertyBase>>(t); };
+  out.push_back({"Map_1", [] { benchmark::DoNotOptimize(Map_DataGetter::GetData(1)); }, parseMap});
+  out.push_back({"Map_2", [] { benchmark::DoNotOptimize(Map_DataGetter::GetData(2)); }, parseMap});
+  out.push_back({"AppConst", [] { benchmark::DoNotOptimize(Const_DataGetter::Data()); },
+                 [=](std::string_view t) { parseAs.operator()<AppConst_Property>(t); }});
   return out;
 }
 
@@ -288,6 +295,34 @@ void BM_FirstUseShippedSheet(benchmark::State& state, const ShippedSheet& sheet,
   state.counters["sheet_bytes"] = static_cast<double>(text.size());
   engine::Runtime::Reset();
 }
+
+// The table family's read of every shipped sheet's text, already in memory
+// (no file, no unscrambling, no index), beside a bare parse of those texts:
+// the part of a first use that the JSON reader makes.
+void BM_ParseAllShippedSheetTexts(benchmark::State& state) {
+  const std::vector<ShippedSheet> sheets = ShippedSheets();
+  std::vector<std::string> texts;
+  size_t bytes = 0;
+  for (const ShippedSheet& sheet : sheets) {
+    texts.push_back(PackedSheetText(sheet.name));
+    bytes += texts.back().size();
+  }
+  simdjson::dom::parser parser;
+  double ours = 0, bare = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (size_t i = 0; i < sheets.size(); ++i) sheets[i].parse(texts[i]);
+    const double took = Seconds(start, Clock::now());
+    state.SetIterationTime(took);
+    ours += took;
+    for (const std::string& text : texts) bare += TimeBareParse(parser, text, state);
+  }
+  ReportBeside(state, ours, bare);
+  state.counters["sheets"] = static_cast<double>(texts.size());
+  state.counters["sheet_bytes"] = static_cast<double>(bytes);
+  engine::Runtime::Reset();
+}
+BENCHMARK(BM_ParseAllShippedSheetTexts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const bool kShippedSheetsRegistered = [] {
   static const std::vector<ShippedSheet> sheets = ShippedSheets();

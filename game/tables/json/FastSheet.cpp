@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -68,56 +69,53 @@ bool TakeScalar(element v, T& field, Conv conv) {
   return IsNull(v) || conv(v, field);
 }
 
-// Matches an object's keys to columns. Sheets list their keys in column
-// order, so the column after the last match is tried first.
-class ColumnFinder {
- public:
-  explicit ColumnFinder(std::span<const ColumnSpec> columns) : columns_(columns) {
-    byName_.reserve(columns.size());
-    for (size_t i = 0; i < columns.size(); ++i) byName_.emplace_back(columns[i].name, i);
-    std::sort(byName_.begin(), byName_.end());
-  }
-  void Restart() { next_ = 0; }
-  // The column's position, or -1 for a key that names none.
-  ptrdiff_t Find(std::string_view key) {
-    if (next_ < columns_.size() && columns_[next_].name == key) return static_cast<ptrdiff_t>(next_++);
-    auto it = std::lower_bound(byName_.begin(), byName_.end(), std::pair<std::string_view, size_t>(key, 0));
-    if (it == byName_.end() || it->first != key) return -1;
-    next_ = it->second + 1;
-    return static_cast<ptrdiff_t>(it->second);
-  }
+bool SameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)  // keys are short: no call to memcmp
+    if (a[i] != b[i]) return false;
+  return true;
+}
 
- private:
-  std::span<const ColumnSpec> columns_;
-  std::vector<std::pair<std::string_view, size_t>> byName_;
-  size_t next_ = 0;
-};
-
-// Reads one object into a record. nlohmann keeps the last of two equal keys;
-// a column given twice is left to it.
+// Reads one object into a record. Keys are matched to columns by exact name;
+// sheets list them in column order, so the column after the last match is
+// tried first. nlohmann keeps the last of two equal keys: a column given
+// twice is left to it.
 class ObjectReader {
  public:
-  explicit ObjectReader(std::span<const ColumnSpec> columns)
-      : columns_(columns), finder_(columns), seen_(columns.size(), 0) {}
+  explicit ObjectReader(std::span<const ColumnSpec> columns) : columns_(columns) {
+    thread_local std::vector<uint64_t> seen;  // the stamp of the object that last gave each column
+    thread_local uint64_t stamp = 0;
+    if (seen.size() < columns.size()) seen.resize(columns.size(), 0);
+    seen_ = seen.data();
+    stamp_ = &stamp;
+  }
 
   bool Read(simdjson::dom::object object, void* record) {
-    ++stamp_;
-    finder_.Restart();
+    const uint64_t stamp = ++*stamp_;
+    size_t next = 0;
     for (simdjson::dom::key_value_pair member : object) {
-      const ptrdiff_t c = finder_.Find(member.key);
-      if (c < 0) continue;
-      if (seen_[c] == stamp_) return false;
-      seen_[c] = stamp_;
+      const size_t c = Find(member.key, next);
+      if (c == columns_.size()) continue;
+      next = c + 1;
+      if (seen_[c] == stamp) return false;
+      seen_[c] = stamp;
       if (!columns_[c].take(record, FastCell{member.value})) return false;
     }
     return true;
   }
 
  private:
+  // The column named key, or columns_.size() for a key that names none.
+  size_t Find(std::string_view key, size_t guess) const {
+    if (guess < columns_.size() && SameKey(columns_[guess].name, key)) return guess;
+    for (size_t c = 0; c < columns_.size(); ++c)
+      if (SameKey(columns_[c].name, key)) return c;
+    return columns_.size();
+  }
+
   std::span<const ColumnSpec> columns_;
-  ColumnFinder finder_;
-  std::vector<uint32_t> seen_;  // the stamp of the object that last gave each column
-  uint32_t stamp_ = 0;
+  uint64_t* seen_;
+  uint64_t* stamp_;
 };
 
 // Sheets are read on the main thread, one at a time; the parser and the
