@@ -76,13 +76,17 @@ bool SameKey(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Reads one object into a record. Keys are matched to columns by exact name;
-// sheets list them in column order, so the column after the last match is
-// tried first. nlohmann keeps the last of two equal keys: a column given
-// twice is left to it.
+// Reads the objects of one sheet into records. Keys are matched to columns by
+// exact name. Sheets list their keys in one order on every row (the shipped
+// ones in column order), so the column that followed the last match on the
+// row before is tried first, and the columns sorted by name only when that
+// misses. nlohmann keeps the last of two equal keys: a column given twice is
+// left to it.
 class ObjectReader {
  public:
-  explicit ObjectReader(std::span<const ColumnSpec> columns) : columns_(columns) {
+  explicit ObjectReader(std::span<const ColumnSpec> columns) : columns_(columns), after_(columns.size() + 1) {
+    for (size_t c = 0; c < columns.size(); ++c) after_[c] = c + 1;
+    after_[columns.size()] = 0;  // the first key of a row
     thread_local std::vector<uint64_t> seen;  // the stamp of the object that last gave each column
     thread_local uint64_t stamp = 0;
     if (seen.size() < columns.size()) seen.resize(columns.size(), 0);
@@ -92,11 +96,12 @@ class ObjectReader {
 
   bool Read(simdjson::dom::object object, void* record) {
     const uint64_t stamp = ++*stamp_;
-    size_t next = 0;
+    size_t previous = columns_.size();
     for (simdjson::dom::key_value_pair member : object) {
-      const size_t c = Find(member.key, next);
+      const size_t c = Find(member.key, after_[previous]);
       if (c == columns_.size()) continue;
-      next = c + 1;
+      after_[previous] = c;
+      previous = c;
       if (seen_[c] == stamp) return false;
       seen_[c] = stamp;
       if (!columns_[c].take(record, FastCell{member.value})) return false;
@@ -106,14 +111,20 @@ class ObjectReader {
 
  private:
   // The column named key, or columns_.size() for a key that names none.
-  size_t Find(std::string_view key, size_t guess) const {
+  size_t Find(std::string_view key, size_t guess) {
     if (guess < columns_.size() && SameKey(columns_[guess].name, key)) return guess;
-    for (size_t c = 0; c < columns_.size(); ++c)
-      if (SameKey(columns_[c].name, key)) return c;
-    return columns_.size();
+    if (byName_.empty()) {
+      byName_.reserve(columns_.size());
+      for (size_t c = 0; c < columns_.size(); ++c) byName_.emplace_back(columns_[c].name, c);
+      std::sort(byName_.begin(), byName_.end());
+    }
+    auto it = std::lower_bound(byName_.begin(), byName_.end(), std::pair<std::string_view, size_t>(key, 0));
+    return it != byName_.end() && it->first == key ? it->second : columns_.size();
   }
 
   std::span<const ColumnSpec> columns_;
+  std::vector<size_t> after_;  // by column (and the row's start, last): the column that followed it last
+  std::vector<std::pair<std::string_view, size_t>> byName_;  // made on the first miss
   uint64_t* seen_;
   uint64_t* stamp_;
 };
