@@ -34,12 +34,7 @@ struct EditedSave {
 const EditedSave kEdits[] = {
     {"a null room", [](PlayerData& d) { First(d).shopRoomSaveList[1].reset(); }, "shopRoomSaveList[1]: a null room", true},
     {"a hero level at the top of int",
-     [](PlayerData& d) {
-       auto hero = Box<HeroicRoleSave>::Make();
-       hero->id = 1;
-       hero->Level = INT_MAX;
-       d.HeroicRoleSaveDic.Add(1, std::move(hero));
-     },
+     [](PlayerData& d) { (*d.HeroicRoleSaveDic.Find(1))->Level = INT_MAX; },
      "HeroicRoleSaveDic[1].Level: 2147483647 is outside 1..", true},
     {"room 1's forgers at the top of int", [](PlayerData& d) { First(d).shopRoomSaveList[0]->forgeLv = INT_MAX; },
      "shopRoomSaveList[0].forgeLv: 2147483647 is outside", true},
