@@ -24,6 +24,7 @@ namespace {
 struct FolderListing {
   std::filesystem::file_time_type changed;
   std::vector<std::string> files;  // file names
+  std::vector<std::filesystem::path> paths;
   std::vector<AssetKind> kinds;
   // Asset name -> positions in files, in file order.
   std::unordered_map<std::string, std::vector<size_t>> byName;
@@ -51,7 +52,7 @@ const FolderListing& ListingOf(const std::string& dir) {
   auto it = folders.find(dir);
   if (it != folders.end() && it->second.changed == changed) return it->second;
   const bool settled = std::filesystem::file_time_type::clock::now() - changed > std::chrono::seconds(2);
-  FolderListing listing{settled ? changed : std::filesystem::file_time_type::min(), {}, {}, {}};
+  FolderListing listing{settled ? changed : std::filesystem::file_time_type::min(), {}, {}, {}, {}};
   if (DIR* d = ::opendir(dir.c_str())) {
     while (const dirent* entry = ::readdir(d))
       if (IsRegularFile(dir, *entry)) listing.files.emplace_back(entry->d_name);
@@ -61,6 +62,7 @@ const FolderListing& ListingOf(const std::string& dir) {
   for (size_t i = 0; i < listing.files.size(); ++i) {
     listing.byName[AssetFile::AssetNameOf(listing.files[i])].push_back(i);
     listing.kinds.push_back(AssetFile::KindOf(listing.files[i]));
+    listing.paths.push_back(std::filesystem::path(dir) / listing.files[i]);
   }
   return folders[dir] = std::move(listing);
 }
@@ -79,13 +81,16 @@ std::filesystem::path Find(std::string_view path, bool (*accepts)(AssetKind)) {
   const size_t slash = path.rfind('/');
   const std::string_view folder = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  std::string dir = Root().native();
+  // Root() / folder, joined as text: no path splitting on every call.
+  std::string dir = Paths::streamingAssetsPath().native();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  dir += "Resources";
   if (!folder.empty()) (dir += '/') += folder;
   const FolderListing& listing = ListingOf(dir);
   auto named = listing.byName.find(std::string(name));
   if (named == listing.byName.end()) return {};
   for (size_t i : named->second)
-    if (accepts(listing.kinds[i])) return std::filesystem::path(dir) / listing.files[i];
+    if (accepts(listing.kinds[i])) return listing.paths[i];
   return {};
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -32,7 +34,6 @@ using namespace Korvel;
 namespace {
 
 using Rows = std::vector<QuickReadProbe>;
-using Parse = tables::SheetParse<Rows>;
 
 // Floats compare by their bits: -0 and 0 are different readings.
 template <class T>
@@ -57,6 +58,22 @@ class QuickReadTest : public korvel::test::EngineTest {
     for (const auto& e : log_.entries()) out.push_back(e.message);
     log_.Clear();
     return out;
+  }
+
+  // Reads text as T through the game's parse and through the careful reader
+  // alone; both must log the same lines. quick: whether the quick read takes it.
+  template <class T>
+  std::pair<std::shared_ptr<T>, std::shared_ptr<T>> ReadBoth(const std::string& text, bool quick, int logs) {
+    T quickly{};
+    EXPECT_EQ(tables::SheetParse<T>::ParseQuickly(text, quickly), quick);
+    TakeLog();
+    auto read = tables::SheetParse<T>::Parse(text, "Probe");
+    const auto readLog = TakeLog();
+    auto careful = tables::SheetParse<T>::ParseCarefully(text, "Probe");
+    EXPECT_EQ(readLog, TakeLog());
+    EXPECT_EQ(static_cast<int>(readLog.size()), logs);
+    EXPECT_EQ(read != nullptr, careful != nullptr);
+    return {read, careful};
   }
 };
 
@@ -147,17 +164,9 @@ TEST_F(QuickReadTest, ReadsAsTheCarefulReaderDid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rows quickly;
-    EXPECT_EQ(Parse::ParseQuickly(c.text, quickly), c.quick);
-    TakeLog();
-    const auto quick = Parse::Parse(c.text, "Probe");
-    const auto quickLog = TakeLog();
-    const auto careful = Parse::ParseCarefully(c.text, "Probe");
-    EXPECT_EQ(quickLog, TakeLog());
-    EXPECT_EQ(static_cast<int>(quickLog.size()), c.logs);
-    ASSERT_EQ(quick != nullptr, careful != nullptr);
+    const auto [quick, careful] = ReadBoth<Rows>(c.text, c.quick, c.logs);
     ASSERT_EQ(quick ? static_cast<int>(quick->size()) : -1, c.rows);
-    if (!quick) continue;
+    if (!quick || !careful) continue;
     ASSERT_EQ(quick->size(), careful->size());
     for (size_t i = 0; i < quick->size(); ++i) EXPECT_TRUE(SameRow((*quick)[i], (*careful)[i])) << i;
     if (c.check && !quick->empty()) c.check((*quick)[0]);
@@ -166,7 +175,6 @@ TEST_F(QuickReadTest, ReadsAsTheCarefulReaderDid) {
 
 // A single-record sheet goes the same way.
 TEST_F(QuickReadTest, ReadsARecordAsTheCarefulReaderDid) {
-  using Record = tables::SheetParse<QuickReadProbe>;
   struct RecordCase {
     const char* what;
     std::string text;
@@ -184,17 +192,9 @@ TEST_F(QuickReadTest, ReadsARecordAsTheCarefulReaderDid) {
   };
   for (const RecordCase& c : cases) {
     SCOPED_TRACE(c.what);
-    QuickReadProbe quickly;
-    EXPECT_EQ(Record::ParseQuickly(c.text, quickly), c.quick);
-    TakeLog();
-    const auto quick = Record::Parse(c.text, "Probe");
-    const auto quickLog = TakeLog();
-    const auto careful = Record::ParseCarefully(c.text, "Probe");
-    EXPECT_EQ(quickLog, TakeLog());
-    EXPECT_EQ(static_cast<int>(quickLog.size()), c.logs);
+    const auto [quick, careful] = ReadBoth<QuickReadProbe>(c.text, c.quick, c.logs);
     ASSERT_EQ(quick != nullptr, c.record);
-    ASSERT_EQ(careful != nullptr, c.record);
-    if (quick) EXPECT_TRUE(SameRow(*quick, *careful));
+    if (quick && careful) EXPECT_TRUE(SameRow(*quick, *careful));
   }
 }
 
