@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/util/Files.h"
+#include "game/tables/AllSheets.h"
 #include "game/tables/family/DeclareSheet.h"
 #include "game/tables/json/SheetParser.h"
 #include "tests/support/EngineTest.h"
@@ -194,8 +196,31 @@ TEST_F(QuickReadTest, ReadsARecordAsTheCarefulReaderDid) {
     SCOPED_TRACE(c.what);
     const auto [quick, careful] = ReadBoth<QuickReadProbe>(c.text, c.quick, c.logs);
     ASSERT_EQ(quick != nullptr, c.record);
-    if (quick && careful) EXPECT_TRUE(SameRow(*quick, *careful));
+    if (quick && careful) {
+      EXPECT_TRUE(SameRow(*quick, *careful));
+    }
   }
+}
+
+// The shipped sheets are all read quickly: one left to the careful reader
+// would still load, but at the careful reader's speed.
+TEST_F(QuickReadTest, TakesEveryShippedSheet) {
+  const std::filesystem::path dir = std::filesystem::path(KORVEL_SOURCE_DIR) / "content" / "sheets";
+  int sheets = 0;
+  auto takes = [&]<class T>(std::string_view name) {
+    ++sheets;
+    const auto text = engine::Files::Read(dir / (std::string(name) + ".json"));
+    ASSERT_TRUE(text) << name;
+    T into{};
+    EXPECT_TRUE(tables::SheetParse<T>::ParseQuickly(*text, into)) << name;
+  };
+#define KORVEL_TAKES(X) takes.template operator()<std::vector<X##_PropertyBase>>(X##_Data::kSheetName);
+  KORVEL_FOR_EACH_SHEET_FAMILY(KORVEL_TAKES)
+#undef KORVEL_TAKES
+  takes.template operator()<std::vector<Map_PropertyBase>>("Map_1");
+  takes.template operator()<std::vector<Map_PropertyBase>>("Map_2");
+  takes.template operator()<AppConst_Property>("AppConst");
+  EXPECT_EQ(sheets, 79);
 }
 
 }  // namespace
