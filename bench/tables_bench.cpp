@@ -51,6 +51,24 @@ void ReportBeside(benchmark::State& state, double ours, double bare) {
   state.counters["x_simdjson"] = benchmark::Counter(bare > 0 ? ours / bare : 0);
 }
 
+// A first-use loop: fresh() sets a world up untimed, load() is the time of the
+// iteration, and a bare parse of text follows in the same iteration.
+template <class Fresh, class Load>
+void FirstUseBeside(benchmark::State& state, const std::string& text, Fresh fresh, Load load) {
+  simdjson::dom::parser parser;
+  double ours = 0, bare = 0;
+  for (auto _ : state) {
+    fresh();
+    const auto start = Clock::now();
+    load();
+    const double took = Seconds(start, Clock::now());
+    state.SetIterationTime(took);
+    ours += took;
+    bare += TimeBareParse(parser, text, state);
+  }
+  ReportBeside(state, ours, bare);
+}
+
 std::filesystem::path SheetFolder() {
   static const std::filesystem::path dir = [] {
     auto d = std::filesystem::temp_directory_path() / ("korvel_tables_bench_" + std::to_string(::getpid()));
@@ -156,18 +174,8 @@ void BM_FirstUseParse_1MB(benchmark::State& state) {
   const auto file = Korvel::SheetLoader::PlainSheetFolder() / "StoreManager_JsonData.txt";
   const auto bytes = std::filesystem::file_size(file);
   const std::string text = engine::Files::Read(file).value_or("");
-  simdjson::dom::parser parser;
-  double ours = 0, bare = 0;
-  for (auto _ : state) {
-    FreshWorld();
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(Korvel::StoreManager_DataGetter::GetArrayLenth());
-    const double took = Seconds(start, Clock::now());
-    state.SetIterationTime(took);
-    ours += took;
-    bare += TimeBareParse(parser, text, state);
-  }
-  ReportBeside(state, ours, bare);
+  FirstUseBeside(state, text, FreshWorld,
+                 [] { benchmark::DoNotOptimize(Korvel::StoreManager_DataGetter::GetArrayLenth()); });
   state.counters["rows"] = static_cast<double>(rows.size());
   state.counters["sheet_bytes"] = static_cast<double>(bytes);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
@@ -279,19 +287,13 @@ std::string PackedSheetText(const std::string& sheet) {
 
 void BM_FirstUseShippedSheet(benchmark::State& state, const ShippedSheet& sheet, const ShippedSheet& warm) {
   const std::string text = PackedSheetText(sheet.name);
-  simdjson::dom::parser parser;
-  double ours = 0, bare = 0;
-  for (auto _ : state) {
-    PackedWorld();
-    warm.load();
-    const auto start = Clock::now();
-    sheet.load();
-    const double took = Seconds(start, Clock::now());
-    state.SetIterationTime(took);
-    ours += took;
-    bare += TimeBareParse(parser, text, state);
-  }
-  ReportBeside(state, ours, bare);
+  FirstUseBeside(
+      state, text,
+      [&] {
+        PackedWorld();
+        warm.load();
+      },
+      sheet.load);
   state.counters["sheet_bytes"] = static_cast<double>(text.size());
   engine::Runtime::Reset();
 }
