@@ -281,16 +281,18 @@ void SceneChapterCol::Init() {
     }
   }
 
-  if (mgr.GetGameChaperId() == 1) {
-    auto& rooms = StoreBasicInfo_DataGetter::GetArray();
-    for (const StoreManager_PropertyBase& hero : StoreManager_DataGetter::GetArray()) {
-      if (hero.ShopID1 <= 0) continue;
-      if (hero.ShopID1 > static_cast<int>(rooms.size())) {
-        engine::Log::Error("店长房间越界:" + std::to_string(hero.ShopID1));
-        continue;
-      }
-      rooms[static_cast<size_t>(hero.ShopID1 - 1)].CharacterID = hero.HeroID;
+  if (mgr.GetGameChaperId() == 1) SeatChapterOneManagers();
+}
+
+void SceneChapterCol::SeatChapterOneManagers() {
+  auto& rooms = StoreBasicInfo_DataGetter::GetArray();
+  for (const StoreManager_PropertyBase& hero : StoreManager_DataGetter::GetArray()) {
+    if (hero.ShopID1 <= 0) continue;
+    if (hero.ShopID1 > static_cast<int>(rooms.size())) {
+      engine::Log::Error("店长房间越界:" + std::to_string(hero.ShopID1));
+      continue;
     }
+    rooms[static_cast<size_t>(hero.ShopID1 - 1)].CharacterID = hero.HeroID;
   }
 }
 

@@ -57,6 +57,8 @@ class SceneChapterCol : public engine::Component {
   void Init();
   // The rooms' set-up and the once-per-start checks again (nothing calls it).
   void GuideInit();
+  // Chapter 1's rooms take their managers from the hero table's ShopID1.
+  static void SeatChapterOneManagers();
 
   // The repair pass over the save: every derived number of chapter 1's rooms,
   // crews and scene level, and of the heroes and soldier cards, rebuilt from

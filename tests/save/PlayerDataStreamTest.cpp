@@ -42,7 +42,7 @@ TEST(PlayerDataStream, LateGameKeepsItsShapesThroughALoad) {
   // Heroes keep the map's order, the freed slot taken by the last one won.
   std::vector<int32_t> keys = d.HeroicRoleSaveDic.Keys();
   EXPECT_EQ(keys, late.HeroicRoleSaveDic.Keys());
-  EXPECT_EQ(keys[3], 200);
+  EXPECT_EQ(keys[3], 8);
   EXPECT_EQ(d.HeroicRoleSaveDic.HashSize(), late.HeroicRoleSaveDic.HashSize());
   EXPECT_EQ(d.Jewel ^ d.jewelKey, 987654321987ll);
   EXPECT_EQ(d.chapterData.Find(1)->get()->gold ^ BigInt(d.chapterData.Find(1)->get()->goldKey), BigInt("98765432109876543210"));
@@ -113,7 +113,7 @@ TEST(PlayerDataStream, JsonHasOneMemberPerFieldAndBigIntegersAsText) {
   EXPECT_EQ(j["playerInfoData"]["playerName"], "玩家81234567");
   EXPECT_TRUE(j["gameGuideRate"].is_object());
   EXPECT_EQ(j["arenaRankData"]["arenaRobotDataList"].size(), 1001u);
-  EXPECT_EQ(j["HeroicRoleSaveDic"]["100"]["Evasion"].dump(), "0.05");
+  EXPECT_EQ(j["HeroicRoleSaveDic"]["1"]["Evasion"].dump(), "0.05");
   EXPECT_EQ(j["playGameDay"], "2024-01-02T00:00:00.0000000 local");
 }
 

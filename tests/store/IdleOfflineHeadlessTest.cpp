@@ -15,6 +15,7 @@
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/graph/PlayerDataStream.h"
+#include "game/shop/SceneChapterCol.h"
 #include "game/store/OfflineRewardsPanel.h"
 #include "game/tables/sheets/AppConst.h"
 #include "tests/screens/HeadlessScreenTest.h"
@@ -84,11 +85,14 @@ TEST_F(IdleOfflineHeadlessTest, LeftAloneTheTownIdlesATapWakesItAndTheIdleMinute
     EXPECT_NEAR(gameTime[m + 1] - gameTime[m], 0.6, 0.05) << "minute " << m;
 
   // The earnings of the idle minutes by the table, shown, then paid. The
-  // revenue is the town's as the game left it (its rooms set up from the sheets).
+  // revenue is the town's as the game left it (its rooms set up from the
+  // sheets, chapter 1's managers seated in their rooms).
   bool read = false;
   auto after = BinarySerializ::DeserializeObj<PlayerData>((data_ / "PlayerData.data").string(), read);
   ASSERT_TRUE(read && after);
   mgr.data = std::move(after);
+  ASSERT_EQ(mgr.GetGameChaperId(), 1);
+  SceneChapterCol::SeatChapterOneManagers();
   const BigInt revenue = mgr.GetShoppingMallRevenue(-1);
   ASSERT_GT(revenue, 0);
   std::smatch m;

@@ -1,5 +1,6 @@
 #include "tests/support/SaveFixtures.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace korvel::test {
@@ -28,11 +29,13 @@ Box<ShopRoomSave> Room(int id, Seq& q, int level) {
   r->curCombatNum = 12.5f * static_cast<float>(level);
   r->combatAddinfo = NetArray<float>(9);
   for (int i = 0; i < 9; ++i) r->combatAddinfo[i] = 0.25f * static_cast<float>(q.Next(40));
+  r->weap_lv = 1 + level / 25;
+  // Stocked shelves hold goods of a grade the room sells (1 up to weap_lv).
   r->goodsShelfState = NetArray<bool>(8);
   r->goodsShelf_lv = NetArray<int32_t>(8);
   for (int i = 0; i < 8; ++i) {
     r->goodsShelfState[i] = i < level / 20;
-    r->goodsShelf_lv[i] = i < level / 20 ? q.Next(10) : -1;
+    r->goodsShelf_lv[i] = i < level / 20 ? 1 + q.Next(r->weap_lv) : -1;
   }
   r->waiterLv = {1, level > 30 ? 2 : 0, 0};
   r->waiterNum = level > 30 ? 2 : 1;
@@ -50,7 +53,6 @@ Box<ShopRoomSave> Room(int id, Seq& q, int level) {
   r->ForgingSucRate_skill = q.Next(5);
   r->revenues_skill = q.Next(5);
   r->skillLv = NetArray<int32_t>(5);
-  r->weap_lv = 1 + level / 25;
   r->volume_wood = q.Next(500);
   r->maxVolume_wood = 500;
   r->goodsPrice = NetArray<BigInt>(8);
@@ -59,7 +61,7 @@ Box<ShopRoomSave> Room(int id, Seq& q, int level) {
     r->goodsPrice[i] = BigInt(q.Next(1000000)) * BigInt("1000000000000");
     r->goodsPropwer[i] = q.Next(900);
   }
-  r->shopManager = id % 3 == 0 ? 100 + id : -1;
+  r->shopManager = id % 3 == 0 ? id : -1;  // heroes 3 and 6, owned from the mid game on
   return r;
 }
 
@@ -180,7 +182,7 @@ PlayerData Base(Seq& q) {
   d.battleComData = Box<BattleCommonData>::Make(0);
   d.techSkillSave = Box<TechSkillSave>::Make();
   d.techSkillSave->skillList = NetDictionary<int32_t, int32_t>::New();
-  for (int i = 1; i <= 12; ++i) d.techSkillSave->skillList.Add(i, 0);
+  for (int i = 1001; i <= 1012; ++i) d.techSkillSave->skillList.Add(i, 0);  // the shipped technologies' ids
   d.techSkillSave->reveneTime = kDay;
   d.soldierCardDataDic = NetDictionary<int32_t, Box<SoldierCardData>>::New();
   d.tempHeroicRoleIdSave = NetList<int32_t>::New();
@@ -195,12 +197,26 @@ PlayerData Base(Seq& q) {
   return d;
 }
 
-void AddHeroes(PlayerData& d, int firstId, int count, Seq& q) {
-  for (int i = 0; i < count; ++i) {
+// Limits of each star level in the shipped "StoreManagerLevel" runs (the same
+// for every manager): the three skills' highest levels and the soldiers.
+struct StarLimits {
+  int32_t skill[3];
+  int32_t soldiers;
+};
+constexpr StarLimits kStars[] = {
+    {{2, 0, 0}, 1}, {{2, 0, 0}, 1}, {{3, 0, 0}, 2}, {{3, 2, 0}, 2}, {{4, 2, 0}, 2}, {{4, 3, 0}, 3}, {{5, 3, 2}, 3}, {{5, 4, 2}, 3},
+    {{6, 4, 3}, 4}, {{6, 5, 3}, 4}, {{7, 5, 4}, 4}, {{7, 6, 4}, 5}, {{8, 6, 5}, 5}, {{8, 7, 5}, 5}, {{8, 7, 6}, 5}, {{8, 8, 6}, 5}};
+constexpr int32_t kLevelsPerStar = 5;  // every shipped manager's RankUpLv
+
+// Heroes of the shipped managers (ids 1 to 8), each at a star level from
+// lowStar up to lowStar + stars - 1, with its level, skills and soldiers
+// within that star's caps.
+void AddHeroes(PlayerData& d, std::initializer_list<int32_t> ids, int32_t lowStar, int32_t stars, Seq& q) {
+  for (int32_t heroId : ids) {
     auto h = Box<HeroicRoleSave>::Make();
-    h->id = firstId + i;
-    h->starLv = q.Next(5);
-    h->Level = 1 + q.Next(60);
+    h->id = heroId;
+    h->starLv = lowStar + q.Next(stars);
+    h->Level = kLevelsPerStar * h->starLv + 1 + q.Next(kLevelsPerStar);
     h->Pieces = q.Next(30);
     h->baseHp = 1000 + q.Next(500);
     h->baseAtk = 100 + q.Next(50);
@@ -210,13 +226,14 @@ void AddHeroes(PlayerData& d, int firstId, int count, Seq& q) {
     h->criticalRate = 0.1f;
     h->CriticalHit = 1.5f;
     h->parry = 0.02f;
-    h->skillLv = {1, q.Next(2), 0};
+    const StarLimits& limits = kStars[h->starLv];
+    h->skillLv = NetArray<int32_t>(3);
+    for (size_t k = 0; k < 3; ++k) h->skillLv[k] = limits.skill[k] > 0 ? 1 + q.Next(limits.skill[k]) : 0;
     h->roomSkillValue = 0.15f;
     h->roomSkillValue_Forge = 0.05f;
-    h->soldierNum = 3;
+    h->soldierNum = limits.soldiers;
     h->_ProwerBase = 1234.9f;
-    int32_t id = h->id;
-    d.HeroicRoleSaveDic.Add(id, std::move(h));
+    d.HeroicRoleSaveDic.Add(heroId, std::move(h));
   }
 }
 
@@ -234,7 +251,7 @@ void FillArena(PlayerData& d, int robots, Seq& q) {
     auto r = Shared<ArenaRobotData>::Make(i + 1, i + 1, 3000 - i * 2, 10000 + q.Next(90000),
                                       player ? "玩家81234567" : "机器人" + std::to_string(i), 1001 + q.Next(3), player);
     r->pvpHeroIDList = NetList<int32_t>::New();
-    for (int k = 0; k < 5; ++k) r->pvpHeroIDList.Add(1 + q.Next(30));
+    for (int k = 0; k < 5; ++k) r->pvpHeroIDList.Add(1 + q.Next(8));
     a.arenaRobotDataList.Add(std::move(r));
   }
   for (int i = 0; i < 3; ++i) a.arenaMatchRobotIdList.Add(a.arenaRobotDataList[static_cast<size_t>(10 * i)]);
@@ -262,8 +279,8 @@ PlayerData MidGameSave() {
   d.playerInfoData->playerName = "玩家81234567";
   d.playerInfoData->frist = true;
   d.chapterData.Add(1, Chapter(1, 5, 12, q));
-  AddHeroes(d, 100, 6, q);
-  d.tempHeroicRoleIdSave.Add(101);
+  AddHeroes(d, {1, 2, 3, 4, 5, 6}, 0, 5, q);
+  d.tempHeroicRoleIdSave.Add(2);
   d.playGameTime = 5400;
   return d;
 }
@@ -275,10 +292,13 @@ PlayerData LateGameSave() {
   d.moduleRequest->curChapterID = 2;
   d.chapterData.Set(1, Chapter(1, 8, 50, q));
   d.chapterData.Add(2, Chapter(2, 8, 50, q));
-  AddHeroes(d, 106, 30, q);
-  d.HeroicRoleSaveDic.Remove(103);  // a freed slot, taken by the next hero
-  AddHeroes(d, 200, 1, q);
-  for (int i = 1; i <= 20; ++i) {
+  // Every shipped hero, far up the stars: the mid game's six again, then the
+  // last two; hero 4 leaves a freed slot, taken by hero 8, and comes back last.
+  d.HeroicRoleSaveDic = NetDictionary<int32_t, Box<HeroicRoleSave>>::New();
+  AddHeroes(d, {1, 2, 3, 4, 5, 6, 7}, 10, 6, q);
+  d.HeroicRoleSaveDic.Remove(4);
+  AddHeroes(d, {8, 4}, 10, 6, q);
+  for (int i = 1; i <= 16; ++i) {  // every shipped soldier card
     auto c = Box<SoldierCardData>::Make();
     c->id = i;
     c->level = 1 + i % 5;

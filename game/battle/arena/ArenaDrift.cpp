@@ -44,12 +44,17 @@ void ArenaLadder::UpdatePlayerArenaLevel() {
   // Offers are the ladder's own entries; one read from elsewhere as a copy
   // takes its entry's numbers.
   if (!arena->arenaMatchRobotIdList.empty()) {
+    // The first ladder entry of each offered id; only the offered ids are
+    // kept, as the catch-up at start drifts the ladder thousands of times.
     std::unordered_map<int32_t, const ArenaRobotData*> byId;
+    for (const Shared<ArenaRobotData>& offer : arena->arenaMatchRobotIdList)
+      if (offer) byId.emplace(offer->robotID, nullptr);
     for (const Shared<ArenaRobotData>& e : arena->arenaRobotDataList)
-      if (e) byId.emplace(e->robotID, e.get());
+      if (e)
+        if (const auto it = byId.find(e->robotID); it != byId.end() && !it->second) it->second = e.get();
     for (const Shared<ArenaRobotData>& offer : arena->arenaMatchRobotIdList) {
       const auto it = offer ? byId.find(offer->robotID) : byId.end();
-      if (it == byId.end() || it->second == offer.get()) continue;
+      if (it == byId.end() || !it->second || it->second == offer.get()) continue;
       offer->robotLevel = it->second->robotLevel;
       offer->robotScore = it->second->robotScore;
       offer->robotPower = it->second->robotPower;
