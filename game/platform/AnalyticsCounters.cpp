@@ -1,6 +1,7 @@
 #include "game/platform/AnalyticsCounters.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "engine/util/Log.h"
@@ -23,7 +24,8 @@ bool ReportedReturnDay(int64_t day) { return (day >= 2 && day <= 7) || day == 14
 }  // namespace
 
 void AnalyticsCounters::CountPlaySecond(PlayerData& save) {
-  save.playGameTime += 1;
+  // Only the first hour is reported: past the top of int the count just stays.
+  if (save.playGameTime < INT32_MAX) save.playGameTime += 1;
   const int32_t t = save.playGameTime;
   if (t < kSecondsPerMinute || t % kSecondsPerMinute != 0 || t >= kLastMinuteEnd) return;
   const int32_t minutes = t / kSecondsPerMinute;

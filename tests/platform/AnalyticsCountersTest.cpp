@@ -44,6 +44,9 @@ TEST_F(AnalyticsCountersTest, ANewSaveSendsNewUserOnceThenOneEventPerMinuteUpToS
   for (int s = 0; s < 200; ++s) AnalyticsCounters::CountPlaySecond(*mgr.data);
   EXPECT_EQ(Names(), std::vector<std::string>{"time_60"}) << "no minute event past the sixtieth";
   EXPECT_EQ(mgr.data->playGameTime, 3790) << "the counter goes on";
+  mgr.data->playGameTime = INT32_MAX;
+  AnalyticsCounters::CountPlaySecond(*mgr.data);
+  EXPECT_EQ(mgr.data->playGameTime, INT32_MAX) << "and stops at the top of int";
 }
 
 TEST_F(AnalyticsCountersTest, BuildingValueSendsOneEventPerTenPassedInRisingOrder) {
