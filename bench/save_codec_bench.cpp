@@ -4,7 +4,8 @@
 // start-up, beside .NET's own binary formatter on the same files: Mono runs
 // it once per process over the interop test's saved classes, and each of our
 // benchmarks reports Mono's time and how many times faster ours is
-// (`x_mono`). Without mcs and mono the Mono columns are left out.
+// (`x_mono`). Without mcs and mono the Mono columns are left out. The
+// AsGraph benchmarks time the reference path through the whole object graph.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -92,7 +93,10 @@ void Report(benchmark::State& state, const std::string& name, double oursSeconds
   state.counters["x_mono"] = monoUs / oursUs;
 }
 
-void BM_EncodeSave(benchmark::State& state) {
+// The game's direct codec; AsGraph, the reference path through the whole
+// object graph as values, for comparison in the same run.
+template <std::string (*Encode)(const Korvel::PlayerData&)>
+void EncodeSave(benchmark::State& state) {
   const std::string name = kSaves[state.range(0)];
   state.SetLabel(name);
   const std::string bytes = SaveBytes(name);
@@ -105,14 +109,18 @@ void BM_EncodeSave(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(Korvel::EncodePlayerData(*save.data));
+    benchmark::DoNotOptimize(Encode(*save.data));
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   Report(state, name, seconds, bytes.size(), true);
 }
+void BM_EncodeSave(benchmark::State& state) { EncodeSave<Korvel::EncodePlayerData>(state); }
+void BM_EncodeSaveAsGraph(benchmark::State& state) { EncodeSave<Korvel::EncodePlayerDataAsGraph>(state); }
 BENCHMARK(BM_EncodeSave)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeSaveAsGraph)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-void BM_DecodeSave(benchmark::State& state) {
+template <Korvel::PlayerDataRead (*Decode)(std::string_view)>
+void DecodeSave(benchmark::State& state) {
   const std::string name = kSaves[state.range(0)];
   state.SetLabel(name);
   const std::string bytes = SaveBytes(name);
@@ -120,7 +128,7 @@ void BM_DecodeSave(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    Korvel::PlayerDataRead save = Korvel::DecodePlayerData(bytes);
+    Korvel::PlayerDataRead save = Decode(bytes);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!save.data) {
       state.SkipWithError((name + " does not load").c_str());
@@ -130,6 +138,9 @@ void BM_DecodeSave(benchmark::State& state) {
   }
   Report(state, name, seconds, bytes.size(), false);
 }
+void BM_DecodeSave(benchmark::State& state) { DecodeSave<Korvel::DecodePlayerData>(state); }
+void BM_DecodeSaveAsGraph(benchmark::State& state) { DecodeSave<Korvel::DecodePlayerDataAsGraph>(state); }
 BENCHMARK(BM_DecodeSave)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeSaveAsGraph)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 
 #include "game/save/graph/PlayerDataStream.h"
@@ -95,6 +96,46 @@ TEST(SaveCheckHeadless, EditedSavesAreMendedOrTakenForDamaged) {
       EXPECT_TRUE(kept);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A ladder that lost the player's entry could offer no opponent: the start
+// builds the arena anew, and its screens open on a ladder the player is on.
+TEST(SaveCheckHeadless, AnArenaLadderWithoutThePlayerIsBuiltAnewAndItsOffersOpen) {
+  korvel::test::TempDir dir;
+  PlayerData save = korvel::test::MidGameSave();
+  ArenaRankData& arena = *save.arenaRankData;
+  arena.ArenaRankActive = true;
+  arena.ChallengeCount = 5;
+  arena.arenaRobotDataList = NetList<Shared<ArenaRobotData>>::New();
+  arena.arenaMatchRobotIdList = NetList<Shared<ArenaRobotData>>::New();
+  for (int i = 0; i < 20; ++i) arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(i + 1, i + 1, 2000 - i, 500, "robot", 1001, false));
+  std::ofstream(dir / "PlayerData.data", std::ios::binary) << EncodePlayerData(save);
+  // The time away is paid first, on its own screen.
+  std::ofstream(dir / "script.txt") << "at 0 tap object Continue_btn when shown\n"
+                                        "at 8 tap object Arena_Btn when shown within 30\n"
+                                        "at 8 tap object Challenge_Btn when shown after 1 within 40\n";
+
+  HeadlessRun play = Headless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "script.txt").string());
+  const std::string& out = play.output;
+  ASSERT_EQ(play.exitCode, 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  EXPECT_NE(out.find("arenaRankData.arenaRobotDataList: no entry of the player's among 20, the arena set up anew at the start"),
+            std::string::npos)
+      << out.substr(0, 2000);
+  EXPECT_GE(korvel::test::SeenAt(out, "screen shown BattlePanel_PVP_Main"), 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  EXPECT_GE(korvel::test::SeenAt(out, "screen shown BattlePanel_PVP_SelectMatch"), 0);
+  EXPECT_EQ(out.find("竞技场找不到玩家数据"), std::string::npos) << "the offers are drawn around the player";
+
+  std::ifstream in(dir / "PlayerData.data", std::ios::binary);
+  const PlayerDataRead played = DecodePlayerData(std::string((std::istreambuf_iterator<char>(in)), {}));
+  ASSERT_TRUE(played.data) << played.error;
+  const auto& ladder = played.data->arenaRankData->arenaRobotDataList;
+  EXPECT_EQ(ladder.Count(), 1001);
+  EXPECT_EQ(std::count_if(ladder.begin(), ladder.end(), [](const Shared<ArenaRobotData>& e) { return e && e->isPlayer; }), 1);
+  EXPECT_EQ(played.data->arenaRankData->arenaMatchRobotIdList.Count(), 5);
 }
 
 }  // namespace

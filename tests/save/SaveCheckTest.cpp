@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/time/Time.h"
 #include "game/battle/HeroicBattleMgr.h"
@@ -22,6 +24,33 @@ class SaveCheckTest : public SheetTest {};
 
 ChapterData& First(PlayerData& d) { return **d.chapterData.Find(1); }
 
+// An arena of n entries, sound: places 1..n by falling score, the player in
+// the middle, the first and third robots offered, each with a kept team.
+ArenaRankData& Arena(PlayerData& d, int n) {
+  ArenaRankData& a = *d.arenaRankData;
+  a.ArenaRankActive = true;
+  a.arenaRobotDataList = NetList<Shared<ArenaRobotData>>::New();
+  a.arenaMatchRobotIdList = NetList<Shared<ArenaRobotData>>::New();
+  for (int i = 0; i < n; ++i) {
+    const bool player = i == n / 2;
+    auto e = Shared<ArenaRobotData>::Make(player ? 1001 : i + 1, i + 1, 2000 - 10 * i, 500, "robot", 1001, player);
+    e->pvpHeroIDList = NetList<int32_t>::New();
+    for (int32_t id = 1; id <= 5; ++id) e->pvpHeroIDList.Add(id);
+    a.arenaRobotDataList.Add(std::move(e));
+  }
+  for (size_t i = 0; i < 3 && i < a.arenaRobotDataList.size(); i += 2) a.arenaMatchRobotIdList.Add(a.arenaRobotDataList[i]);
+  return a;
+}
+
+// The ladder's places run 1..n in its order.
+bool Ranked(const ArenaRankData& a) {
+  for (size_t i = 0; i < a.arenaRobotDataList.size(); ++i)
+    if (a.arenaRobotDataList[i]->robotLevel != static_cast<int32_t>(i) + 1 ||
+        (i > 0 && a.arenaRobotDataList[i - 1]->robotScore < a.arenaRobotDataList[i]->robotScore))
+      return false;
+  return true;
+}
+
 std::string Mends(const SaveCheck::Report& r) {
   std::string all;
   for (const std::string& line : r.mends) all += line + "\n";
@@ -31,6 +60,8 @@ std::string Mends(const SaveCheck::Report& r) {
 TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
   WriteSheet("TechUI", R"([{"ID":1001,"MaxLevel":10},{"ID":1002,"MaxLevel":10}])");
   WriteSheet("AppConst", R"({"AdCustomerCount": [3, 20]})");
+  WriteSheet("StoreManager", R"([{"HeroID":1,"MaxRank":15,"RankUpLv":5}])");
+  WriteSheet("Arena_HeroBattle", R"([{"Power":150,"HeroRandom":[1,2,3,4,5,6],"heroCap":[4,5]}])");
   struct Case {
     const char* name;
     std::function<void(PlayerData&)> edit;
@@ -81,6 +112,68 @@ TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
        },
        "chapterData[1].eventAdSave_right[1].surplusConsumersCount: 2147483647 is outside 0..20, set to 20",
        [](PlayerData& d) { return (*First(d).eventAdSave_right.Find(AdsEventType_Right::T_AddCustomer))->surplusConsumersCount == 20; }},
+      {"stars past the rank of a hero the table lacks, whose first row it reads",
+       [](PlayerData& d) { (*d.HeroicRoleSaveDic.Find(2))->starLv = INT_MAX; },
+       "HeroicRoleSaveDic[2].starLv: 2147483647 is outside 0..15, set to 15",
+       [](PlayerData& d) { return (*d.HeroicRoleSaveDic.Find(2))->starLv == 15; }},
+      {"clerk levels far past the three clerks",
+       [](PlayerData& d) { First(d).shopRoomSaveList[0]->waiterLv = NetArray<int32_t>::Of(std::vector<int32_t>(100'000, 1)); },
+       "chapterData[1].shopRoomSaveList[0].waiterLv: of length 100000, cut to 3",
+       [](PlayerData& d) { return First(d).shopRoomSaveList[0]->waiterLv == NetArray<int32_t>{1, 1, 1}; }},
+      {"two arena places swapped",
+       [](PlayerData& d) {
+         auto& ladder = Arena(d, 10).arenaRobotDataList;
+         std::swap(ladder[0]->robotLevel, ladder[1]->robotLevel);
+       },
+       "arenaRankData.arenaRobotDataList: place 2 at position 1, the ladder ranked anew by score",
+       [](PlayerData& d) { return Ranked(*d.arenaRankData) && d.arenaRankData->arenaRobotDataList[0]->robotID == 1; }},
+      {"an arena place at the bottom of int",
+       [](PlayerData& d) { Arena(d, 10).arenaRobotDataList[3]->robotLevel = INT_MIN; },
+       "arenaRankData.arenaRobotDataList: place -2147483648 at position 4, the ladder ranked anew by score",
+       [](PlayerData& d) { return Ranked(*d.arenaRankData) && d.arenaRankData->arenaRobotDataList[3]->robotLevel == 4; }},
+      {"the top robot's score below everyone's",
+       [](PlayerData& d) { Arena(d, 10).arenaRobotDataList[0]->robotScore = 0; },
+       "arenaRankData.arenaRobotDataList: place 2 at position 2 below a lower score, the ladder ranked anew by score",
+       [](PlayerData& d) {
+         const auto& ladder = d.arenaRankData->arenaRobotDataList;
+         // The offers are the ladder's own entries and so show the new place.
+         return Ranked(*d.arenaRankData) && ladder[9]->robotID == 1 && d.arenaRankData->arenaMatchRobotIdList[0]->robotLevel == 10;
+       }},
+      {"a null ladder entry, leaving a hole in the places",
+       [](PlayerData& d) { Arena(d, 10).arenaRobotDataList[2].reset(); },
+       "arenaRankData.arenaRobotDataList[2]: a null entry, dropped\n"
+       "arenaRankData.arenaRobotDataList: place 4 at position 3, the ladder ranked anew by score\n"
+       "arenaRankData.arenaMatchRobotIdList[1]: robot 3 is not on the ladder, dropped",
+       [](PlayerData& d) {
+         return Ranked(*d.arenaRankData) && d.arenaRankData->arenaRobotDataList.Count() == 9 &&
+                d.arenaRankData->arenaMatchRobotIdList.Count() == 1;
+       }},
+      {"a ladder without the player",
+       [](PlayerData& d) { Arena(d, 10).arenaRobotDataList[5]->isPlayer = false; },
+       "arenaRankData.arenaRobotDataList: no entry of the player's among 10, the arena set up anew at the start",
+       [](PlayerData& d) { return d.arenaRankData->arenaRobotDataList.IsNull(); }},
+      {"an empty ladder",
+       [](PlayerData& d) { Arena(d, 0); },
+       "arenaRankData.arenaRobotDataList: no entry of the player's among 0, the arena set up anew at the start",
+       [](PlayerData& d) { return d.arenaRankData->arenaRobotDataList.IsNull(); }},
+      {"the player offered as an opponent",
+       [](PlayerData& d) {
+         ArenaRankData& a = Arena(d, 10);
+         a.arenaMatchRobotIdList.Insert(1, a.arenaRobotDataList[5]);
+       },
+       "arenaRankData.arenaMatchRobotIdList[1]: the player's own entry, dropped",
+       [](PlayerData& d) { return d.arenaRankData->arenaMatchRobotIdList.Count() == 2; }},
+      {"an offer the ladder lacks",
+       [](PlayerData& d) { Arena(d, 10).arenaMatchRobotIdList.Add(Shared<ArenaRobotData>::Make(777, 3, 1990)); },
+       "arenaRankData.arenaMatchRobotIdList[2]: robot 777 is not on the ladder, dropped",
+       [](PlayerData& d) { return d.arenaRankData->arenaMatchRobotIdList.Count() == 2; }},
+      {"a kept team of 100000 heroes",
+       [](PlayerData& d) { Arena(d, 10).arenaRobotDataList[2]->pvpHeroIDList = NetList<int32_t>::Restore(std::vector<int32_t>(100'000, 1), 0, 0); },
+       "arenaRankData.arenaRobotDataList[2].pvpHeroIDList: 100000 heroes, more than a team of 5, drawn anew at the next challenge",
+       [](PlayerData& d) {
+         const NetList<int32_t>& team = d.arenaRankData->arenaMatchRobotIdList[1]->pvpHeroIDList;
+         return !team.IsNull() && team.Count() == 0;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

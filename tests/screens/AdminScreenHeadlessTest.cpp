@@ -9,18 +9,13 @@
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/graph/PlayerDataStream.h"
-#include "tests/shop/town/TownTest.h"
-#include "tests/support/HeadlessRun.h"
-#include "tests/support/TempDir.h"
+#include "tests/screens/HeadlessScreenTest.h"
 
 using namespace Korvel;
 
 namespace {
 
-class AdminScreenHeadlessTest : public korvel::test::TownTest {
- protected:
-  korvel::test::TempDir data_;
-};
+class AdminScreenHeadlessTest : public korvel::test::HeadlessScreenTest {};
 
 TEST_F(AdminScreenHeadlessTest, FormsOpensTheScreenItsThirdTabTheReviewsAndTheSwitchFlipsTheSave) {
   PlayerDataMgr& mgr = NewGame(2, 2);
@@ -35,26 +30,18 @@ TEST_F(AdminScreenHeadlessTest, FormsOpensTheScreenItsThirdTabTheReviewsAndTheSw
                            "at 14 print object " + view + "Review\n"
                            "at 14 print object " + view + "Building\n"
                            "at 16 key Escape\n";
-  const korvel::test::HeadlessRun run = korvel::test::RunHeadless(
-      "--data-dir " + data_.path().string() + " --minutes 1 --script " + script, "KORVEL_LOG_ECHO=1");
-  const std::string& out = run.output;
-  ASSERT_EQ(run.exitCode, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-  auto at = [&](const std::string& line) {
-    const double seen = korvel::test::SeenAt(out, line);
-    EXPECT_GE(seen, 0) << line << "\n" << out.substr(0, 4000);
-    return seen;
-  };
-  const double shown = at("screen shown AdminPanel");
-  const double hidden = at("screen hidden AdminPanel");
+  const std::string out = Headless("--data-dir " + data_.path().string() + " --minutes 1 --script " + script);
+  ASSERT_FALSE(HasFailure());
+  const double shown = Seen(out, "screen shown AdminPanel");
+  const double hidden = Seen(out, "screen hidden AdminPanel");
   EXPECT_GE(shown, 8);
   EXPECT_GE(hidden, 16) << "the back key closes it";
   EXPECT_TRUE(std::regex_search(out, std::regex(R"(object [^ ]*Window/Review at 14s: active)"))) << out.substr(0, 4000);
   EXPECT_TRUE(std::regex_search(out, std::regex(R"(object [^ ]*Window/Building at 14s: inactive)"))) << out.substr(0, 4000);
 
-  const korvel::test::HeadlessRun dump =
-      korvel::test::RunHeadless("save dump " + (data_.path() / "PlayerData.data").string());
-  ASSERT_EQ(dump.exitCode, 0) << dump.output.substr(0, 500);
-  const auto saved = nlohmann::ordered_json::parse(dump.output);
+  const std::string dump = Headless("save dump " + (data_.path() / "PlayerData.data").string());
+  ASSERT_FALSE(HasFailure());
+  const auto saved = nlohmann::ordered_json::parse(dump);
   EXPECT_EQ(saved["DialogueDisplay"], !dialogue) << "the switch is saved flipped";
 }
 

@@ -17,6 +17,12 @@ class HeadlessScreenTest : public TownTest {
     EXPECT_EQ(run.exitCode, 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
     return out;
   }
+  // When the line was first seen in a run's output; a miss fails the test.
+  static double Seen(const std::string& out, const std::string& line) {
+    const double seen = SeenAt(out, line);
+    EXPECT_GE(seen, 0) << line << "\n" << out.substr(0, 4000);
+    return seen;
+  }
   TempDir data_;
 };
 

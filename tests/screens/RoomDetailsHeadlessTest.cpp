@@ -7,18 +7,13 @@
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/graph/PlayerDataStream.h"
-#include "tests/shop/town/TownTest.h"
-#include "tests/support/HeadlessRun.h"
-#include "tests/support/TempDir.h"
+#include "tests/screens/HeadlessScreenTest.h"
 
 using namespace Korvel;
 
 namespace {
 
-class RoomDetailsHeadlessTest : public korvel::test::TownTest {
- protected:
-  korvel::test::TempDir data_;
-};
+class RoomDetailsHeadlessTest : public korvel::test::HeadlessScreenTest {};
 
 TEST_F(RoomDetailsHeadlessTest, TheInfoButtonOpensTheSheetAndTheBackKeyClosesItFirst) {
   PlayerDataMgr& mgr = NewGame(2, 2);
@@ -32,19 +27,12 @@ TEST_F(RoomDetailsHeadlessTest, TheInfoButtonOpensTheSheetAndTheBackKeyClosesItF
                            "at 15 print object Description_String(Clone)\n"
                            "at 16 key Escape\n"
                            "at 18 key Escape\n";
-  const korvel::test::HeadlessRun run = korvel::test::RunHeadless(
-      "--data-dir " + data_.path().string() + " --minutes 1 --script " + script, "KORVEL_LOG_ECHO=1");
-  const std::string& out = run.output;
-  ASSERT_EQ(run.exitCode, 0) << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
-  auto at = [&](const std::string& line) {
-    const double seen = korvel::test::SeenAt(out, line);
-    EXPECT_GE(seen, 0) << line << "\n" << out.substr(0, 4000);
-    return seen;
-  };
-  const double room = at("screen shown StoreRoomPanel");
-  const double sheet = at("screen shown StoreRoomPanel_Infor");
-  const double sheetGone = at("screen hidden StoreRoomPanel_Infor");
-  const double roomGone = at("screen hidden StoreRoomPanel");
+  const std::string out = Headless("--data-dir " + data_.path().string() + " --minutes 1 --script " + script);
+  ASSERT_FALSE(HasFailure());
+  const double room = Seen(out, "screen shown StoreRoomPanel");
+  const double sheet = Seen(out, "screen shown StoreRoomPanel_Infor");
+  const double sheetGone = Seen(out, "screen hidden StoreRoomPanel_Infor");
+  const double roomGone = Seen(out, "screen hidden StoreRoomPanel");
   EXPECT_LT(room, sheet);
   EXPECT_GE(sheetGone, 16);
   EXPECT_LT(sheetGone, 18) << "the first back key closes the sheet";

@@ -3,22 +3,30 @@
 // game on it for one simulated minute in a child process. Reports every crash,
 // sanitizer report, hang and child that took more than the memory limit.
 //
-//   save-stress [--sample N] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...
+//   save-stress [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...
 //
 // --sample N runs N cases spread evenly over each save (the whole sweep without it).
+// --shard I/N runs only the cases whose number k has k % N == I, so that runs
+// on several machines, or one after another, share a sweep.
+// --summary FILE appends one line per finished case to FILE and skips the
+// cases FILE already holds: an interrupted sweep goes on where it stopped.
+//
+// The parent reads the sheets once before it forks: they are the same for
+// every case, and each child then reads only its own save.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +36,7 @@
 #include "game/core/scene/GameScenes.h"
 #include "game/core/serialize/FileWriteQueue.h"
 #include "game/save/graph/PlayerDataStream.h"
+#include "game/tables/AllSheets.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +44,8 @@ namespace {
 
 struct Options {
   size_t sample = 0;
+  size_t shard = 0, shards = 1;
+  std::string summary;
   int jobs = 1;
   int seconds = 20;  // wall-clock limit of one case
   double minutes = 1;
@@ -46,6 +57,7 @@ struct Options {
 
 struct Running {
   pid_t pid;
+  std::string key;
   std::string label;
   fs::path dir;
 };
@@ -66,7 +78,6 @@ std::string ReadAll(const fs::path& p) {
   }
   ::alarm(static_cast<unsigned>(o.seconds));
   engine::Paths::SetPersistentDataPath(dir / "data");
-  if (!o.assets.empty()) engine::Paths::SetStreamingAssetsPath(o.assets);
   engine::Random::SeedGlobal(1);
   engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
   engine::Time::setTargetFrameRate(60);
@@ -108,8 +119,48 @@ std::string Verdict(const Options& o, int status, const rusage& use, const fs::p
 }
 
 int Usage() {
-  std::cerr << "usage: save-stress [--sample N] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...\n";
+  std::cerr << "usage: save-stress [--sample N] [--shard I/N] [--summary FILE] [--jobs J] [--seconds S] [--minutes M] [--assets DIR] SAVE...\n";
   return 2;
+}
+
+// "I/N" with 0 <= I < N.
+bool ParseShard(const std::string& text, Options& o) {
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  try {
+    o.shard = std::stoul(text.substr(0, slash));
+    o.shards = std::stoul(text.substr(slash + 1));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return o.shards > 0 && o.shard < o.shards;
+}
+
+// What a child reads at the start and never changes: every sheet. Each child
+// works on its own copy of the pages, so a row a case changes stays its own.
+void LoadSheets(const Options& o) {
+  if (!o.assets.empty()) engine::Paths::SetStreamingAssetsPath(o.assets);
+#define KORVEL_STRESS_LOAD_SHEET(X) (void)Korvel::X##_DataGetter::GetArrayLenth();
+  KORVEL_FOR_EACH_SHEET_FAMILY(KORVEL_STRESS_LOAD_SHEET)
+#undef KORVEL_STRESS_LOAD_SHEET
+  (void)Korvel::Const_DataGetter::Data();
+}
+
+// The key of a case in the summary: the save's file name and the case number.
+std::string CaseKey(const std::string& file, size_t index) { return fs::path(file).filename().string() + " #" + std::to_string(index); }
+
+// The cases a summary already holds, by key.
+std::set<std::string> FinishedCases(const std::string& summary) {
+  std::set<std::string> done;
+  std::ifstream in(summary);
+  for (std::string line; std::getline(in, line);) {
+    const size_t hash = line.find(" #");
+    if (hash == std::string::npos) continue;
+    size_t end = hash + 2;
+    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+    done.insert(line.substr(0, end));
+  }
+  return done;
 }
 
 }  // namespace
@@ -124,10 +175,21 @@ int main(int argc, char** argv) {
     else if (a == "--seconds") o.seconds = std::stoi(next());
     else if (a == "--minutes") o.minutes = std::stod(next());
     else if (a == "--assets") o.assets = next();
+    else if (a == "--shard") {
+      if (!ParseShard(next(), o)) return Usage();
+    } else if (a == "--summary") o.summary = next();
     else if (!a.empty() && a[0] == '-') return Usage();
     else o.saves.push_back(a);
   }
   if (o.saves.empty()) return Usage();
+  LoadSheets(o);
+  const std::set<std::string> finished = o.summary.empty() ? std::set<std::string>() : FinishedCases(o.summary);
+  std::ofstream summary;
+  if (!o.summary.empty()) summary.open(o.summary, std::ios::app);
+  // One line per finished case, starting with its key, so that a later run skips it.
+  auto record = [&](const std::string& line) {
+    if (summary.is_open()) summary << line << "\n" << std::flush;
+  };
 
   const auto start = std::chrono::steady_clock::now();
   const fs::path work = fs::temp_directory_path() / ("save-stress-" + std::to_string(::getpid()));
@@ -143,6 +205,7 @@ int main(int argc, char** argv) {
         if (running[k].pid != pid) continue;
         running[k].label = ReadAll(running[k].dir / "case.txt");
         const std::string what = Verdict(o, status, use, running[k].dir);
+        record(what.empty() ? running[k].key + ": ok" : running[k].label + ": " + what);
         if (!what.empty()) {
           ++findings;
           std::cout << running[k].label << ": " << what << " (output kept in " << running[k].dir.string() << ")\n" << std::flush;
@@ -188,9 +251,13 @@ int main(int argc, char** argv) {
     }
     const size_t total = korvel::stress::CountCases(*base.data);
     const size_t step = o.sample ? std::max<size_t>(1, total / o.sample) : 1;
-    std::cout << file << ": " << total << " cases" << (o.sample ? ", running every " + std::to_string(step) + "th" : "") << "\n"
+    std::cout << file << ": " << total << " cases" << (o.sample ? ", running every " + std::to_string(step) + "th" : "")
+              << (o.shards > 1 ? ", shard " + std::to_string(o.shard) + " of " + std::to_string(o.shards) : "") << "\n"
               << std::flush;
     for (size_t index = 0; index < total; index += step) {
+      if (index % o.shards != o.shard) continue;
+      const std::string key = CaseKey(file, index);
+      if (finished.count(key)) continue;
       const fs::path dir = work / std::to_string(cases);
       fs::create_directories(dir / "data");
       reap(false);
@@ -198,10 +265,11 @@ int main(int argc, char** argv) {
       // One child makes the case and another plays it: the parent stays
       // small, and what the player takes is the game's alone (a case of
       // long lists costs its maker far more than the game that reads it).
+      // The maker changes its own copy of the decoded save, never the parent's.
       const pid_t maker = ::fork();
       if (maker == 0) {
         ::alarm(static_cast<unsigned>(o.seconds));
-        Korvel::PlayerData save = *Korvel::DecodePlayerData(bytes).data;
+        Korvel::PlayerData& save = *base.data;
         const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
         std::ofstream(dir / "case.txt") << fs::path(file).filename().string() << " #" << index << " " << c.field << " = " << c.value;
         std::ofstream(dir / "data" / "PlayerData.data", std::ios::binary) << Korvel::EncodePlayerData(save);
@@ -212,14 +280,14 @@ int main(int argc, char** argv) {
       ::waitpid(maker, &made, 0);
       if (!WIFEXITED(made) || WEXITSTATUS(made) != 0) {
         ++findings;
-        std::cout << fs::path(file).filename().string() << " #" << index << ": the case could not be made (output kept in "
-                  << dir.string() << ")\n" << std::flush;
+        std::cout << key << ": the case could not be made (output kept in " << dir.string() << ")\n" << std::flush;
+        record(key + ": the case could not be made");
         ++cases;
         continue;
       }
       const pid_t pid = ::fork();
       if (pid == 0) PlayChild(o, dir);
-      running.push_back({pid, "", dir});
+      running.push_back({pid, key, "", dir});
       ++cases;
     }
   }

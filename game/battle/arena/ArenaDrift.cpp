@@ -1,6 +1,5 @@
 // The robots' drift: each robot's score is pulled toward the player's and its
 // power grows by the player's, so the ladder moves while the player is away.
-#include <algorithm>
 #include <unordered_map>
 
 #include "engine/util/Log.h"
@@ -13,18 +12,7 @@ namespace Korvel {
 
 namespace {
 constexpr int32_t kNoPower = 1000;
-// Up to this many offers (three, as matching makes them) are looked up by a
-// scan of the ladder rather than an index of it: this runs after every drift,
-// thousands of times after a long absence.
-constexpr size_t kScannedOffers = 8;
 constexpr const char* kZeroDivisor = "竞技场机器人刷新：玩家积分或机器人战力为0，该项变化按0计算";
-
-void TakeEntryNumbers(ArenaRobotData& offer, const ArenaRobotData& entry) {
-  if (&entry == &offer) return;
-  offer.robotLevel = entry.robotLevel;
-  offer.robotScore = entry.robotScore;
-  offer.robotPower = entry.robotPower;
-}
 }  // namespace
 
 void ArenaLadder::Arena_UpdateRobot() {
@@ -55,22 +43,22 @@ void ArenaLadder::UpdatePlayerArenaLevel() {
   if (!arena) return;
   ArenaRankData::RankLadder(arena->arenaRobotDataList);
   // Offers are the ladder's own entries; one read from elsewhere as a copy
-  // takes its entry's numbers (the first entry of its id).
-  const auto& entries = arena->arenaRobotDataList;
-  const auto& offers = arena->arenaMatchRobotIdList;
-  if (offers.size() <= kScannedOffers) {
-    for (const Shared<ArenaRobotData>& offer : offers) {
-      if (!offer) continue;
-      const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e && e->robotID == offer->robotID; });
-      if (it != entries.end()) TakeEntryNumbers(*offer, **it);
-    }
-  } else {
+  // takes its entry's numbers.
+  if (!arena->arenaMatchRobotIdList.empty()) {
+    // The first ladder entry of each offered id; only the offered ids are
+    // kept, as the catch-up at start drifts the ladder thousands of times.
     std::unordered_map<int32_t, const ArenaRobotData*> byId;
-    for (const Shared<ArenaRobotData>& e : entries)
-      if (e) byId.emplace(e->robotID, e.get());
-    for (const Shared<ArenaRobotData>& offer : offers) {
+    for (const Shared<ArenaRobotData>& offer : arena->arenaMatchRobotIdList)
+      if (offer) byId.emplace(offer->robotID, nullptr);
+    for (const Shared<ArenaRobotData>& e : arena->arenaRobotDataList)
+      if (e)
+        if (const auto it = byId.find(e->robotID); it != byId.end() && !it->second) it->second = e.get();
+    for (const Shared<ArenaRobotData>& offer : arena->arenaMatchRobotIdList) {
       const auto it = offer ? byId.find(offer->robotID) : byId.end();
-      if (it != byId.end()) TakeEntryNumbers(*offer, *it->second);
+      if (it == byId.end() || !it->second || it->second == offer.get()) continue;
+      offer->robotLevel = it->second->robotLevel;
+      offer->robotScore = it->second->robotScore;
+      offer->robotPower = it->second->robotPower;
     }
   }
   if (BattlePanel_PVP_Main* ladder = FunctionMerge::GetShowingUI<BattlePanel_PVP_Main>()) ladder->FlashAllItem();

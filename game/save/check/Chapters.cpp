@@ -36,6 +36,17 @@ void EnsureLength(Mends& m, const std::string& path, NetArray<T>& a, int length,
   a = NetArray<T>::Of(std::move(items));
 }
 
+// The repair pass at the start walks every clerk level the room holds, one
+// sheet row each: entries past the clerks' slots are dropped.
+template <class T>
+void CutLength(Mends& m, const std::string& path, NetArray<T>& a, int length) {
+  if (a.IsNull() || a.Length() <= length) return;
+  m.Add(path, "of length " + std::to_string(a.Length()) + ", cut to " + std::to_string(length));
+  std::vector<T> items = a.items();
+  items.resize(static_cast<size_t>(length));
+  a = NetArray<T>::Of(std::move(items));
+}
+
 // A table without rows (not shipped, as in a test) bounds nothing.
 template <class Getter>
 bool HasRows() {
@@ -74,6 +85,7 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   m.Clamp(at + ".forgeBedModelLv", room.forgeBedModelLv, 1, kGoodsLevels);
   m.Clamp(at + ".maxVolume_wood", room.maxVolume_wood, 0, INT_MAX);
   EnsureLength(m, at + ".waiterLv", room.waiterLv, kClerkSlots);
+  CutLength(m, at + ".waiterLv", room.waiterLv, kClerkSlots);
   EnsureLength(m, at + ".waiterCd", room.waiterCd, kClerkSlots);
   EnsureLength(m, at + ".waiterUpGold", room.waiterUpGold, kClerkSlots);
   for (int j = 0; j < kClerkSlots; ++j)

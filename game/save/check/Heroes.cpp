@@ -24,8 +24,10 @@ void CheckHeroes(PlayerData& data, Mends& m) {
       hero.id = key;
     }
     m.Clamp(at + ".Level", hero.Level, 1, levels);
-    // A hero the table does not know reads its first row; its stars stay within any rank.
-    const int rank = key >= 1 && key <= heroes ? StoreManager_DataGetter::GetDataByID(key).MaxRank : INT_MAX;
+    // A hero the table does not know reads its first row, and so its rank:
+    // the screens count levels by star plus one.
+    const int rank = key >= 1 && key <= heroes ? StoreManager_DataGetter::GetDataByID(key).MaxRank
+                                               : StoreManager_DataGetter::GetDataByIndex(0).MaxRank;
     m.Clamp(at + ".starLv", hero.starLv, 0, std::max(rank, 0));
   }
 }

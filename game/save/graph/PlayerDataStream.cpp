@@ -1,5 +1,8 @@
 #include "game/save/graph/PlayerDataStream.h"
 
+#include "game/save/graph/DirectRead.h"
+#include "game/save/graph/DirectWrite.h"
+#include "game/save/nrbf/FlatReader.h"
 #include "game/save/nrbf/NrbfReader.h"
 #include "game/save/nrbf/NrbfWriter.h"
 
@@ -8,6 +11,11 @@ namespace Korvel {
 using savegraph::RecordShape;
 
 std::string EncodePlayerData(const PlayerData& data) {
+  savegraph::RecordWriter w;
+  return w.Run(&savegraph::DirectRecord<PlayerData>::Body, &data);
+}
+
+std::string EncodePlayerDataAsGraph(const PlayerData& data) {
   savegraph::WriteContext cx;
   return nrbf::Encode(RecordShape<PlayerData>::WriteRecord(cx, data));
 }
@@ -18,6 +26,30 @@ std::string TooLargeReason(uint64_t size) {
 }
 
 PlayerDataRead DecodePlayerData(std::string_view bytes) {
+  if (bytes.size() <= MaxSaveFileBytes()) {
+    nrbf::FlatStream stream;
+    if (nrbf::ReadFlat({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, stream)) {
+      const nrbf::FlatRecord& root = stream.records[stream.root];
+      if (root.kind == nrbf::FlatRecord::Class && stream.classes[root.type].name == PlayerData::kTypeName) {
+        try {
+          savegraph::FlatContext cx(stream);
+          auto data = std::make_unique<PlayerData>();
+          savegraph::TakeRecord(cx, nrbf::FlatSlot{nrbf::FlatSlot::Record, nrbf::PrimitiveType::None, stream.root, 0}, *data);
+          PlayerDataRead r;
+          r.outcome = PlayerDataRead::Outcome::Read;
+          r.data = std::move(data);
+          return r;
+        } catch (const savegraph::Mismatch&) {
+        } catch (const std::bad_alloc&) {
+        }
+      }
+    }
+  }
+  // Refused, another root type or a mismatch: the full reader gives the outcome and the reason.
+  return DecodePlayerDataAsGraph(bytes);
+}
+
+PlayerDataRead DecodePlayerDataAsGraph(std::string_view bytes) {
   PlayerDataRead r;
   if (bytes.size() > MaxSaveFileBytes()) {
     r.error = TooLargeReason(bytes.size());

@@ -27,8 +27,14 @@ inline uint64_t& MaxSaveFileBytes() {
 }
 std::string TooLargeReason(uint64_t size);
 
+// The game's path: records written straight into one buffer, and read
+// straight from the file's bytes.
 std::string EncodePlayerData(const PlayerData& data);
 PlayerDataRead DecodePlayerData(std::string_view bytes);
+// The same through the whole object graph as values (nrbf::Encode and
+// nrbf::Decode): the reference the direct path is held to.
+std::string EncodePlayerDataAsGraph(const PlayerData& data);
+PlayerDataRead DecodePlayerDataAsGraph(std::string_view bytes);
 // The whole graph as JSON: one member per field, big integers as decimal text.
 savegraph::Json PlayerDataToJson(const PlayerData& data);
 

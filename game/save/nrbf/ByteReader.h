@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Korvel::nrbf {
 
@@ -37,6 +38,10 @@ class ByteReader {
     pos_ += sizeof(T);
     return v;  // the machines we run on are little-endian, as the format is
   }
+  void Skip(size_t n, const char* what) {
+    Need(n, what);
+    pos_ += n;
+  }
   int32_t I32(const char* what) { return Fixed<int32_t>(what); }
   uint64_t Bits(size_t n, const char* what) {
     Need(n, what);
@@ -55,7 +60,9 @@ class ByteReader {
     return n;
   }
   // A length-prefixed UTF-8 string (7-bit encoded length).
-  std::string String(const char* what) {
+  std::string String(const char* what) { return std::string(View(what)); }
+  // The same, left in the bytes.
+  std::string_view View(const char* what) {
     uint32_t len = 0;
     for (int shift = 0;; shift += 7) {
       if (shift == 35) throw DecodeError(std::string("bad length of ") + what);
@@ -65,7 +72,7 @@ class ByteReader {
       if (!(b & 0x80)) break;
     }
     Need(len, what);
-    std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
+    std::string_view s(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
     pos_ += len;
     return s;
   }

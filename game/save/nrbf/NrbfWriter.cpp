@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "game/save/nrbf/ByteWriter.h"
+#include "game/save/nrbf/WriteParts.h"
 
 namespace Korvel::nrbf {
 
@@ -84,21 +85,7 @@ class StreamWriter {
   }
 
   void WriteTypeInfo(const MemberType& t) {
-    switch (t.kind) {
-      case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray:
-        out_.U8(static_cast<uint8_t>(t.primitive));
-        break;
-      case BinaryType::SystemClass:
-        out_.String(t.className);
-        break;
-      case BinaryType::Class:
-        out_.String(t.className);
-        out_.I32(LibraryId(t.library));
-        break;
-      default:
-        break;
-    }
+    nrbf::WriteTypeInfo(out_, t, [this](const std::string& l) { return LibraryId(l); });
   }
 
   void WriteClass(const ClassObject& obj, int32_t id) {
@@ -125,14 +112,7 @@ class StreamWriter {
       out_.I32(layoutId);
     } else {
       int32_t libraryId = LibraryId(t.library);
-      out_.U8(static_cast<uint8_t>(libraryId > 0 ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes));
-      out_.I32(id);
-      out_.String(t.name);
-      out_.I32(static_cast<int32_t>(t.memberNames.size()));
-      for (const auto& n : t.memberNames) out_.String(n);
-      for (const auto& mt : t.memberTypes) out_.U8(static_cast<uint8_t>(mt.kind));
-      for (const auto& mt : t.memberTypes) WriteTypeInfo(mt);
-      if (libraryId > 0) out_.I32(libraryId);
+      WriteClassLayout(out_, t, id, libraryId, [this](const std::string& l) { return LibraryId(l); });
       if (known == metadata_.end()) {
         metadata_.emplace(t.name, Meta{id, &t});
         layoutIds_.emplace(&t, id);
@@ -267,15 +247,7 @@ class StreamWriter {
   }
 
   void FlushNulls(int32_t& n) {
-    if (n == 1) {
-      out_.U8(static_cast<uint8_t>(RecordType::ObjectNull));
-    } else if (n > 1 && n < 256) {
-      out_.U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple256));
-      out_.U8(static_cast<uint8_t>(n));
-    } else if (n >= 256) {
-      out_.U8(static_cast<uint8_t>(RecordType::ObjectNullMultiple));
-      out_.I32(n);
-    }
+    WriteNulls(out_, n);
     n = 0;
   }
 
