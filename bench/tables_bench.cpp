@@ -1,10 +1,16 @@
 // Table lookups on sheets of realistic size (500 rows), the first-use load
-// of a 1 MB sheet (read, parse, index) and of every shipped sheet from the
-// packed content, each beside a bare simdjson parse of the same bytes.
+// of a 1 MB sheet (read, parse, index), of every shipped sheet together and
+// of each one alone from the packed content, each beside a bare simdjson
+// parse of the same bytes. The loads of the 1 MB sheet and of each shipped
+// sheet time that bare parse in the same iterations too, and report it
+// (simdjson_ms) and the ratio (x_simdjson), so a busy machine moves both.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -12,8 +18,12 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "game/core/boot/GameConfig.h"
+#include "game/core/serialize/EncryptHelp.h"
 #include "game/tables/AllSheets.h"
+#include "game/tables/loader/ExcleSetting.h"
 #include "game/tables/loader/SheetLoader.h"
 #include "game/tables/sheets/StageUp.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
@@ -22,6 +32,42 @@
 namespace {
 
 using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// The bare mark: one simdjson DOM parse of text, its parser kept between
+// parses as the game keeps its own.
+double TimeBareParse(simdjson::dom::parser& parser, const std::string& text, benchmark::State& state) {
+  const auto start = Clock::now();
+  simdjson::dom::element doc;
+  if (parser.parse(text).get(doc)) state.SkipWithError("simdjson rejects the sheet");
+  benchmark::DoNotOptimize(doc);
+  return Seconds(start, Clock::now());
+}
+
+void ReportBeside(benchmark::State& state, double ours, double bare) {
+  state.counters["simdjson_ms"] = benchmark::Counter(bare * 1e3 / static_cast<double>(state.iterations()));
+  state.counters["x_simdjson"] = benchmark::Counter(bare > 0 ? ours / bare : 0);
+}
+
+// A first-use loop: fresh() sets a world up untimed, load() is the time of the
+// iteration, and a bare parse of text follows in the same iteration.
+template <class Fresh, class Load>
+void FirstUseBeside(benchmark::State& state, const std::string& text, Fresh fresh, Load load) {
+  simdjson::dom::parser parser;
+  double ours = 0, bare = 0;
+  for (auto _ : state) {
+    fresh();
+    const auto start = Clock::now();
+    load();
+    const double took = Seconds(start, Clock::now());
+    state.SetIterationTime(took);
+    ours += took;
+    bare += TimeBareParse(parser, text, state);
+  }
+  ReportBeside(state, ours, bare);
+}
 
 std::filesystem::path SheetFolder() {
   static const std::filesystem::path dir = [] {
@@ -125,20 +171,18 @@ BENCHMARK(BM_GetDataBySameID_500Rows);
 void BM_FirstUseParse_1MB(benchmark::State& state) {
   const json rows = ManagerRows(1 << 20);
   Write("StoreManager", rows);
-  const auto bytes = std::filesystem::file_size(Korvel::SheetLoader::PlainSheetFolder() / "StoreManager_JsonData.txt");
-  for (auto _ : state) {
-    state.PauseTiming();
-    FreshWorld();
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(Korvel::StoreManager_DataGetter::GetArrayLenth());
-  }
+  const auto file = Korvel::SheetLoader::PlainSheetFolder() / "StoreManager_JsonData.txt";
+  const auto bytes = std::filesystem::file_size(file);
+  const std::string text = engine::Files::Read(file).value_or("");
+  FirstUseBeside(state, text, FreshWorld,
+                 [] { benchmark::DoNotOptimize(Korvel::StoreManager_DataGetter::GetArrayLenth()); });
   state.counters["rows"] = static_cast<double>(rows.size());
   state.counters["sheet_bytes"] = static_cast<double>(bytes);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   engine::Runtime::Reset();
   std::filesystem::remove_all(SheetFolder());
 }
-BENCHMARK(BM_FirstUseParse_1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstUseParse_1MB)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A bare simdjson parse of the 1 MB sheet's text, the mark for the load above.
 void BM_SimdjsonParse_1MB(benchmark::State& state) {
@@ -195,5 +239,104 @@ void BM_SimdjsonParse_AllShippedSheets(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_SimdjsonParse_AllShippedSheets)->Unit(benchmark::kMillisecond);
+
+// Each shipped sheet's first use alone, in a world that has its settings and
+// has already loaded another sheet (as the game has by the time most tables
+// are first touched); the load is timed from the getter's call to its return.
+struct ShippedSheet {
+  std::string name;
+  std::function<void()> load;
+  std::function<void(std::string_view text)> parse;  // the text into rows alone, as the loader hands it over
+};
+
+std::vector<ShippedSheet> ShippedSheets() {
+  using namespace Korvel;
+  std::vector<ShippedSheet> out;
+  auto parseAs = []<class T>(std::string_view text) {
+    benchmark::DoNotOptimize(tables::SheetParse<T>::Parse(text, "bench"));
+  };
+#define KORVEL_SHIPPED_SHEET(X)                                                           \
+  out.push_back({std::string(X##_Data::kSheetName), [] { benchmark::DoNotOptimize(X##_DataGetter::GetArray()); }, \
+                 [=](std::string_view t) { parseAs.operator()<std::vector<X##_PropertyBase>>(t); }});
+  KORVEL_FOR_EACH_SHEET_FAMILY(KORVEL_SHIPPED_SHEET)
+#undef KORVEL_SHIPPED_SHEET
+  const auto parseMap = [=](std::string_view t) { parseAs.operator()<std::vector<Map_PropertyBase>>(t); };
+  out.push_back({"Map_1", [] { benchmark::DoNotOptimize(Map_DataGetter::GetData(1)); }, parseMap});
+  out.push_back({"Map_2", [] { benchmark::DoNotOptimize(Map_DataGetter::GetData(2)); }, parseMap});
+  out.push_back({"AppConst", [] { benchmark::DoNotOptimize(Const_DataGetter::Data()); },
+                 [=](std::string_view t) { parseAs.operator()<AppConst_Property>(t); }});
+  return out;
+}
+
+void PackedWorld() {
+  engine::Runtime::Reset();
+  engine::Paths::SetStreamingAssetsPath(KORVEL_ASSETS_DIR);
+  Korvel::GameConfig::SetGameSetting(nullptr);  // the packed settings
+}
+
+// The JSON text the loader parses for a packed sheet: the packaged bytes,
+// unscrambled unless the sheet is listed as stored plain.
+std::string PackedSheetText(const std::string& sheet) {
+  PackedWorld();
+  auto asset = engine::Resources::Load<engine::TextAsset>("AutoGeneratedCode/GameDatas/" + sheet + "_JsonData");
+  if (!asset) return {};
+  return Korvel::ExcleSetting::Instance().IsUnscrambled(sheet)
+             ? asset->text()
+             : Korvel::EncryptHelp::GetSimpleEncyptString(asset->text(), Korvel::EncryptHelp::GetKey());
+}
+
+void BM_FirstUseShippedSheet(benchmark::State& state, const ShippedSheet& sheet, const ShippedSheet& warm) {
+  const std::string text = PackedSheetText(sheet.name);
+  FirstUseBeside(
+      state, text,
+      [&] {
+        PackedWorld();
+        warm.load();
+      },
+      sheet.load);
+  state.counters["sheet_bytes"] = static_cast<double>(text.size());
+  engine::Runtime::Reset();
+}
+
+// The table family's read of every shipped sheet's text, already in memory
+// (no file, no unscrambling, no index), beside a bare parse of those texts:
+// the part of a first use that the JSON reader makes.
+void BM_ParseAllShippedSheetTexts(benchmark::State& state) {
+  const std::vector<ShippedSheet> sheets = ShippedSheets();
+  std::vector<std::string> texts;
+  size_t bytes = 0;
+  for (const ShippedSheet& sheet : sheets) {
+    texts.push_back(PackedSheetText(sheet.name));
+    bytes += texts.back().size();
+  }
+  simdjson::dom::parser parser;
+  double ours = 0, bare = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (size_t i = 0; i < sheets.size(); ++i) sheets[i].parse(texts[i]);
+    const double took = Seconds(start, Clock::now());
+    state.SetIterationTime(took);
+    ours += took;
+    for (const std::string& text : texts) bare += TimeBareParse(parser, text, state);
+  }
+  ReportBeside(state, ours, bare);
+  state.counters["sheets"] = static_cast<double>(texts.size());
+  state.counters["sheet_bytes"] = static_cast<double>(bytes);
+  engine::Runtime::Reset();
+}
+BENCHMARK(BM_ParseAllShippedSheetTexts)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const bool kShippedSheetsRegistered = [] {
+  static const std::vector<ShippedSheet> sheets = ShippedSheets();
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    const ShippedSheet& warm = i + 1 == sheets.size() ? sheets[0] : sheets.back();  // the constants row, else the first
+    benchmark::RegisterBenchmark(("BM_FirstUseShippedSheet/" + sheets[i].name).c_str(), BM_FirstUseShippedSheet,
+                                 sheets[i], warm)
+        ->UseManualTime()
+        ->Iterations(300)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/anim/ClipTimeline.h"
 #include "engine/core/GameObject.h"
@@ -90,9 +91,15 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 
 bool Animator::TryTransitions(bool afterTime) {
   if (!controller_ || !state_) return false;
+  // Compared as views: the lengths first, then the letters, where comparing
+  // with a C string would measure "Any" and walk every name each frame.
+  constexpr std::string_view kAny = "Any";
+  const std::string_view current = state_->name;
   for (const AnimatorTransition& t : controller_->transitions) {
-    if (t.from != "Any" && t.from != state_->name) continue;
-    if (t.from == "Any" && t.to == state_->name && !t.canTransitionToSelf) continue;
+    const std::string_view from = t.from;
+    const bool any = from == kAny;
+    if (!any && from != current) continue;
+    if (any && std::string_view(t.to) == current && !t.canTransitionToSelf) continue;
     if (t.exitTime >= 0 && (!afterTime || !clip_ || time_ < double(t.exitTime) * clip_->length)) continue;
     if (t.exitTime < 0 && t.conditions.empty()) continue;
     bool ok = true;

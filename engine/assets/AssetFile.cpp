@@ -24,9 +24,15 @@ constexpr std::array<Suffix, 9> kSuffixes{{
     {".otf", AssetKind::Font},
 }};
 
+// suffix is lower case.
 bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
   if (s.size() < suffix.size()) return false;
-  return Lower(s.substr(s.size() - suffix.size())) == suffix;
+  const std::string_view tail = s.substr(s.size() - suffix.size());
+  for (size_t i = 0; i < tail.size(); ++i) {
+    const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] - 'A' + 'a') : tail[i];
+    if (c != suffix[i]) return false;
+  }
+  return true;
 }
 
 std::string_view BaseName(std::string_view fileName) {

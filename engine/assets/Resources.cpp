@@ -1,8 +1,12 @@
 #include "engine/assets/Resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
-#include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -12,21 +16,32 @@ namespace engine::Resources {
 
 namespace {
 
-// The regular files of each folder searched, sorted, kept for the world
-// while the folder's change time stays: loading the sheets one by one would
-// otherwise list the same folder again for each. A folder changed in the
-// last seconds is listed every time, as its change time may not yet show a
-// file written in the same clock tick.
+// The regular files of each folder searched, sorted, with their asset names
+// and kinds, kept for the world while the folder's change time stays: loading
+// the sheets one by one would otherwise list the same folder again for each.
+// A folder changed in the last seconds is listed every time, as its change
+// time may not yet show a file written in the same clock tick.
 struct FolderListing {
   std::filesystem::file_time_type changed;
-  std::vector<std::filesystem::path> files;
+  std::vector<std::string> files;  // file names
+  std::vector<std::filesystem::path> paths;
+  std::vector<AssetKind> kinds;
+  // Asset name -> positions in files, in file order.
+  std::unordered_map<std::string, std::vector<size_t>> byName;
 };
 struct Listings {
-  std::map<std::filesystem::path, FolderListing> folders;
+  std::unordered_map<std::string, FolderListing> folders;  // by the folder's path
 };
 
-const std::vector<std::filesystem::path>& FilesOf(const std::filesystem::path& dir) {
-  static const std::vector<std::filesystem::path> none;
+bool IsRegularFile(const std::string& dir, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat st {};  // a link counts by what it points to
+  return ::stat((dir + '/' + entry.d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+const FolderListing& ListingOf(const std::string& dir) {
+  static const FolderListing none;
   std::error_code ec;
   const auto changed = std::filesystem::last_write_time(dir, ec);
   auto& folders = Runtime::Get().Extension<Listings>().folders;
@@ -35,13 +50,21 @@ const std::vector<std::filesystem::path>& FilesOf(const std::filesystem::path& d
     return none;
   }
   auto it = folders.find(dir);
-  if (it != folders.end() && it->second.changed == changed) return it->second.files;
+  if (it != folders.end() && it->second.changed == changed) return it->second;
   const bool settled = std::filesystem::file_time_type::clock::now() - changed > std::chrono::seconds(2);
-  FolderListing listing{settled ? changed : std::filesystem::file_time_type::min(), {}};
-  for (std::filesystem::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec))
-    if (d->is_regular_file(ec)) listing.files.push_back(d->path());
+  FolderListing listing{settled ? changed : std::filesystem::file_time_type::min(), {}, {}, {}, {}};
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (const dirent* entry = ::readdir(d))
+      if (IsRegularFile(dir, *entry)) listing.files.emplace_back(entry->d_name);
+    ::closedir(d);
+  }
   std::sort(listing.files.begin(), listing.files.end());  // the same choice on every machine
-  return (folders[dir] = std::move(listing)).files;
+  for (size_t i = 0; i < listing.files.size(); ++i) {
+    listing.byName[AssetFile::AssetNameOf(listing.files[i])].push_back(i);
+    listing.kinds.push_back(AssetFile::KindOf(listing.files[i]));
+    listing.paths.push_back(std::filesystem::path(dir) / listing.files[i]);
+  }
+  return folders[dir] = std::move(listing);
 }
 
 }  // namespace
@@ -49,16 +72,25 @@ const std::vector<std::filesystem::path>& FilesOf(const std::filesystem::path& d
 std::filesystem::path Root() { return Paths::streamingAssetsPath() / "Resources"; }
 
 std::filesystem::path Find(std::string_view path, bool (*accepts)(AssetKind)) {
-  std::filesystem::path rel(std::string{path});
-  if (path.empty() || rel.is_absolute()) return {};
-  for (const auto& part : rel)
-    if (part == "..") return {};
-  std::filesystem::path dir = Root() / rel.parent_path();
-  std::string want = rel.filename().string();
-  for (const auto& file : FilesOf(dir)) {
-    const std::string name = file.filename().string();
-    if (AssetFile::AssetNameOf(name) == want && accepts(AssetFile::KindOf(name))) return file;
+  if (path.empty() || path.front() == '/') return {};
+  for (size_t from = 0; from <= path.size();) {
+    const size_t slash = std::min(path.find('/', from), path.size());
+    if (path.substr(from, slash - from) == "..") return {};
+    from = slash + 1;
   }
+  const size_t slash = path.rfind('/');
+  const std::string_view folder = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  // Root() / folder, joined as text: no path splitting on every call.
+  std::string dir = Paths::streamingAssetsPath().native();
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  dir += "Resources";
+  if (!folder.empty()) (dir += '/') += folder;
+  const FolderListing& listing = ListingOf(dir);
+  auto named = listing.byName.find(std::string(name));
+  if (named == listing.byName.end()) return {};
+  for (size_t i : named->second)
+    if (accepts(listing.kinds[i])) return listing.paths[i];
   return {};
 }
 

@@ -43,6 +43,8 @@ void RefreshActive(GameObject* g, bool parentActive) {
 
 namespace {
 
+uint64_t g_subtreeClock = 0;
+
 void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
   out.push_back(g);
   for (Transform* t : g->transform()->children()) CollectSubtree(t->gameObject(), out);
@@ -51,6 +53,12 @@ void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
 }  // namespace
 
 namespace detail {
+
+void NoteSubtreeChanged(GameObject* g) {
+  const uint64_t stamp = ++g_subtreeClock;
+  for (Transform* t = g ? g->transform() : nullptr; t; t = t->parent())
+    if (GameObject* o = t->gameObject()) Access::subtreeStamp(o) = stamp;
+}
 
 void RegisterObject(GameObject* g) {
   RuntimeState& s = State();
@@ -101,6 +109,7 @@ void DestroyComponentNow(Component* c) {
     return;
   }
   b.destroyed = true;
+  NoteSubtreeChanged(Access::owner(c));
   Ref<Component> self(c);
   StopRoutinesOf(c);
   if (b.enableCalled) {
@@ -121,6 +130,7 @@ void DestroyComponentNow(Component* c) {
   auto& comps = Access::components(g);
   auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
   if (it != comps.end()) comps.erase(it);  // frees the component; its handles now read as gone
+  NoteSubtreeChanged(g);
 }
 
 void DestroyObjectNow(GameObject* g) {
@@ -147,6 +157,7 @@ void DestroyObjectNow(GameObject* g) {
       auto& b = Access::bk(c);
       if (!b.destroyed) {
         b.destroyed = true;
+        NoteSubtreeChanged(Access::owner(c));
         if (b.awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
       }
     }
@@ -161,6 +172,7 @@ void DestroyObjectNow(GameObject* g) {
     auto& siblings = Access::children(p);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
     Access::parent(t) = nullptr;
+    NoteSubtreeChanged(p->gameObject());
   }
   for (GameObject* o : subtree) {
     for (auto& c : Access::components(o)) {
@@ -186,7 +198,7 @@ void DestroyObjectNow(GameObject* g) {
 
 }  // namespace detail
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)), subtreeStamp_(++g_subtreeClock) {}
 
 GameObject::~GameObject() {
   MarkDead();
@@ -212,6 +224,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
   Component* c = comp.get();
   Access::owner(c) = this;
   components_.push_back(std::move(comp));
+  detail::NoteSubtreeChanged(this);
   auto& b = Access::bk(c);
   if (b.frameCalls) {
     RuntimeState& s = detail::State();
@@ -228,7 +241,10 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   Transform* p = transform_->parent();
   bool parentActive = p ? p->gameObject()->activeInHierarchy() : true;
+  Ref<GameObject> self(this);
   detail::RefreshActive(this, parentActive);
+  // After the callbacks: what they saw of the subtree was not its final state.
+  if (self) detail::NoteSubtreeChanged(this);
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

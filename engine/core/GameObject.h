@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,12 @@ class GameObject final : public Object {
 
   bool isDestroyQueued() const { return destroyQueued_; }
 
+  // Changes whenever the subtree below this object changes shape: an object
+  // or a component is added or removed, an object is shown or hidden, moved
+  // to another parent or another sibling place. A lookup into the subtree
+  // made at one stamp gives the same answer while the stamp holds.
+  uint64_t subtreeStamp() const { return subtreeStamp_; }
+
  private:
   friend struct detail::Access;
   friend class Transform;
@@ -121,6 +128,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   size_t slot_ = 0;  // position in the runtime's object list
+  uint64_t subtreeStamp_ = 0;
 };
 
 template <class T>

@@ -162,7 +162,16 @@ void RunStarts(RuntimeState& s) {
 template <void (Component::*Phase)(), uint8_t Bit>
 void RunPhase(RuntimeState& s, const char* what) {
   constexpr uint8_t kDue = Bit | detail::kRunning;
+  // The components lie scattered over the heap: ask for the memory of one a
+  // few places ahead while this one runs. A prefetch of memory freed
+  // meanwhile does nothing.
+  constexpr size_t kAhead = 4;
   for (size_t i = 0, n = s.frameList.size(); i < n; ++i) {
+    if (i + kAhead < n && (s.framePhases[i + kAhead] & kDue) == kDue)
+      if (const char* next = reinterpret_cast<const char*>(s.frameList[i + kAhead])) {
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + 64);
+      }
     if ((s.framePhases[i] & kDue) != kDue) continue;
     Component* c = s.frameList[i];
     if (!c) continue;

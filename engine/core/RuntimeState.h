@@ -121,6 +121,7 @@ struct Access {
   static bool& destroyQueued(GameObject* g) { return g->destroyQueued_; }
   static Scene*& scene(GameObject* g) { return g->scene_; }
   static size_t& slot(GameObject* g) { return g->slot_; }
+  static uint64_t& subtreeStamp(GameObject* g) { return g->subtreeStamp_; }
   static Transform*& transform(GameObject* g) { return g->transform_; }
   static auto& components(GameObject* g) { return g->components_; }
   static GameObject* NewObject(std::string name) { return new GameObject(std::move(name)); }
@@ -147,6 +148,9 @@ void NoteRunning(Component* c);
 // Runs a callback of a component, logging what it throws.
 void SafeCall(Component* c, const char* what, const std::function<void()>& fn);
 void LogCallbackError(Component* c, const char* what, const char* error);
+// Gives g and every object above it a new subtree stamp: call it after a
+// change to g's children, components or active flag.
+void NoteSubtreeChanged(GameObject* g);
 void ActivateComponent(Component* c);
 void RefreshActive(GameObject* g, bool parentActive);
 void DeactivateComponent(Component* c);

@@ -35,6 +35,12 @@ void Transform::MarkSubtreeMoved() {
     if (!c->poseDirty_) c->MarkSubtreeMoved();
 }
 
+void Transform::MarkRectsStale() {
+  rectStale_ = true;
+  for (Transform* c : children_)
+    if (!c->rectStale_) c->MarkRectsStale();
+}
+
 Vector3 Transform::position() const { return parent_ ? WorldPose().position : localPosition_; }
 
 void Transform::setPosition(Vector3 p) { Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
@@ -109,10 +115,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    detail::NoteSubtreeChanged(parent_->gameObject());
   }
   parent_ = newParent;
   Moved();
-  if (newParent) newParent->children_.push_back(this);
+  RectsChanged();
+  if (newParent) {
+    newParent->children_.push_back(this);
+    detail::NoteSubtreeChanged(newParent->gameObject());
+  }
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
@@ -131,7 +142,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       for (Transform* c : t->children_) stack.push_back(c);
     }
   }
+  Ref<GameObject> self(g);
   detail::RefreshActive(g, newParent ? newParent->gameObject()->activeInHierarchy() : true);
+  if (self) detail::NoteSubtreeChanged(g);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -181,6 +194,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  detail::NoteSubtreeChanged(parent_->gameObject());
 }
 
 void Transform::SetAsLastSibling() {

@@ -76,6 +76,16 @@ class Transform : public Component {
   }
   // The same, whatever this one's own mark says (children adopted by it).
   void MarkSubtreeMoved();
+  // The rectangles of the RectTransforms from here down are worked out again
+  // when next asked for (this one's parent or its own rectangle changed).
+  // Stale here means stale down to the first plain Transform, whose children
+  // do not depend on what lies above it.
+  void RectsChanged() {
+    if (!rectStale_) MarkRectsStale();
+  }
+  // The same, whatever this one's own mark says (children adopted by it).
+  void MarkRectsStale();
+  mutable bool rectStale_ = true;
 
  private:
   friend class GameObject;

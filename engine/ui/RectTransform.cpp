@@ -28,6 +28,7 @@ RectTransform* RectTransform::Ensure(GameObject* g) {
   Access::children(old).clear();
   for (Transform* c : Access::children(rt)) Access::parent(c) = rt;
   rt->MarkSubtreeMoved();
+  rt->MarkRectsStale();
   Access::parent(old) = nullptr;
   Access::owner(rt) = g;
   Access::bk(rt).awoken = true;
@@ -35,6 +36,7 @@ RectTransform* RectTransform::Ensure(GameObject* g) {
   auto& comps = Access::components(g);
   for (auto& c : comps)
     if (c.get() == old) c = std::move(made);  // frees the old transform; its handles read as gone
+  detail::NoteSubtreeChanged(g);
   return rt;
 }
 
@@ -49,11 +51,16 @@ Rect RectTransform::ParentRect() const {
   return {};
 }
 
+// Kept until this rectangle or one it depends on changes: a layout asks for
+// the same rectangles many times a frame, each of them walking its parents.
 Rect RectTransform::rect() const {
+  if (!rectStale_) return rect_;
   Rect pr = ParentRect();
   float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
   float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-  return {-pivot_.x * w, -pivot_.y * h, w, h};
+  rect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+  rectStale_ = false;
+  return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -90,19 +97,19 @@ void RectTransform::setAnchoredPosition3D(Vector3 p) {
 
 void RectTransform::setAnchorMin(Vector2 v) {
   Vector2 a = anchoredPosition();
-  anchorMin_ = v;
+  SetShape(anchorMin_, v);
   setAnchoredPosition(a);
 }
 
 void RectTransform::setAnchorMax(Vector2 v) {
   Vector2 a = anchoredPosition();
-  anchorMax_ = v;
+  SetShape(anchorMax_, v);
   setAnchoredPosition(a);
 }
 
 void RectTransform::setPivot(Vector2 v) {
   Vector2 a = anchoredPosition();
-  pivot_ = v;
+  SetShape(pivot_, v);
   setAnchoredPosition(a);
 }
 
@@ -118,23 +125,25 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::setOffsetMin(Vector2 v) {
   Vector2 max = offsetMax();
-  sizeDelta_ = max - v;
+  SetShape(sizeDelta_, max - v);
   setAnchoredPosition({v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::setOffsetMax(Vector2 v) {
   Vector2 min = offsetMin();
-  sizeDelta_ = v - min;
+  SetShape(sizeDelta_, v - min);
   setAnchoredPosition({min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   Rect pr = ParentRect();
   Vector2 a = anchoredPosition();
+  Vector2 delta = sizeDelta_;
   if (axis == Axis::Horizontal)
-    sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+    delta.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
   else
-    sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    delta.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+  SetShape(sizeDelta_, delta);
   setAnchoredPosition(a);
 }
 

@@ -4,6 +4,8 @@
 // the anchored span and a position of the pivot relative to the anchors. The
 // local position stays the single truth: the anchored position is read from
 // and written to it against the parent's rectangle.
+#include <cstring>
+
 #include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,7 +31,7 @@ class RectTransform : public Transform {
   void setAnchorMin(Vector2 v);
   void setAnchorMax(Vector2 v);
   void setPivot(Vector2 v);
-  void setSizeDelta(Vector2 v) { sizeDelta_ = v; }
+  void setSizeDelta(Vector2 v) { SetShape(sizeDelta_, v); }
 
   Vector2 anchoredPosition() const;
   void setAnchoredPosition(Vector2 p);
@@ -49,10 +51,17 @@ class RectTransform : public Transform {
  private:
   Vector2 AnchorReference() const;  // where the anchored position is measured from, in the parent's space
   Rect ParentRect() const;
+  // A field of the rectangle written as it stands (same bits: nothing changed).
+  void SetShape(Vector2& field, Vector2 value) {
+    if (std::memcmp(&field, &value, sizeof(Vector2)) == 0) return;
+    field = value;
+    RectsChanged();
+  }
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
+  mutable Rect rect_{};  // kept while rectStale_ is clear
 };
 
 }  // namespace engine

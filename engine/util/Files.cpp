@@ -1,6 +1,7 @@
 #include "engine/util/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -64,6 +65,37 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std:
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path) {
+  // A regular file in one read of its size (and whatever it grew by since).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    std::string out(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    bool failed = false;
+    char more[4096];
+    for (;;) {
+      const bool intoOut = got < out.size();
+      const ssize_t n = intoOut ? ::read(fd, out.data() + got, out.size() - got) : ::read(fd, more, sizeof more);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failed = n < 0;
+        break;
+      }
+      if (intoOut) {
+        got += static_cast<size_t>(n);
+      } else {
+        out.append(more, static_cast<size_t>(n));
+        got = out.size();
+      }
+    }
+    ::close(fd);
+    if (failed) return std::nullopt;
+    out.resize(got);
+    return out;
+  }
+  ::close(fd);
+  // Anything else (a pipe, a device) as the streams read it.
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;

@@ -38,6 +38,17 @@ bool TryParseBigInt(std::string_view text, BigInt& v) {
   if (i == text.size()) return false;
   for (size_t k = i; k < text.size(); ++k)
     if (text[k] < '0' || text[k] > '9') return false;
+  if (text.size() - i <= 18) {  // fits 64 bits: no text copy for GMP
+    int64_t x = 0;
+    for (size_t k = i; k < text.size(); ++k) x = x * 10 + (text[k] - '0');
+    if (i == 1) x = -x;
+    if constexpr (sizeof(long) >= sizeof(int64_t)) {
+      mpz_set_si(v.get_mpz_t(), static_cast<long>(x));
+    } else {
+      v = BigIntFromInt64(x);
+    }
+    return true;
+  }
   v.set_str(std::string(text), 10);
   return true;
 }

@@ -10,8 +10,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/ChildLookup.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/shop/bot/AiMove_Base.h"
 #include "game/shop/bot/WorkerState.h"
@@ -146,6 +148,7 @@ class AIWaiter_Forger : public engine::Component {
   void ArrivedPath();
   void ArrivedShelf();
   void ReturnCarry();
+  engine::ChildComponentCache<engine::Renderer> modelRenderer_;  // asked every frame
 };
 
 }  // namespace Korvel

@@ -222,7 +222,7 @@ void AIWaiter_Timberjack::Update() {
   if (!begin) return;
   if (const AiMove_Timberjack* mover = ai.get()) {
     const Transform* model = mover->m_modelTrans.get();
-    const engine::Renderer* shown = model ? model->GetComponentInChildren<engine::Renderer>() : nullptr;
+    const engine::Renderer* shown = model ? modelRenderer_.Find(model->gameObject()) : nullptr;
     playMusicEff = shown && shown->isVisible();
   }
   switch (workerState) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ChildLookup.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/math/Vector.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/shop/bot/AiMove_Base.h"
@@ -109,6 +111,7 @@ class AIWaiter_Timberjack : public engine::Component {
   void Update() override;
 
  private:
+  engine::ChildComponentCache<engine::Renderer> modelRenderer_;  // asked every frame
   void IdleCheck();
   void ShowWorking(bool shown);
   void CheckWilRes();

@@ -27,7 +27,9 @@ inline constexpr bool kNoRuns = false;
 }  // namespace Korvel::tables
 
 #define KORVEL_COLUMN_FIELD(Type, Name) Type Name{};
-#define KORVEL_COLUMN_SPEC(Type, Name) ::Korvel::tables::ColumnSpec{#Name, &::Korvel::tables::ReadMember<&Record::Name>},
+#define KORVEL_COLUMN_SPEC(Type, Name)                                                                  \
+  ::Korvel::tables::ColumnSpec{#Name, &::Korvel::tables::ReadMember<&Record::Name>,                      \
+                               &::Korvel::tables::TakeMember<&Record::Name>},
 #define KORVEL_COLUMN_MEMBER(Type, Name) &Record::Name,
 #define KORVEL_COLUMN_TABLE_LIST(Type, Name) \
   auto Get##Name##ProptyList() { return this->template ColumnList<&Property::Name>(); }

@@ -11,13 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "game/tables/json/CellReader.h"
+#include "game/tables/json/FastSheet.h"
 
 namespace Korvel::tables {
 
-// One column of a record: its name and how to read a cell into it.
+// One column of a record: its name and how to read a cell into it, by the
+// careful reader (read) and by the quick one (take, FastSheet.h).
 struct ColumnSpec {
   std::string_view name;
   void (*read)(void* record, const nlohmann::json& cell, const CellSite& site);
+  bool (*take)(void* record, const FastCell& cell);
 };
 
 template <auto Member>
@@ -31,6 +34,11 @@ struct MemberOf<Member> {
 template <auto Member>
 void ReadMember(void* record, const nlohmann::json& cell, const CellSite& site) {
   ReadCell(cell, static_cast<typename MemberOf<Member>::Record*>(record)->*Member, site);
+}
+
+template <auto Member>
+bool TakeMember(void* record, const FastCell& cell) {
+  return TakeCell(cell, static_cast<typename MemberOf<Member>::Record*>(record)->*Member);
 }
 
 // The columns of a record type in declaration order (kSpecs) and their

@@ -2,7 +2,8 @@
 // Turns a sheet text into the object the loader hands out: a table sheet is
 // one JSON array with one object per row, in row order; a single-record sheet
 // ("AppConst") is one JSON object. A text that is not JSON, or not of that
-// shape, is logged and gives nothing.
+// shape, is logged and gives nothing. The quick read (FastSheet.h) goes first;
+// whatever it leaves, the careful reader here reads and logs.
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -29,6 +30,20 @@ struct SheetParse;
 template <SheetRecord Row>
 struct SheetParse<std::vector<Row>> {
   static std::shared_ptr<std::vector<Row>> Parse(std::string_view text, std::string_view sheet) {
+    if (auto quick = std::make_shared<std::vector<Row>>(); ParseQuickly(text, *quick)) return quick;
+    return ParseCarefully(text, sheet);
+  }
+
+  // The quick read alone: false (rows to be thrown away) when it leaves the text to the careful reader.
+  static bool ParseQuickly(std::string_view text, std::vector<Row>& rows) {
+    const FastRows into{
+        &rows, [](void* r, size_t n) { static_cast<std::vector<Row>*>(r)->resize(n); },
+        [](void* r, size_t i) -> void* { return &(*static_cast<std::vector<Row>*>(r))[i]; }};
+    return FastReadRows(text, RecordColumns<Row>::kSpecs, into);
+  }
+
+  // The careful reader alone (nlohmann), with its log lines.
+  static std::shared_ptr<std::vector<Row>> ParseCarefully(std::string_view text, std::string_view sheet) {
     auto doc = ParseSheetJson(text, sheet);
     if (!doc) return nullptr;
     if (!doc->is_array()) {
@@ -54,6 +69,15 @@ struct SheetParse<std::vector<Row>> {
 template <SheetRecord Record>
 struct SheetParse<Record> {
   static std::shared_ptr<Record> Parse(std::string_view text, std::string_view sheet) {
+    if (auto quick = std::make_shared<Record>(); ParseQuickly(text, *quick)) return quick;
+    return ParseCarefully(text, sheet);
+  }
+
+  static bool ParseQuickly(std::string_view text, Record& record) {
+    return FastReadRecord(text, RecordColumns<Record>::kSpecs, &record);
+  }
+
+  static std::shared_ptr<Record> ParseCarefully(std::string_view text, std::string_view sheet) {
     auto doc = ParseSheetJson(text, sheet);
     if (!doc) return nullptr;
     if (!doc->is_object()) {

@@ -82,9 +82,9 @@ std::shared_ptr<void> SheetLoader::LoadPackagedText(const std::string& assetName
     return nullptr;
   }
   // The scramble works on the stored bytes; the result is the UTF-8 JSON.
-  std::string text = ExcleSetting::Instance().IsUnscrambled(assetName)
-                         ? asset->text()
-                         : EncryptHelp::GetSimpleEncyptString(asset->text(), key);
+  std::string unscrambled;
+  std::string_view text = asset->text();
+  if (!ExcleSetting::Instance().IsUnscrambled(assetName)) text = unscrambled = EncryptHelp::GetSimpleEncyptString(text, key);
   std::shared_ptr<void> parsed = parse(text, assetName);
   recordTextDic_.insert_or_assign(assetName, Parsed{type, parsed});
   return parsed;
