@@ -1,6 +1,6 @@
 // Start-up as korvel-headless does it, in one process: a fresh world, the
 // first scene with the loading screen and the entry, on to the first frame
-// of the chapter's scene, from a fresh and a late-game seed save. Reported:
+// of the chapter's scene, from the fresh, mid-game and late-game seed saves. Reported:
 // the wall time and the frames it took (the loading bar's steps are paced by
 // frames, so headless they cost only those frames' work).
 #include <benchmark/benchmark.h>
@@ -62,6 +62,7 @@ void BM_StartUp(benchmark::State& state, const char* seed) {
   fs::remove_all(DataDir());
 }
 BENCHMARK_CAPTURE(BM_StartUp, fresh, "fresh.data")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartUp, mid, "mid.data")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_StartUp, late, "late.data")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

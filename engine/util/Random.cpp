@@ -31,13 +31,21 @@ uint64_t Random::NextU64() {
   return result;
 }
 
-uint64_t Random::Below(uint64_t bound) {
-  // Rejection sampling keeps every value equally likely.
-  uint64_t threshold = (0 - bound) % bound;
+namespace {
+// Rejection sampling keeps every value equally likely. With the bound known
+// at compile time the divisions become multiplications.
+template <class Next>
+[[gnu::always_inline]] inline uint64_t RejectionSample(uint64_t bound, Next next) {
+  const uint64_t threshold = (0 - bound) % bound;
   for (;;) {
-    uint64_t r = NextU64();
+    const uint64_t r = next();
     if (r >= threshold) return r % bound;
   }
+}
+}  // namespace
+
+uint64_t Random::Below(uint64_t bound) {
+  return RejectionSample(bound, [this] { return NextU64(); });
 }
 
 int Random::IntHalfOpen(int min, int max) {
@@ -63,7 +71,8 @@ float Random::FloatHalfOpen(float min, float max) {
 float Random::FloatClosed(float min, float max) {
   if (max <= min) return min;
   // 2^24 + 1 evenly spaced steps, both ends included.
-  double u = static_cast<double>(Below((1ull << 24) + 1)) / static_cast<double>(1ull << 24);
+  constexpr uint64_t kSteps = (1ull << 24) + 1;
+  double u = static_cast<double>(RejectionSample(kSteps, [this] { return NextU64(); })) / static_cast<double>(1ull << 24);
   return static_cast<float>(min + (static_cast<double>(max) - min) * u);
 }
 

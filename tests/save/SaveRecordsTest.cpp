@@ -2,6 +2,11 @@
 // and the arena ladder's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <vector>
+
 #include "game/core/boot/InputTestMgr.h"
 #include "game/save/records/ArenaRankData.h"
 #include "game/save/records/ChapterData.h"
@@ -53,12 +58,36 @@ TEST_F(SaveRecordsTest, ANewChapterStoresItsGoldMasked) {
 
 TEST_F(SaveRecordsTest, TheLadderSortsStrictlyByScoreAndKeepsTiesInOrder) {
   auto ladder = NetList<Shared<ArenaRobotData>>::New();
-  int scores[] = {500, 900, 500, 1000, 900, 500};
-  for (int i = 0; i < 6; ++i) ladder.Add(Shared<ArenaRobotData>::Make(i + 1, 0, scores[i]));
+  int scores[] = {500, 900, 500, 1000, 900, 500, INT_MIN, INT_MAX};
+  for (int i = 0; i < 8; ++i) ladder.Add(Shared<ArenaRobotData>::Make(i + 1, 0, scores[i]));
   ArenaRankData::SortLadder(ladder);
   std::vector<int> ids;
   for (const auto& e : ladder) ids.push_back(e->robotID);
-  EXPECT_EQ(ids, (std::vector<int>{4, 2, 5, 1, 3, 6}));
+  EXPECT_EQ(ids, (std::vector<int>{8, 4, 2, 5, 1, 3, 6, 7}));
+}
+
+// Sorted after every drift, the ladder is most often nearly in order; any
+// disorder must give the order of a stable sort by score.
+TEST_F(SaveRecordsTest, TheLadderSortsAsAStableSortInAnyDisorder) {
+  struct Case {
+    const char* name;
+    std::function<int(int)> score;  // of the i-th entry made
+  };
+  const Case cases[] = {
+      {"in order", [](int i) { return 100000 - i; }},
+      {"a few out of place", [](int i) { return i % 97 == 0 ? i * 7 : 100000 - i; }},
+      {"reversed, with ties", [](int i) { return i / 3; }},
+      {"scattered, with ties", [](int i) { return (i * 7919) % 301; }},
+  };
+  for (const Case& c : cases) {
+    auto ladder = NetList<Shared<ArenaRobotData>>::New();
+    for (int i = 0; i < 1001; ++i) ladder.Add(Shared<ArenaRobotData>::Make(i + 1, 0, c.score(i)));
+    std::vector<Shared<ArenaRobotData>> expected = ladder.items();
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a->robotScore > b->robotScore; });
+    ArenaRankData::SortLadder(ladder);
+    ASSERT_EQ(ladder.size(), expected.size()) << c.name;
+    for (size_t i = 0; i < expected.size(); ++i) ASSERT_TRUE(ladder[i].SameAs(expected[i])) << c.name << " at " << i;
+  }
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ void ArenaLadder::Arena_UpdateRobot() {
   const float P = static_cast<float>(me->robotScore);
   const float W = static_cast<float>(me->robotPower == 0 ? kNoPower : me->robotPower);
   bool zeroDivisor = false;
+  engine::Random& rng = engine::Random::Global();
   for (const Shared<ArenaRobotData>& e : arena->arenaRobotDataList) {
     if (!e || e->isPlayer) continue;
-    const float u = ArenaScore::DrawClosed(stage.RefreshByFloat);
-    const float v = ArenaScore::DrawClosed(stage.RefreshByPowerFloat);
+    const float u = ArenaScore::DrawClosed(stage.RefreshByFloat, rng);
+    const float v = ArenaScore::DrawClosed(stage.RefreshByPowerFloat, rng);
     const float R = static_cast<float>(e->robotScore), V = static_cast<float>(e->robotPower);
     if (P == 0) zeroDivisor = true;
     else e->robotScore = ArenaScore::Add(e->robotScore, ArenaScore::Nearest((u + 1) * (1 - (R / P - 1)) * stage.RefreshByCoef));

@@ -1,6 +1,7 @@
 #include "game/battle/arena/ArenaScore.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
@@ -52,10 +53,17 @@ int32_t Loss(int64_t diff, const Arena_AiStage_PropertyBase& stage) {
   return Nearest(1.0f / f * static_cast<float>(stage.FailLoss));
 }
 
-int32_t Add(int32_t score, int64_t change) { return SaturateToInt(static_cast<double>(int64_t{score} + change)); }
+int32_t Add(int32_t score, int64_t change) {
+  const int64_t sum = int64_t{score} + change;
+  // In range the sum is the answer; outside it the saturation clamps and logs.
+  if (sum >= INT32_MIN && sum <= INT32_MAX) return static_cast<int32_t>(sum);
+  return SaturateToInt(static_cast<double>(sum));
+}
 
-float DrawClosed(const FloatArray& range) {
-  return range.size() >= 2 ? engine::Random::Global().FloatClosed(range[0], range[1]) : 0.0f;
+float DrawClosed(const FloatArray& range) { return DrawClosed(range, engine::Random::Global()); }
+
+float DrawClosed(const FloatArray& range, engine::Random& rng) {
+  return range.size() >= 2 ? rng.FloatClosed(range[0], range[1]) : 0.0f;
 }
 
 }  // namespace Korvel::ArenaScore

@@ -4,6 +4,7 @@
 // into an int.
 #include <cstdint>
 
+#include "engine/util/Random.h"
 #include "game/tables/sheets/Arena_AiStage.h"
 
 namespace Korvel::ArenaScore {
@@ -20,7 +21,9 @@ int32_t Gain(int64_t diff, const Arena_AiStage_PropertyBase& stage);
 int32_t Loss(int64_t diff, const Arena_AiStage_PropertyBase& stage);
 // score + change, saturated.
 int32_t Add(int32_t score, int64_t change);
-// A draw from [range[0], range[1]]; 0 for a range of fewer than two numbers.
+// A draw from [range[0], range[1]] of the game's random source (or of rng);
+// 0 for a range of fewer than two numbers.
 float DrawClosed(const FloatArray& range);
+float DrawClosed(const FloatArray& range, engine::Random& rng);
 
 }  // namespace Korvel::ArenaScore

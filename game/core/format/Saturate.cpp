@@ -52,7 +52,7 @@ Int SaturateBig(const BigInt& value) {
 }
 }  // namespace
 
-int32_t SaturateToInt(double value) { return SaturateFloating<int32_t>(value); }
+int32_t SaturateOutOfRangeToInt(double value) { return SaturateFloating<int32_t>(value); }
 int64_t SaturateToInt64(double value) { return SaturateFloating<int64_t>(value); }
 int32_t SaturateToInt(const BigInt& value) { return SaturateBig<int32_t>(value); }
 int64_t SaturateToInt64(const BigInt& value) { return SaturateBig<int64_t>(value); }

@@ -9,7 +9,15 @@
 
 namespace Korvel {
 
-int32_t SaturateToInt(double value);
+// Out-of-range and NaN values: clamped (0 for NaN) and logged.
+int32_t SaturateOutOfRangeToInt(double value);
+// Inline for the common in-range value: the arena's drift calls it millions
+// of times at a start after a long absence.
+inline int32_t SaturateToInt(double value) {
+  // Both tests fail for NaN; inside them the truncation fits.
+  if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int32_t>(value);
+  return SaturateOutOfRangeToInt(value);
+}
 int64_t SaturateToInt64(double value);
 int32_t SaturateToInt(const BigInt& value);
 int64_t SaturateToInt64(const BigInt& value);

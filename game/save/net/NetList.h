@@ -68,6 +68,25 @@ class NetList {
     ++version_;
   }
 
+  // The same order as StableSort by ascending key(element), a uint32_t: the
+  // comparisons see only the keys and positions, not the elements, and each
+  // element moves once. The arena ladder is sorted after every drift, when
+  // it is nearly in order already.
+  template <class Key>
+  void StableSortByKey(Key key) {
+    assert(items_.size() <= UINT32_MAX);
+    std::vector<uint64_t> order;
+    order.reserve(items_.size());
+    // The position in the low half breaks ties: equal keys keep their order.
+    for (size_t i = 0; i < items_.size(); ++i) order.push_back(uint64_t{static_cast<uint32_t>(key(items_[i]))} << 32 | i);
+    SortNearlyInOrder(order);
+    std::vector<T> placed;
+    placed.reserve(items_.size());
+    for (uint64_t o : order) placed.push_back(std::move(items_[static_cast<uint32_t>(o)]));
+    items_.swap(placed);
+    ++version_;
+  }
+
   T& operator[](size_t i) {
     assert(i < items_.size());
     return items_[i];
@@ -89,6 +108,25 @@ class NetList {
     if (capacity_ >= min) return;
     int grown = capacity_ == 0 ? 4 : capacity_ * 2;
     capacity_ = std::max(grown, min);
+  }
+
+  // Insertion sort while few values are out of place, the general sort once
+  // they have moved too far (the values are distinct: either gives one order).
+  static void SortNearlyInOrder(std::vector<uint64_t>& v) {
+    size_t budget = 8 * v.size() + 64;
+    for (size_t i = 1; i < v.size(); ++i) {
+      const uint64_t x = v[i];
+      size_t j = i;
+      for (; j > 0 && v[j - 1] > x; --j) {
+        v[j] = v[j - 1];
+        if (--budget == 0) {
+          v[j - 1] = x;
+          std::sort(v.begin(), v.end());
+          return;
+        }
+      }
+      v[j] = x;
+    }
   }
 
   std::vector<T> items_;
