@@ -10,11 +10,6 @@ namespace Korvel::FileWriteQueue {
 
 namespace {
 
-WorkerPool& Writer() {
-  static WorkerPool writer(1);
-  return writer;
-}
-
 // Per running game: finish the queue when the game quits.
 struct QuitFlush {
   QuitFlush() { engine::Application::AddQuitListener([] { Flush(); }); }
@@ -40,6 +35,16 @@ void NoteWrite(const std::string& path, const std::string* error) {
     return;
   }
   if (f.failing.insert(path).second && !f.untold) f.untold = WriteFailure{path, *error};
+}
+
+// The failure state is made before the writer, so that it outlives the
+// writer's thread: statics die in reverse order, and the thread still
+// finishes queued writes (and notes their outcome) while the pool is torn
+// down at exit.
+WorkerPool& Writer() {
+  Failures();
+  static WorkerPool writer(1);
+  return writer;
 }
 
 }  // namespace
