@@ -11,6 +11,7 @@
 
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/SaveFixtures.h"
+#include "tests/support/FileBytes.h"
 
 using namespace Korvel;
 namespace fs = std::filesystem;
@@ -19,12 +20,7 @@ namespace {
 
 const fs::path kCorpus = fs::path(KORVEL_TEST_DATA_DIR) / "save-corpus";
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using korvel::test::ReadFile;
 
 // The late game with the shapes the fixtures lack: a list's spare capacity
 // past 256 slots, one ladder entry offered twice in a row, a map with buckets

@@ -9,17 +9,13 @@
 #include "game/save/nrbf/ByteWriter.h"
 #include "game/save/nrbf/NrbfReader.h"
 #include "game/save/nrbf/NrbfWriter.h"
+#include "tests/support/FileBytes.h"
 
 using namespace Korvel::nrbf;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using korvel::test::ReadFile;
 
 std::string Shapes() { return ReadFile(std::string(KORVEL_TEST_DATA_DIR) + "/nrbf/shapes.bin"); }
 

@@ -18,6 +18,7 @@
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SaveFixtures.h"
+#include "tests/support/FileBytes.h"
 
 using namespace Korvel;
 namespace fs = std::filesystem;
@@ -26,12 +27,7 @@ namespace {
 
 const char* kRunning = "1.0.7";
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using korvel::test::ReadFile;
 void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 class PlayerDataMgrTest : public korvel::test::EngineTest {

@@ -10,6 +10,7 @@
 
 #include "game/save/graph/PlayerDataStream.h"
 #include "tests/support/SaveFixtures.h"
+#include "tests/support/FileBytes.h"
 
 using namespace Korvel;
 namespace fs = std::filesystem;
@@ -18,12 +19,7 @@ namespace {
 
 const fs::path kCorpus = fs::path(KORVEL_TEST_DATA_DIR) / "save-corpus";
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using korvel::test::ReadFile;
 
 TEST(SaveCorpus, SeedsAreTheSavesOfTheFixtures) {
   std::pair<const char*, PlayerData> seeds[] = {
