@@ -226,13 +226,7 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
   components_.push_back(std::move(comp));
   detail::NoteSubtreeChanged(this);
   auto& b = Access::bk(c);
-  if (b.frameCalls) {
-    RuntimeState& s = detail::State();
-    b.registered = true;
-    b.slot = s.frameList.size();
-    s.frameList.push_back(c);
-    s.framePhases.push_back(detail::PhasesOf(c));
-  }
+  if (b.frameCalls) detail::AddToFrameList(c);
   if (activeInHierarchy_ && !destroyed_) detail::ActivateComponent(c);
 }
 

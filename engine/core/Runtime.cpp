@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/RuntimeState.h"
 #include "engine/util/Log.h"
@@ -9,8 +10,6 @@
 namespace engine {
 
 namespace {
-
-Runtime* g_runtime = nullptr;
 
 void CompactLists(RuntimeState& s) {
   if (s.objectsDirty) {
@@ -35,6 +34,12 @@ void CompactLists(RuntimeState& s) {
     }
     s.frameList.resize(w);
     s.framePhases.resize(w);
+    for (size_t k = 0; k < std::size(s.phaseSlots); ++k) {
+      auto& slots = s.phaseSlots[k];
+      slots.clear();
+      for (size_t i = 0; i < w; ++i)
+        if (s.framePhases[i] & (1u << k)) slots.push_back(static_cast<uint32_t>(i));
+    }
     s.frameListDirty = false;
   }
 }
@@ -158,20 +163,28 @@ void RunStarts(RuntimeState& s) {
 }
 
 // The hot loop of every phase: no allocation, one virtual call per component
-// whose type has work in the phase; the others are not touched.
-template <void (Component::*Phase)(), uint8_t Bit>
+// whose type has work in the phase; the others are not touched. The slots
+// are those of the phase's list when the phase begins: components attached
+// meanwhile (appended after them) get their first call in the next frame.
+template <void (Component::*Phase)(), uint8_t Bit, size_t List>
 void RunPhase(RuntimeState& s, const char* what) {
+  static_assert(Bit == 1u << List);
   constexpr uint8_t kDue = Bit | detail::kRunning;
+  const std::vector<uint32_t>& slots = s.phaseSlots[List];
   // The components lie scattered over the heap: ask for the memory of one a
   // few places ahead while this one runs. A prefetch of memory freed
   // meanwhile does nothing.
   constexpr size_t kAhead = 4;
-  for (size_t i = 0, n = s.frameList.size(); i < n; ++i) {
-    if (i + kAhead < n && (s.framePhases[i + kAhead] & kDue) == kDue)
-      if (const char* next = reinterpret_cast<const char*>(s.frameList[i + kAhead])) {
-        __builtin_prefetch(next);
-        __builtin_prefetch(next + 64);
-      }
+  for (size_t k = 0, n = slots.size(); k < n; ++k) {
+    if (k + kAhead < n) {
+      const size_t ahead = slots[k + kAhead];
+      if ((s.framePhases[ahead] & kDue) == kDue)
+        if (const char* next = reinterpret_cast<const char*>(s.frameList[ahead])) {
+          __builtin_prefetch(next);
+          __builtin_prefetch(next + 64);
+        }
+    }
+    const size_t i = slots[k];
     if ((s.framePhases[i] & kDue) != kDue) continue;
     Component* c = s.frameList[i];
     if (!c) continue;
@@ -191,7 +204,17 @@ void RunPhase(RuntimeState& s, const char* what) {
 
 namespace detail {
 
-RuntimeState& State() { return Runtime::Get().state(); }
+void AddToFrameList(Component* c) {
+  RuntimeState& s = State();
+  auto& b = Access::bk(c);
+  b.registered = true;
+  b.slot = s.frameList.size();
+  const uint8_t phases = PhasesOf(c);
+  for (size_t k = 0; k < std::size(s.phaseSlots); ++k)
+    if (phases & (1u << k)) s.phaseSlots[k].push_back(static_cast<uint32_t>(b.slot));
+  s.frameList.push_back(c);
+  s.framePhases.push_back(phases);
+}
 
 void NoteRunning(Component* c) {
   auto& b = Access::bk(c);
@@ -242,9 +265,11 @@ void SafeCall(Component* c, const char* what, const std::function<void()>& fn) {
 
 }  // namespace detail
 
-Runtime& Runtime::Get() {
-  if (!g_runtime) g_runtime = new Runtime();
-  return *g_runtime;
+Runtime* Runtime::instance_ = nullptr;
+
+Runtime& Runtime::Make() {
+  if (!instance_) instance_ = new Runtime();
+  return *instance_;
 }
 
 Runtime::Runtime() : state_(std::make_unique<RuntimeState>()) {
@@ -348,7 +373,7 @@ void Runtime::RunFrame(float unscaledDelta) {
         break;
       }
       t.fixedTime += t.fixedDeltaTime;
-      RunPhase<&Component::FixedUpdate, detail::kFixedPhase>(s, "FixedUpdate");
+      RunPhase<&Component::FixedUpdate, detail::kFixedPhase, 0>(s, "FixedUpdate");
       detail::TickRoutines(WaitKind::FixedStep);
     }
     t.inFixedTimeStep = false;
@@ -356,14 +381,14 @@ void Runtime::RunFrame(float unscaledDelta) {
   }
 
   // 4. Update.
-  RunPhase<&Component::Update, detail::kUpdatePhase>(s, "Update");
+  RunPhase<&Component::Update, detail::kUpdatePhase, 1>(s, "Update");
 
   // 5. Timers and routines.
   detail::TickTimers();
   detail::TickRoutines(WaitKind::NextFrame);
 
   // 6. LateUpdate.
-  RunPhase<&Component::LateUpdate, detail::kLatePhase>(s, "LateUpdate");
+  RunPhase<&Component::LateUpdate, detail::kLatePhase, 2>(s, "LateUpdate");
 
   // 7. End of frame.
   detail::TickRoutines(WaitKind::EndOfFrame);

@@ -33,7 +33,7 @@ struct RuntimeState;
 
 class Runtime {
  public:
-  static Runtime& Get();
+  static Runtime& Get() { return instance_ ? *instance_ : Make(); }
   // Destroys every object (their OnDisable and OnDestroy run) and starts a
   // fresh world: new clocks, no timers, routines, scenes or injected input.
   static void Reset();
@@ -97,6 +97,9 @@ class Runtime {
 
  private:
   Runtime();
+  // Asked for in nearly every call of every frame: the check stays inline.
+  static Runtime* instance_;
+  static Runtime& Make();
   void ForEachComponent(const std::function<void(Component*)>& fn, bool includeInactive) const;
   void* FindOrAddExtension(const char* key, const std::function<std::shared_ptr<void>()>& make);
   std::unique_ptr<RuntimeState> state_;

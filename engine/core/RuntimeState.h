@@ -76,6 +76,10 @@ struct RuntimeState {
   std::vector<GameObject*> objects;      // creation order; null where destroyed
   std::vector<Component*> frameList;     // components with frame calls; null where destroyed
   std::vector<uint8_t> framePhases;      // beside each: the phases its type has work in, and whether it runs (PhaseBit)
+  // For each phase (fixed, update, late), the frame-list slots of the
+  // components whose type has work in it, in frame-list order: most types
+  // have none in the fixed and late phases, which then touch only these.
+  std::vector<uint32_t> phaseSlots[3];
   std::vector<Component*> startQueue;    // null where destroyed
   std::vector<Ref<GameObject>> destroyQueue;
   std::vector<Ref<Component>> componentDestroyQueue;
@@ -136,11 +140,13 @@ struct Access {
   static std::vector<Transform*>& children(Transform* t) { return t->children_; }
 };
 
-RuntimeState& State();
+inline RuntimeState& State() { return Runtime::Get().state(); }
 // The frame phases a component's type overrides, as bits; every phase where
 // the compiler cannot tell.
 enum PhaseBit : uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kRunning = 8 };
 uint8_t PhasesOf(Component* c);
+// Gives a component that takes frame calls its slot in the frame list.
+void AddToFrameList(Component* c);
 // Copies whether a component gets its frame calls (started, and enabled on an
 // active object) beside it in the frame list; called wherever that changes,
 // so the phases skip the idle ones without touching them.

@@ -13,26 +13,66 @@ using detail::Access;
 Transform::Transform() { DisableFrameCalls(); }
 Transform::~Transform() = default;
 
-// Composed from the parent's pose with the same sums and products in the
-// same order as asking each parent in turn would do: the same values,
+// Each part composed from the parent's with the same sums and products in
+// the same order as asking each parent in turn would do: the same values,
 // without walking the parents again for each question.
-const Transform::Pose& Transform::WorldPose() const {
-  if (!poseDirty_) return pose_;
-  if (parent_) {
-    const Pose& w = parent_->WorldPose();
-    pose_ = {w.position + w.rotation * Vector3::Scale(w.scale, localPosition_), w.rotation * localRotation_,
-             Vector3::Scale(w.scale, localScale_)};
-  } else {
-    pose_ = {localPosition_, localRotation_, localScale_};
+const Vector3& Transform::WorldPosition() const {
+  if (stale_ & kPositionStale) {
+    if (parent_) {
+      const Transform& p = *parent_;
+      worldPosition_ = p.WorldPosition() + p.WorldMatrix() * Vector3::Scale(p.WorldScale(), localPosition_);
+    } else {
+      worldPosition_ = localPosition_;
+    }
+    stale_ &= static_cast<uint8_t>(~kPositionStale);
   }
-  poseDirty_ = false;
-  return pose_;
+  return worldPosition_;
+}
+
+const Quaternion& Transform::WorldRotation() const {
+  if (stale_ & kRotationStale) {
+    worldRotation_ = parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+    stale_ &= static_cast<uint8_t>(~kRotationStale);
+  }
+  return worldRotation_;
+}
+
+const Vector3& Transform::WorldScale() const {
+  if (stale_ & kScaleStale) {
+    worldScale_ = parent_ ? Vector3::Scale(parent_->WorldScale(), localScale_) : localScale_;
+    stale_ &= static_cast<uint8_t>(~kScaleStale);
+  }
+  return worldScale_;
+}
+
+const RotationMatrix& Transform::WorldMatrix() const {
+  if (stale_ & kMatrixStale) {
+    worldMatrix_ = RotationMatrix(WorldRotation());
+    stale_ &= static_cast<uint8_t>(~kMatrixStale);
+  }
+  return worldMatrix_;
+}
+
+const Quaternion& Transform::InverseRotation() const {
+  if (stale_ & kInverseStale) {
+    inverseRotation_ = WorldRotation().inverse();
+    stale_ &= static_cast<uint8_t>(~kInverseStale);
+  }
+  return inverseRotation_;
+}
+
+const RotationMatrix& Transform::InverseMatrix() const {
+  if (stale_ & kInverseMatrixStale) {
+    inverseMatrix_ = RotationMatrix(InverseRotation());
+    stale_ &= static_cast<uint8_t>(~kInverseMatrixStale);
+  }
+  return inverseMatrix_;
 }
 
 void Transform::MarkSubtreeMoved() {
-  poseDirty_ = true;
+  stale_ = kAllStale;
   for (Transform* c : children_)
-    if (!c->poseDirty_) c->MarkSubtreeMoved();
+    if (c->stale_ != kAllStale) c->MarkSubtreeMoved();
 }
 
 void Transform::MarkRectsStale() {
@@ -41,29 +81,27 @@ void Transform::MarkRectsStale() {
     if (!c->rectStale_) c->MarkRectsStale();
 }
 
-Vector3 Transform::position() const { return parent_ ? WorldPose().position : localPosition_; }
+Vector3 Transform::position() const { return parent_ ? WorldPosition() : localPosition_; }
 
-void Transform::setPosition(Vector3 p) { Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::setPosition(Vector3 p) {
+  Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p, kPositionStale);
+}
 
-Quaternion Transform::rotation() const { return parent_ ? WorldPose().rotation : localRotation_; }
+Quaternion Transform::rotation() const { return parent_ ? WorldRotation() : localRotation_; }
 
 void Transform::setRotation(Quaternion q) {
-  Assign(localRotation_, parent_ ? (parent_->rotation().inverse() * q).normalized() : q);
+  Assign(localRotation_, parent_ ? (parent_->InverseRotation() * q).normalized() : q, kRotationParts);
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? WorldPose().scale : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? WorldScale() : localScale_; }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  const Pose& w = WorldPose();
-  return w.position + w.rotation * Vector3::Scale(w.scale, p);
+  return WorldPosition() + WorldMatrix() * Vector3::Scale(WorldScale(), p);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-  const Pose& w = WorldPose();
-  Vector3 s = w.scale;
-  Vector3 local = w.rotation.inverse() * (p - w.position);
+  Vector3 s = WorldScale();
+  Vector3 local = InverseMatrix() * (p - WorldPosition());
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {div(local.x, s.x), div(local.y, s.y), div(local.z, s.z)};
 }
@@ -80,7 +118,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool inWorldSpace) {
   if (inWorldSpace)
     setRotation(r * rotation());
   else
-    Assign(localRotation_, (localRotation_ * r).normalized());
+    Assign(localRotation_, (localRotation_ * r).normalized(), kRotationParts);
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
@@ -129,7 +167,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     setRotation(wr);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    Assign(localScale_, Vector3{div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
+    Assign(localScale_, Vector3{div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)}, kScaleStale);
   }
   if (!g) return;
   if (newParent) {

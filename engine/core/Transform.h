@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -19,13 +20,13 @@ class Transform : public Component {
   std::string TypeName() const override { return "Transform"; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vector3 p) { Assign(localPosition_, p); }
+  void setLocalPosition(Vector3 p) { Assign(localPosition_, p, kPositionStale); }
   Quaternion localRotation() const { return localRotation_; }
-  void setLocalRotation(Quaternion q) { Assign(localRotation_, q); }
+  void setLocalRotation(Quaternion q) { Assign(localRotation_, q, kRotationParts); }
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(Vector3 s) { Assign(localScale_, s); }
+  void setLocalScale(Vector3 s) { Assign(localScale_, s, kScaleStale); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(Vector3 e) { Assign(localRotation_, Quaternion::Euler(e)); }
+  void setLocalEulerAngles(Vector3 e) { Assign(localRotation_, Quaternion::Euler(e), kRotationParts); }
 
   Vector3 position() const;
   void setPosition(Vector3 p);
@@ -35,14 +36,14 @@ class Transform : public Component {
   void setEulerAngles(Vector3 e) { setRotation(Quaternion::Euler(e)); }
   Vector3 lossyScale() const;
 
-  Vector3 forward() const { return rotation() * Vector3::forward(); }
-  Vector3 right() const { return rotation() * Vector3::right(); }
-  Vector3 up() const { return rotation() * Vector3::up(); }
+  Vector3 forward() const { return WorldMatrix() * Vector3::forward(); }
+  Vector3 right() const { return WorldMatrix() * Vector3::right(); }
+  Vector3 up() const { return WorldMatrix() * Vector3::up(); }
 
   Vector3 TransformPoint(Vector3 p) const;
   Vector3 InverseTransformPoint(Vector3 p) const;
-  Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
-  Vector3 InverseTransformDirection(Vector3 d) const { return rotation().inverse() * d; }
+  Vector3 TransformDirection(Vector3 d) const { return WorldMatrix() * d; }
+  Vector3 InverseTransformDirection(Vector3 d) const { return InverseMatrix() * d; }
   void Translate(Vector3 delta, bool inWorldSpace = false);
   void Rotate(Vector3 eulerDegrees, bool inWorldSpace = false);
   void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
@@ -72,7 +73,7 @@ class Transform : public Component {
   // again when next asked for (after a change of parent made behind the
   // setters' back).
   void Moved() {
-    if (!poseDirty_) MarkSubtreeMoved();
+    if (stale_ != kAllStale) MarkSubtreeMoved();
   }
   // The same, whatever this one's own mark says (children adopted by it).
   void MarkSubtreeMoved();
@@ -90,30 +91,53 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend struct detail::Access;
-  struct Pose {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
+  // The world pose is kept in parts, each worked out when first asked for
+  // after this transform or one above it moved, with the same sums and
+  // products in the same order as composing it from the parents each time.
+  // The rotation's matrices and inverse are kept beside it, as every point
+  // turned by it would work them out again.
+  enum : uint8_t {
+    kPositionStale = 1,
+    kRotationStale = 2,
+    kScaleStale = 4,
+    kMatrixStale = 8,
+    kInverseStale = 16,
+    kInverseMatrixStale = 32,
+    // Whatever depends on the rotation goes stale with it.
+    kRotationParts = kRotationStale | kMatrixStale | kInverseStale | kInverseMatrixStale,
+    kAllStale = kPositionStale | kRotationParts | kScaleStale,
   };
-  // World position, rotation and scale, kept until this transform or one
-  // above it moves.
-  const Pose& WorldPose() const;
-  // A value written as it stands (same bits: nothing moved).
+  const Vector3& WorldPosition() const;
+  const Quaternion& WorldRotation() const;
+  const Vector3& WorldScale() const;
+  const RotationMatrix& WorldMatrix() const;
+  const Quaternion& InverseRotation() const;
+  const RotationMatrix& InverseMatrix() const;
+  // A value written as it stands (same bits: nothing moved). Only the parts
+  // of this pose that depend on it go stale, but the whole of every child's.
   template <class V>
-  void Assign(V& field, const V& value) {
+  void Assign(V& field, const V& value, uint8_t parts) {
     if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
     field = value;
-    Moved();
+    if (stale_ == kAllStale) return;
+    stale_ |= parts;
+    for (Transform* c : children_)
+      if (c->stale_ != kAllStale) c->MarkSubtreeMoved();
   }
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  // Dirty here means dirty in the whole subtree: a change stops walking
-  // down where it meets one already marked.
-  mutable Pose pose_{};
-  mutable bool poseDirty_ = true;
+  // Stale everywhere here (kAllStale) means stale everywhere in the whole
+  // subtree: a change stops walking down where it meets one already marked.
+  mutable uint8_t stale_ = kAllStale;
+  mutable Vector3 worldPosition_{};
+  mutable Quaternion worldRotation_{};
+  mutable Vector3 worldScale_{};
+  mutable RotationMatrix worldMatrix_{};
+  mutable Quaternion inverseRotation_{};
+  mutable RotationMatrix inverseMatrix_{};
 };
 
 }  // namespace engine

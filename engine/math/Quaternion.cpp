@@ -3,30 +3,52 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  // v' = q v q^-1, expanded.
-  float x2 = x * 2, y2 = y * 2, z2 = z * 2;
-  float xx = x * x2, yy = y * y2, zz = z * z2, xy = x * y2, xz = x * z2, yz = y * z2;
-  float wx = w * x2, wy = w * y2, wz = w * z2;
-  return {(1 - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-          (xy + wz) * v.x + (1 - (xx + zz)) * v.y + (yz - wx) * v.z,
-          (xz - wy) * v.x + (yz + wx) * v.y + (1 - (xx + yy)) * v.z};
+namespace {
+
+// The four quotients v[i] / d. With SSE one instruction divides them all,
+// each rounded as its own division is: the same values, a quarter of the
+// divider's queue.
+inline void DivideAll(float (&v)[4], float d) {
+#if defined(__SSE__)
+  _mm_storeu_ps(v, _mm_div_ps(_mm_loadu_ps(v), _mm_set1_ps(d)));
+#else
+  for (float& f : v) f /= d;
+#endif
 }
+
+// Vector3::normalized(), its three divisions made at once.
+inline Vector3 Normalized(Vector3 a) {
+  float m = a.magnitude();
+  if (!(m > 1e-5f)) return {};
+  float v[4] = {a.x, a.y, a.z, 0};
+  DivideAll(v, m);
+  return {v[0], v[1], v[2]};
+}
+
+}  // namespace
 
 Quaternion Quaternion::inverse() const {
   float n = x * x + y * y + z * z + w * w;
   if (n <= 0) return identity();
-  return {-x / n, -y / n, -z / n, w / n};
+  float v[4] = {-x, -y, -z, w};
+  DivideAll(v, n);
+  return {v[0], v[1], v[2], v[3]};
 }
 
 Quaternion Quaternion::normalized() const {
   float n = std::sqrt(x * x + y * y + z * z + w * w);
   if (n < 1e-12f) return identity();
-  return {x / n, y / n, z / n, w / n};
+  float v[4] = {x, y, z, w};
+  DivideAll(v, n);
+  return {v[0], v[1], v[2], v[3]};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -64,12 +86,12 @@ Vector3 Quaternion::eulerAngles() const {
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
-  Vector3 f = forward.normalized();
+  Vector3 f = Normalized(forward);
   if (f.sqrMagnitude() < 1e-10f) return identity();
-  Vector3 r = Vector3::Cross(up, f).normalized();
+  Vector3 r = Normalized(Vector3::Cross(up, f));
   if (r.sqrMagnitude() < 1e-10f) {
     // Forward parallel to up: any perpendicular right axis will do.
-    r = Vector3::Cross(Vector3::forward(), f).normalized();
+    r = Normalized(Vector3::Cross(Vector3::forward(), f));
     if (r.sqrMagnitude() < 1e-10f) r = Vector3::right();
   }
   Vector3 u = Vector3::Cross(f, r);
@@ -78,21 +100,28 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   float m10 = r.y, m11 = u.y, m12 = f.y;
   float m20 = r.z, m21 = u.z, m22 = f.z;
   float trace = m00 + m11 + m22;
-  Quaternion q;
+  // Three of the four parts are quotients by s: divided at once, the
+  // fourth (0.25 s) put in its place after.
+  float v[4];
+  float s;
+  int quarter;
   if (trace > 0) {
-    float s = std::sqrt(trace + 1.0f) * 2;
-    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    s = std::sqrt(trace + 1.0f) * 2;
+    v[0] = m21 - m12, v[1] = m02 - m20, v[2] = m10 - m01, quarter = 3;
   } else if (m00 > m11 && m00 > m22) {
-    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
-    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
+    v[1] = m01 + m10, v[2] = m02 + m20, v[3] = m21 - m12, quarter = 0;
   } else if (m11 > m22) {
-    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
-    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
+    v[0] = m01 + m10, v[2] = m12 + m21, v[3] = m02 - m20, quarter = 1;
   } else {
-    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
-    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
+    v[0] = m02 + m20, v[1] = m12 + m21, v[3] = m10 - m01, quarter = 2;
   }
-  return q.normalized();
+  v[quarter] = 0;
+  DivideAll(v, s);
+  v[quarter] = 0.25f * s;
+  return Quaternion{v[0], v[1], v[2], v[3]}.normalized();
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {

@@ -15,7 +15,7 @@ struct Quaternion {
     return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
             w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
   }
-  Vector3 operator*(Vector3 v) const;
+  inline Vector3 operator*(Vector3 v) const;
   Quaternion inverse() const;
   Quaternion normalized() const;
   Vector3 eulerAngles() const;
@@ -31,5 +31,26 @@ struct Quaternion {
   static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
   static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 };
+
+// The matrix a quaternion rotates vectors with: worked out once, it turns any
+// number of vectors with the very sums the quaternion itself would do.
+struct RotationMatrix {
+  float m00 = 1, m01 = 0, m02 = 0, m10 = 0, m11 = 1, m12 = 0, m20 = 0, m21 = 0, m22 = 1;
+  constexpr RotationMatrix() = default;
+  explicit RotationMatrix(const Quaternion& q) {
+    // v' = q v q^-1, expanded.
+    float x2 = q.x * 2, y2 = q.y * 2, z2 = q.z * 2;
+    float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2, xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    m00 = 1 - (yy + zz), m01 = xy - wz, m02 = xz + wy;
+    m10 = xy + wz, m11 = 1 - (xx + zz), m12 = yz - wx;
+    m20 = xz - wy, m21 = yz + wx, m22 = 1 - (xx + yy);
+  }
+  Vector3 operator*(Vector3 v) const {
+    return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z, m20 * v.x + m21 * v.y + m22 * v.z};
+  }
+};
+
+inline Vector3 Quaternion::operator*(Vector3 v) const { return RotationMatrix(*this) * v; }
 
 }  // namespace engine

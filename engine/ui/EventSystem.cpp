@@ -154,9 +154,23 @@ namespace EventSystem {
 void EnsureRunning() { S(); }
 
 bool IsRunning() {
-  for (const auto& [key, ext] : Runtime::Get().state().extensions)
-    if (key == typeid(EventState).name()) return true;
-  return false;
+  // Asked every frame; the list of a world's extensions only grows until the
+  // world is reset, so the same world and length give the same answer.
+  static uint64_t seenGeneration = 0;
+  static size_t seenLength = 0;
+  static bool running = false;
+  Runtime& rt = Runtime::Get();
+  const auto& extensions = rt.state().extensions;
+  if (seenGeneration == rt.generation() && seenLength == extensions.size()) return running;
+  running = false;
+  for (const auto& [key, ext] : extensions)
+    if (key == typeid(EventState).name()) {
+      running = true;
+      break;
+    }
+  seenGeneration = rt.generation();
+  seenLength = extensions.size();
+  return running;
 }
 
 std::vector<GameObject*> RaycastAll(Vector2 point) {
