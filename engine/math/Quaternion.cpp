@@ -3,52 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
-
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
-namespace {
-
-// The four quotients v[i] / d. With SSE one instruction divides them all,
-// each rounded as its own division is: the same values, a quarter of the
-// divider's queue.
-inline void DivideAll(float (&v)[4], float d) {
-#if defined(__SSE__)
-  _mm_storeu_ps(v, _mm_div_ps(_mm_loadu_ps(v), _mm_set1_ps(d)));
-#else
-  for (float& f : v) f /= d;
-#endif
-}
-
-// Vector3::normalized(), its three divisions made at once.
-inline Vector3 Normalized(Vector3 a) {
-  float m = a.magnitude();
-  if (!(m > 1e-5f)) return {};
-  float v[4] = {a.x, a.y, a.z, 0};
-  DivideAll(v, m);
-  return {v[0], v[1], v[2]};
-}
-
-}  // namespace
-
 Quaternion Quaternion::inverse() const {
   float n = x * x + y * y + z * z + w * w;
   if (n <= 0) return identity();
-  float v[4] = {-x, -y, -z, w};
-  DivideAll(v, n);
-  return {v[0], v[1], v[2], v[3]};
+  return {-x / n, -y / n, -z / n, w / n};
 }
 
 Quaternion Quaternion::normalized() const {
   float n = std::sqrt(x * x + y * y + z * z + w * w);
   if (n < 1e-12f) return identity();
-  float v[4] = {x, y, z, w};
-  DivideAll(v, n);
-  return {v[0], v[1], v[2], v[3]};
+  return {x / n, y / n, z / n, w / n};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -86,12 +54,12 @@ Vector3 Quaternion::eulerAngles() const {
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
-  Vector3 f = Normalized(forward);
+  Vector3 f = forward.normalized();
   if (f.sqrMagnitude() < 1e-10f) return identity();
-  Vector3 r = Normalized(Vector3::Cross(up, f));
+  Vector3 r = Vector3::Cross(up, f).normalized();
   if (r.sqrMagnitude() < 1e-10f) {
     // Forward parallel to up: any perpendicular right axis will do.
-    r = Normalized(Vector3::Cross(Vector3::forward(), f));
+    r = Vector3::Cross(Vector3::forward(), f).normalized();
     if (r.sqrMagnitude() < 1e-10f) r = Vector3::right();
   }
   Vector3 u = Vector3::Cross(f, r);
@@ -100,28 +68,21 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   float m10 = r.y, m11 = u.y, m12 = f.y;
   float m20 = r.z, m21 = u.z, m22 = f.z;
   float trace = m00 + m11 + m22;
-  // Three of the four parts are quotients by s: divided at once, the
-  // fourth (0.25 s) put in its place after.
-  float v[4];
-  float s;
-  int quarter;
+  Quaternion q;
   if (trace > 0) {
-    s = std::sqrt(trace + 1.0f) * 2;
-    v[0] = m21 - m12, v[1] = m02 - m20, v[2] = m10 - m01, quarter = 3;
+    float s = std::sqrt(trace + 1.0f) * 2;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
   } else if (m00 > m11 && m00 > m22) {
-    s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
-    v[1] = m01 + m10, v[2] = m02 + m20, v[3] = m21 - m12, quarter = 0;
+    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
+    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
   } else if (m11 > m22) {
-    s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
-    v[0] = m01 + m10, v[2] = m12 + m21, v[3] = m02 - m20, quarter = 1;
+    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
+    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
   } else {
-    s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
-    v[0] = m02 + m20, v[1] = m12 + m21, v[3] = m10 - m01, quarter = 2;
+    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
+    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
   }
-  v[quarter] = 0;
-  DivideAll(v, s);
-  v[quarter] = 0.25f * s;
-  return Quaternion{v[0], v[1], v[2], v[3]}.normalized();
+  return q.normalized();
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
