@@ -37,6 +37,7 @@ bool SendToObject(Component* self, const AnimationEvent& e, Event<const Animatio
 
 void Animator::setRuntimeAnimatorController(std::shared_ptr<AnimatorController> c) {
   controller_ = std::move(c);
+  leavingFor_ = nullptr;  // a new controller's state may sit where an old one's was
   state_ = nullptr;
   clip_ = nullptr;
   values_.clear();
@@ -95,10 +96,15 @@ bool Animator::TryTransitions(bool afterTime) {
   // with a C string would measure "Any" and walk every name each frame.
   constexpr std::string_view kAny = "Any";
   const std::string_view current = state_->name;
-  for (const AnimatorTransition& t : controller_->transitions) {
-    const std::string_view from = t.from;
-    const bool any = from == kAny;
-    if (!any && from != current) continue;
+  if (leavingFor_ != state_) {
+    leaving_.clear();
+    for (const AnimatorTransition& t : controller_->transitions)
+      if (const std::string_view from = t.from; from == kAny || from == current) leaving_.push_back(&t);
+    leavingFor_ = state_;
+  }
+  for (const AnimatorTransition* leaving : leaving_) {
+    const AnimatorTransition& t = *leaving;
+    const bool any = std::string_view(t.from) == kAny;
     if (any && std::string_view(t.to) == current && !t.canTransitionToSelf) continue;
     if (t.exitTime >= 0 && (!afterTime || !clip_ || time_ < double(t.exitTime) * clip_->length)) continue;
     if (t.exitTime < 0 && t.conditions.empty()) continue;

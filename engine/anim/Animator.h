@@ -5,6 +5,7 @@
 // the same object that receive animation events and to onEvent's listeners;
 // delivery stops as soon as the object is destroyed or disabled.
 #include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,11 @@ class Animator : public Component {
   bool fresh_ = false;   // the next step also fires events at time 0
   std::map<std::string, float> values_;
   std::map<std::string, bool> triggers_;
+  // The controller's transitions that leave the state named as it is (its own
+  // and those from "Any"), in the controller's order: the frame's two looks
+  // at the transitions walk these, not every name of the controller.
+  const AnimatorStateData* leavingFor_ = nullptr;
+  std::vector<const AnimatorTransition*> leaving_;
 };
 
 // The older clip player: plays one clip of a controller by name.

@@ -58,18 +58,23 @@ void TickTimers() {
   const size_t n = s.timers.size();
   bool anyDone = false;
   for (size_t i = 0; i < n; ++i) {
+    // Most timers are not due: they are looked at through the list's hold,
+    // and one of the loop's own is taken only for the callbacks (which may
+    // add timers, and so move the list, or reset the world).
+    const TimerEntry* waiting = s.timers[i].get();
+    if (waiting->cancelled) {
+      anyDone = true;
+      continue;
+    }
+    if (waiting->hasOwner && !waiting->owner->alive) {
+      Timer::Cancel(TimerId{waiting->id});
+      anyDone = true;
+      continue;
+    }
+    if (waiting->createdFrame >= frame) continue;
+    double now = Time::Now(waiting->kind);
+    if (!(waiting->due <= now + 1e-9)) continue;
     std::shared_ptr<TimerEntry> e = s.timers[i];
-    if (e->cancelled) {
-      anyDone = true;
-      continue;
-    }
-    if (e->hasOwner && !e->owner->alive) {
-      Timer::Cancel(TimerId{e->id});
-      anyDone = true;
-      continue;
-    }
-    if (e->createdFrame >= frame) continue;
-    double now = Time::Now(e->kind);
     int fired = 0;
     while (!e->cancelled && e->due <= now + 1e-9) {
       try {
