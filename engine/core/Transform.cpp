@@ -13,60 +13,51 @@ using detail::Access;
 Transform::Transform() { DisableFrameCalls(); }
 Transform::~Transform() = default;
 
+namespace {
+
+// A part of the pose: worked out again only while its stale bit is set.
+template <class V, class Make>
+const V& Kept(uint8_t& stale, uint8_t part, V& field, Make&& make) {
+  if (stale & part) {
+    field = make();
+    stale &= static_cast<uint8_t>(~part);
+  }
+  return field;
+}
+
+}  // namespace
+
 // Each part composed from the parent's with the same sums and products in
 // the same order as asking each parent in turn would do: the same values,
 // without walking the parents again for each question.
 const Vector3& Transform::WorldPosition() const {
-  if (stale_ & kPositionStale) {
-    if (parent_) {
-      const Transform& p = *parent_;
-      worldPosition_ = p.WorldPosition() + p.WorldMatrix() * Vector3::Scale(p.WorldScale(), localPosition_);
-    } else {
-      worldPosition_ = localPosition_;
-    }
-    stale_ &= static_cast<uint8_t>(~kPositionStale);
-  }
-  return worldPosition_;
+  return Kept(stale_, kPositionStale, worldPosition_, [this] {
+    if (!parent_) return localPosition_;
+    const Transform& p = *parent_;
+    return p.WorldPosition() + p.WorldMatrix() * Vector3::Scale(p.WorldScale(), localPosition_);
+  });
 }
 
 const Quaternion& Transform::WorldRotation() const {
-  if (stale_ & kRotationStale) {
-    worldRotation_ = parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
-    stale_ &= static_cast<uint8_t>(~kRotationStale);
-  }
-  return worldRotation_;
+  return Kept(stale_, kRotationStale, worldRotation_,
+              [this] { return parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_; });
 }
 
 const Vector3& Transform::WorldScale() const {
-  if (stale_ & kScaleStale) {
-    worldScale_ = parent_ ? Vector3::Scale(parent_->WorldScale(), localScale_) : localScale_;
-    stale_ &= static_cast<uint8_t>(~kScaleStale);
-  }
-  return worldScale_;
+  return Kept(stale_, kScaleStale, worldScale_,
+              [this] { return parent_ ? Vector3::Scale(parent_->WorldScale(), localScale_) : localScale_; });
 }
 
 const RotationMatrix& Transform::WorldMatrix() const {
-  if (stale_ & kMatrixStale) {
-    worldMatrix_ = RotationMatrix(WorldRotation());
-    stale_ &= static_cast<uint8_t>(~kMatrixStale);
-  }
-  return worldMatrix_;
+  return Kept(stale_, kMatrixStale, worldMatrix_, [this] { return RotationMatrix(WorldRotation()); });
 }
 
 const Quaternion& Transform::InverseRotation() const {
-  if (stale_ & kInverseStale) {
-    inverseRotation_ = WorldRotation().inverse();
-    stale_ &= static_cast<uint8_t>(~kInverseStale);
-  }
-  return inverseRotation_;
+  return Kept(stale_, kInverseStale, inverseRotation_, [this] { return WorldRotation().inverse(); });
 }
 
 const RotationMatrix& Transform::InverseMatrix() const {
-  if (stale_ & kInverseMatrixStale) {
-    inverseMatrix_ = RotationMatrix(InverseRotation());
-    stale_ &= static_cast<uint8_t>(~kInverseMatrixStale);
-  }
-  return inverseMatrix_;
+  return Kept(stale_, kInverseMatrixStale, inverseMatrix_, [this] { return RotationMatrix(InverseRotation()); });
 }
 
 void Transform::MarkSubtreeMoved() {

@@ -1,5 +1,5 @@
-// Answers the frame keeps between calls (a control's rectangle, the first
-// renderer of a model) must follow every change that moves them: after each
+// Answers the frame keeps between calls (a control's rectangle, a world pose,
+// the first renderer of a model) must follow every change that moves them: after each
 // step the kept answer equals the one worked out afresh.
 #include <gtest/gtest.h>
 
@@ -72,6 +72,95 @@ TEST_F(KeptLookupsTest, ARectangleFollowsItsOwnAndItsParentsChanges) {
       (void)t->rect();  // kept from here on
       EXPECT_EQ(t->rect(), Fresh(t)) << g->name() << " after: " << what;
     }
+  }
+}
+
+struct Pose {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+};
+
+// The world pose as the parents compose it, walking them every time.
+Pose Fresh(const Transform* t) {
+  if (!t->parent()) return {t->localPosition(), t->localRotation(), t->localScale()};
+  const Pose w = Fresh(t->parent());
+  return {w.position + w.rotation * Vector3::Scale(w.scale, t->localPosition()), w.rotation * t->localRotation(),
+          Vector3::Scale(w.scale, t->localScale())};
+}
+
+// Every question a transform answers from its kept pose, against the fresh
+// one: the same bits, not merely near.
+void ExpectPose(const Transform* t, const std::string& what) {
+  const Pose w = Fresh(t);
+  const Vector3 point{3, -2, 5};
+  const Quaternion inverse = w.rotation.inverse();
+  const Vector3 local = inverse * (point - w.position);
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  EXPECT_EQ(t->position(), w.position) << t->name() << " after: " << what;
+  EXPECT_EQ(t->rotation(), w.rotation) << t->name() << " after: " << what;
+  EXPECT_EQ(t->lossyScale(), w.scale) << t->name() << " after: " << what;
+  EXPECT_EQ(t->forward(), w.rotation * Vector3::forward()) << t->name() << " after: " << what;
+  EXPECT_EQ(t->TransformPoint(point), w.position + w.rotation * Vector3::Scale(w.scale, point))
+      << t->name() << " after: " << what;
+  EXPECT_EQ(t->InverseTransformPoint(point),
+            (Vector3{div(local.x, w.scale.x), div(local.y, w.scale.y), div(local.z, w.scale.z)}))
+      << t->name() << " after: " << what;
+  EXPECT_EQ(t->InverseTransformDirection(point), inverse * point) << t->name() << " after: " << what;
+}
+
+TEST_F(KeptLookupsTest, AWorldPoseFollowsEveryChangeAboveAndWithinIt) {
+  GameObject* root = GameObject::Create("Root");
+  root->transform()->setLocalPosition({10, 1, -4});
+  root->transform()->setLocalRotation(Quaternion::Euler(10, 30, 0));
+  root->transform()->setLocalScale({2, 2, 3});
+  GameObject* mid = GameObject::Create("Mid", root->transform());
+  mid->transform()->setLocalPosition({1, 2, 3});
+  mid->transform()->setLocalRotation(Quaternion::Euler(0, -45, 20));
+  GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+  leaf->transform()->setLocalPosition({0.5f, 0, -1});
+  leaf->transform()->setLocalScale({1, 0.5f, 1});
+  GameObject* other = GameObject::Create("Other");
+  other->transform()->setLocalRotation(Quaternion::Euler(0, 90, 0));
+  Transform* midT = mid->transform();
+  Transform* leafT = leaf->transform();
+
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"as built", [] {}},
+      {"the root moves", [&] { root->transform()->setLocalPosition({-3, 0, 7}); }},
+      {"the root turns", [&] { root->transform()->setLocalRotation(Quaternion::Euler(0, 120, 5)); }},
+      {"the root grows", [&] { root->transform()->setLocalScale({1, 4, 0.5f}); }},
+      {"the middle moves in the world", [&] { midT->setPosition({4, 4, 4}); }},
+      {"the middle turns in the world", [&] { midT->setRotation(Quaternion::Euler(30, 60, 90)); }},
+      {"the middle's position read, then it turns", [&] {
+         (void)midT->position();
+         midT->setLocalRotation(Quaternion::Euler(-20, 10, 0));
+       }},
+      {"the leaf's position read, then the middle turns", [&] {
+         (void)leafT->position();
+         midT->Rotate({0, 15, 0});
+       }},
+      {"the leaf's rotation read, then the root moves", [&] {
+         (void)leafT->rotation();
+         root->transform()->Translate({1, 0, 0}, true);
+       }},
+      {"the leaf's scale read, then the middle grows", [&] {
+         (void)leafT->lossyScale();
+         midT->setLocalScale({2, 1, 1});
+       }},
+      {"the leaf looks at a point", [&] { leafT->LookAt({0, 0, 50}); }},
+      {"the leaf moves and turns itself", [&] {
+         leafT->setLocalPosition({2, 2, 2});
+         leafT->setLocalEulerAngles({0, 200, 0});
+       }},
+      {"the middle moves to another parent", [&] { midT->SetParent(other->transform()); }},
+      {"its new parent turns", [&] { other->transform()->setRotation(Quaternion::Euler(0, -30, 0)); }},
+      {"the middle stands alone", [&] { midT->SetParent(nullptr, false); }},
+      {"it turns alone", [&] { midT->setRotation(Quaternion::Euler(45, 0, 0)); }},
+  };
+  for (const auto& [what, step] : steps) {
+    step();
+    for (GameObject* g : {root, mid, leaf, other}) ExpectPose(g->transform(), what);
   }
 }
 
