@@ -150,8 +150,11 @@ void AiMove_Base::MoveToTarget() {
   m_nextPoint = GetNextTargetPos();
   engine::Transform* root = transform();
   root->setPosition(Vector3::MoveTowards(root->position(), m_nextPoint, HeroicBattleMgr::deltaTime() * MoveSpeed()));
+  // Read once, before the turn: turning does not move the root, and reading
+  // after it would compose the world pose a second time for the same value.
+  const Vector3 moved = root->position();
   SetPlayerDir();
-  if (Vector3::Distance(root->position(), m_nextPoint) >= kArriveDistance) return;
+  if (Vector3::Distance(moved, m_nextPoint) >= kArriveDistance) return;
   if (m_curIndex < static_cast<int>(targetLineList_vect3->size()) - 1) {
     ++m_curIndex;
     return;
