@@ -174,11 +174,24 @@ void StopRoutinesOf(Component* owner) {
     if (r->owner == owner && r->ownerToken) r->stopped = true;
 }
 
+namespace {
+int tickDepth = 0;  // ticks under way: more than one when a routine's step runs a tick
+}  // namespace
+
 void TickRoutines(WaitKind phase) {
   RuntimeState& s = State();
   if (s.routines.empty()) return;
-  auto snapshot = s.routines;  // routines may start others
-  for (auto& r : snapshot) {
+  // The routines of the tick's start, by index and without a copy of the
+  // list: routines started meanwhile are appended after them, and the list
+  // only loses entries in the sweep below, which a tick run from inside a
+  // routine's step leaves to the outer one.
+  struct Nest {
+    Nest() { ++tickDepth; }
+    ~Nest() { --tickDepth; }
+  } nest;
+  const size_t count = s.routines.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineState* r = s.routines[i].get();  // owned by the list for the whole loop
     if (r->done || r->stopped) continue;
     if (OwnerGone(*r)) {
       r->stopped = true;
@@ -187,7 +200,7 @@ void TickRoutines(WaitKind phase) {
     if (r->running) continue;
     if (Ready(*r, phase)) Step(*r);
   }
-  if (phase == WaitKind::NextFrame || phase == WaitKind::EndOfFrame) {
+  if (tickDepth == 1 && (phase == WaitKind::NextFrame || phase == WaitKind::EndOfFrame)) {
     auto& v = s.routines;
     v.erase(std::remove_if(v.begin(), v.end(), [](auto& r) { return (r->done || r->stopped) && !r->running; }),
             v.end());

@@ -1,3 +1,4 @@
+#include "engine/core/RuntimeState.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -68,6 +69,37 @@ TEST_F(TimeTest, RoutineStopsWithItsObjectAndWaitsForChildren) {
   EXPECT_EQ(h->log.back(), "flag");
   h->gameObject()->SetActive(false);
   EXPECT_EQ(Routines::RunningCount(), 0);
+}
+
+// A routine that starts many others while the tick steps it (the list of
+// routines grows under the tick) and nested routines finishing meanwhile:
+// each runs its steps once per frame, and the finished ones leave the list.
+TEST_F(TimeTest, RoutinesStartedDuringATickRunFromTheNextFrameAndFinishedOnesLeave) {
+  struct Host : Component {
+    int steps = 0;
+    std::vector<int> started;
+    Routine Worker(int id) {
+      started.push_back(id);
+      co_await NextFrame{};
+      ++steps;
+    }
+    Routine Spawner() {
+      co_await NextFrame{};
+      for (int i = 0; i < 64; ++i) StartCoroutine(Worker(i));
+      co_await NextFrame{};
+      ++steps;
+    }
+  };
+  Host* h = GameObject::Create("h")->AddComponent<Host>();
+  h->StartCoroutine(h->Spawner());
+  Frames(1);
+  EXPECT_EQ(h->started.size(), 64u) << "each runs at once up to its first wait";
+  EXPECT_EQ(h->steps, 0) << "none is stepped again in the tick that started it";
+  EXPECT_EQ(Routines::RunningCount(), 65);
+  Frames(1);
+  EXPECT_EQ(h->steps, 65);
+  EXPECT_EQ(Routines::RunningCount(), 0);
+  EXPECT_TRUE(detail::State().routines.empty()) << "finished routines are swept at the end of the frame";
 }
 
 TEST_F(TimeTest, RepeatingTimerCatchesUpAndOwnerEndsIt) {

@@ -198,6 +198,31 @@ TEST_F(TownWidgetsTest, TheWishHouseIsReadyAfterItsCooldownAndAgainAfterAnAugury
   EXPECT_TRUE(house.isBeginDownTime);
 }
 
+// The countdown text is formatted only when its whole seconds change: it
+// still follows every second, and a countdown begun again after the text was
+// cleared shows its time even when that time is the one shown before.
+TEST_F(TownWidgetsTest, TheWishHouseTextFollowsEachSecondAndShowsAgainAfterBeingCleared) {
+  Start(3);
+  Chapter().AugurTime = NetDateTime::FromTimePoint(TimeHelp::Now() - seconds(3595));
+  WitchToggle& house = Widget<WitchToggle>("WitchDownTime");
+  house.OnInit();
+  Frames(1);
+  EXPECT_EQ(house.downTime_text->text, "00:05");
+  Frames(10);
+  EXPECT_EQ(house.downTime_text->text, "00:05") << "the clock stands still";
+  engine::WallClock::Advance(seconds(1));
+  Frames(1);
+  EXPECT_EQ(house.downTime_text->text, "00:04");
+
+  Chapter().AugurTime = NetDateTime::FromTimePoint(TimeHelp::Now() - seconds(86400));
+  house.ComputeTime();
+  EXPECT_EQ(house.downTime_text->text, "") << "ready: the text is cleared";
+  Chapter().AugurTime = NetDateTime::FromTimePoint(TimeHelp::Now() - seconds(3596));
+  house.ComputeTime();
+  Frames(1);
+  EXPECT_EQ(house.downTime_text->text, "00:04");
+}
+
 TEST_F(TownWidgetsTest, ALockedWishHouseWaitsForItsRoomAndTellsWhichRoomToBuild) {
   Start(2);
   WitchToggle& house = Widget<WitchToggle>("WitchDownTime");

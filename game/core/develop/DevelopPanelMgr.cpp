@@ -1,6 +1,8 @@
 #include "game/core/develop/DevelopPanelMgr.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/platform/Input.h"
 #include "engine/time/Time.h"
@@ -166,7 +168,12 @@ void DevelopPanelMgr::Update() {
   // clock and the speed cheats must not read as a slow or fast device.
   if (fpsDisplay) {
     fpsDisplay->Update(engine::Time::unscaledDeltaTime());
-    if (fpsCountText) fpsCountText->text = CompositeFormat("{0}", {fpsDisplay->GetFPS()});
+    // The count changes twice a second; it is formatted only then.
+    const float fps = fpsDisplay->GetFPS();
+    if (fpsCountText && (!shownFps_ || std::bit_cast<uint32_t>(*shownFps_) != std::bit_cast<uint32_t>(fps))) {
+      fpsCountText->text = CompositeFormat("{0}", {fps});
+      shownFps_ = fps;
+    }
   }
   if (engine::Input::touchCount() >= 5 && engine::Time::time() - inputTime > 2) {
     HideAllPanel();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +44,7 @@ class DevelopPanelMgr : public Singleton<DevelopPanelMgr> {
   engine::Ref<AutoMachCanvasScaler> autoMachCanvas;
 
   std::unique_ptr<FPSDisplay> fpsDisplay;
+  std::optional<float> shownFps_;  // what the frame-rate text shows, once set
   bool m_recive = true;
   bool m_HideAll = false;
   float inputTime = 0;

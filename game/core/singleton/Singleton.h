@@ -38,6 +38,10 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   static T* Ins() {
+    // The remembered instance is read without the lock: engine objects are
+    // made, found and destroyed on the main thread only, so once it is set
+    // only that thread changes it. The search and the making stay locked.
+    if (T* t = ins_.get()) return t;
     std::lock_guard lock(mutex_);
     if (T* t = ins_.get()) return t;
     bool several = false;
@@ -63,6 +67,7 @@ template <class T>
 class SDKSingleton : public engine::Component {
  public:
   static T* Ins() {
+    if (T* t = ins_.get()) return t;  // unlocked, as for Singleton<T>
     std::lock_guard lock(mutex_);
     if (T* t = ins_.get()) return t;
     bool several = false;

@@ -1,6 +1,7 @@
 #include "game/shop/bot/AIWaiter_Forger.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <memory>
 
@@ -139,9 +140,16 @@ int32_t AIWaiter_Forger::RoomId() const {
 
 float AIWaiter_Forger::forgingCD_max() const {
   const ShopRoomSave* save = Save();
-  const float base = save ? Rounding::ConvertTwoDecimal(
-                                save->curforgeTime - TechSkillManage::GetSkillBonusCount(TechSkillType::skill_2), 2)
-                          : 0.0f;
+  float base = 0;
+  if (save) {
+    const float unrounded = save->curforgeTime - TechSkillManage::GetSkillBonusCount(TechSkillType::skill_2);
+    const uint32_t bits = std::bit_cast<uint32_t>(unrounded);
+    if (roundedFrom_ != bits) {
+      rounded_ = Rounding::ConvertTwoDecimal(unrounded, 2);
+      roundedFrom_ = bits;
+    }
+    base = rounded_;
+  }
   if (PlayerDataMgr::Ins()->CheckUpRevenue(-1)) return base * (1 - Const_DataGetter::Data().ForgeAdBonusDuration);
   return base;
 }

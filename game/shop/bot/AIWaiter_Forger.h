@@ -6,6 +6,7 @@
 // shelf slot and walks back; a failure loses the wood and retries one level
 // lower after 1 s.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -149,6 +150,10 @@ class AIWaiter_Forger : public engine::Component {
   void ArrivedShelf();
   void ReturnCarry();
   engine::ChildComponentCache<engine::Renderer> modelRenderer_;  // asked every frame
+  // The forging time rounded to two decimals, asked every frame while
+  // forging: rounded again only when the unrounded time changes.
+  mutable std::optional<uint32_t> roundedFrom_;
+  mutable float rounded_ = 0;
 };
 
 }  // namespace Korvel

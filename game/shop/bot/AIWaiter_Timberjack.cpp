@@ -84,8 +84,11 @@ void AiMove_Timberjack::SetAiTarget(PointList points, Callback action) {
 void AiMove_Timberjack::MoveToTarget() {
   engine::NavMeshAgent* a = agent();
   Transform* root = transform();
+  // The agent steers in its own update; here the root stands still and only
+  // turns, so its position is read once.
+  const Vector3 here = root->position();
   Vector3 point = GetNextTargetPos();
-  point.y = root->position().y;
+  point.y = here.y;
   if (!hasDestination_ || Vector3::Distance(point, lastDestination_) > kNewDestination) {
     lastDestination_ = point;
     hasDestination_ = true;
@@ -94,7 +97,7 @@ void AiMove_Timberjack::MoveToTarget() {
   }
   m_nextPoint = a->corners().empty() ? lastDestination_ : a->corners().front();
   SetPlayerDir();
-  if (Vector3::Distance(root->position(), lastDestination_) > kArriveDistance) return;
+  if (Vector3::Distance(here, lastDestination_) > kArriveDistance) return;
   if (m_curIndex < static_cast<int>(targetLineList_vect3->size()) - 1) {
     ++m_curIndex;
     return;

@@ -149,9 +149,13 @@ void AiMove_Base::SetIsArrivedCheckPos(bool arrived) {
 void AiMove_Base::MoveToTarget() {
   m_nextPoint = GetNextTargetPos();
   engine::Transform* root = transform();
-  root->setPosition(Vector3::MoveTowards(root->position(), m_nextPoint, HeroicBattleMgr::deltaTime() * MoveSpeed()));
-  SetPlayerDir();
-  if (Vector3::Distance(root->position(), m_nextPoint) >= kArriveDistance) return;
+  const float dt = HeroicBattleMgr::deltaTime();
+  root->setPosition(Vector3::MoveTowards(root->position(), m_nextPoint, dt * MoveSpeed()));
+  // Read once, before the turn: turning does not move the root, and reading
+  // after it would compose the world pose a second time for the same value.
+  const Vector3 moved = root->position();
+  TurnTowardNext(moved, dt);
+  if (Vector3::Distance(moved, m_nextPoint) >= kArriveDistance) return;
   if (m_curIndex < static_cast<int>(targetLineList_vect3->size()) - 1) {
     ++m_curIndex;
     return;
@@ -177,15 +181,16 @@ void AiMove_Base::StopMove() {
   SetAiAnimator(AiState::stop);
 }
 
-void AiMove_Base::SetPlayerDir() {
+void AiMove_Base::SetPlayerDir() { TurnTowardNext(transform()->position(), HeroicBattleMgr::deltaTime()); }
+
+void AiMove_Base::TurnTowardNext(Vector3 here, float dt) {
   engine::Transform* root = transform();
-  const Vector3 here = root->position();
   roatV3 = Vector3{m_nextPoint.x, here.y, m_nextPoint.z};
   RotationVtr3 = roatV3 - here;
   if (RotationVtr3.sqrMagnitude() < 1e-10f) return;
   const Quaternion wanted = Quaternion::LookRotation(RotationVtr3);
   if (Quaternion::Dot(wanted, Quaternion::identity()) > 0.999999f) return;
-  root->setRotation(Quaternion::Slerp(root->rotation(), wanted, HeroicBattleMgr::deltaTime() * kTurnFactor));
+  root->setRotation(Quaternion::Slerp(root->rotation(), wanted, dt * kTurnFactor));
 }
 
 bool AiMove_Base::BattleOwnsAnimation() const {

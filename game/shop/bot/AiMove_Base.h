@@ -121,6 +121,8 @@ class AiMove_Base : public engine::Component {
   virtual void SetRoomType(RoomType type) { roomtype = type; }
   virtual void SetAiDir() { SetAiAnimator(AiState::move); }
   virtual void SetPlayerDir();
+  // SetPlayerDir's turn from a position and frame time already at hand.
+  void TurnTowardNext(engine::Vector3 here, float dt);
 
   void SetCurMovePosIndex(int32_t index) { m_curIndex = index; }
   void ShelvesIsEmpty();

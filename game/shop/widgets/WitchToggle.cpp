@@ -1,6 +1,7 @@
 #include "game/shop/widgets/WitchToggle.h"
 
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/format/Saturate.h"
 #include "game/core/language/LanguageMgr.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/shop/TipsMgr.h"
@@ -47,6 +48,7 @@ void WitchToggle::ComputeTime() {
     SetShown(model_Obj, true);
     SetShown(downTime_Obj, true);
     if (downTime_text) downTime_text->text.clear();
+    shownSeconds_ = kNothingShown;
     if (downTimeFill_img) downTimeFill_img->setFillAmount(0);
     return;
   }
@@ -68,7 +70,15 @@ void WitchToggle::CheckTime() {
     isBeginDownTime = false;
     SetShown(model_Obj, true);
   }
-  if (downTime_text) downTime_text->text = downTime <= 0 ? std::string() : FunctionMerge::TimeToString(downTime);
+  if (downTime_text) {
+    // Checked every frame; the text is the whole seconds left, so it is
+    // formatted only when they change (the empty text counts as -1).
+    const int64_t seconds = downTime <= 0 ? -1 : SaturateToInt(static_cast<double>(downTime));
+    if (seconds != shownSeconds_) {
+      downTime_text->text = downTime <= 0 ? std::string() : FunctionMerge::TimeToString(downTime);
+      shownSeconds_ = seconds;
+    }
+  }
   // A cooldown of 0 is ready at once; its fill is empty.
   if (downTimeFill_img) downTimeFill_img->setFillAmount(cooldown > 0 ? downTime / static_cast<float>(cooldown) : 0);
 }

@@ -2,6 +2,8 @@
 // The wish house: once its room is owned it counts down the cooldown since
 // the chapter's last augury (text and fill) and shows its ready model when
 // the next augury is possible; a tap then opens the divination screen.
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,6 +33,12 @@ class WitchToggle : public Singleton<WitchToggle> {
   void Update() override {
     if (isBeginDownTime) CheckTime();
   }
+
+ private:
+  // The whole seconds the countdown text shows (kNothingShown: none yet, or
+  // the text was cleared): it is formatted again only when they change.
+  static constexpr int64_t kNothingShown = INT64_MIN;
+  int64_t shownSeconds_ = kNothingShown;
 };
 
 }  // namespace Korvel
