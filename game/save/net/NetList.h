@@ -4,6 +4,7 @@
 // because both go into the saved file.
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -70,20 +71,31 @@ class NetList {
 
   // The same order as StableSort by ascending key(element), a uint32_t: the
   // comparisons see only the keys and positions, not the elements, and each
-  // element moves once. The arena ladder is sorted after every drift, when
-  // it is nearly in order already.
+  // element out of place moves once. The arena ladder is sorted after every
+  // drift, when it is nearly in order already: the work lists are kept
+  // between sorts and the elements already in place stay.
   template <class Key>
   void StableSortByKey(Key key) {
     assert(items_.size() <= UINT32_MAX);
-    std::vector<uint64_t> order;
-    order.reserve(items_.size());
+    const size_t n = items_.size();
+    thread_local std::vector<uint64_t> order;
+    order.clear();
+    order.reserve(n);
     // The position in the low half breaks ties: equal keys keep their order.
-    for (size_t i = 0; i < items_.size(); ++i) order.push_back(uint64_t{static_cast<uint32_t>(key(items_[i]))} << 32 | i);
+    for (size_t i = 0; i < n; ++i) order.push_back(uint64_t{static_cast<uint32_t>(key(items_[i]))} << 32 | i);
     SortNearlyInOrder(order);
-    std::vector<T> placed;
-    placed.reserve(items_.size());
-    for (uint64_t o : order) placed.push_back(std::move(items_[static_cast<uint32_t>(o)]));
-    items_.swap(placed);
+    const auto from = [&](size_t i) { return static_cast<uint32_t>(order[i]); };
+    size_t first = 0, last = n;
+    while (first < last && from(first) == first) ++first;
+    while (last > first && from(last - 1) == last - 1) --last;
+    if (first < last) {
+      thread_local std::vector<T> moved;
+      moved.clear();
+      moved.reserve(last - first);
+      for (size_t i = first; i < last; ++i) moved.push_back(std::move(items_[from(i)]));
+      std::move(moved.begin(), moved.end(), items_.begin() + static_cast<std::ptrdiff_t>(first));
+      moved.clear();
+    }
     ++version_;
   }
 
