@@ -70,10 +70,10 @@ class NetList {
   }
 
   // The same order as StableSort by ascending key(element), a uint32_t: the
-  // comparisons see only the keys and positions, not the elements, and each
-  // element out of place moves once. The arena ladder is sorted after every
+  // comparisons see only the keys and positions, not the elements, and only
+  // the elements out of place move. The arena ladder is sorted after every
   // drift, when it is nearly in order already: the work lists are kept
-  // between sorts and the elements already in place stay.
+  // between sorts.
   template <class Key>
   void StableSortByKey(Key key) {
     assert(items_.size() <= UINT32_MAX);
@@ -84,16 +84,16 @@ class NetList {
     // The position in the low half breaks ties: equal keys keep their order.
     for (size_t i = 0; i < n; ++i) order.push_back(uint64_t{static_cast<uint32_t>(key(items_[i]))} << 32 | i);
     SortNearlyInOrder(order);
-    const auto from = [&](size_t i) { return static_cast<uint32_t>(order[i]); };
-    size_t first = 0, last = n;
-    while (first < last && from(first) == first) ++first;
-    while (last > first && from(last - 1) == last - 1) --last;
-    if (first < last) {
-      thread_local std::vector<T> moved;
-      moved.clear();
-      moved.reserve(last - first);
-      for (size_t i = first; i < last; ++i) moved.push_back(std::move(items_[from(i)]));
-      std::move(moved.begin(), moved.end(), items_.begin() + static_cast<std::ptrdiff_t>(first));
+    // Only the elements out of place move: all of them out first, then each
+    // into its place (a permutation: every source is also a destination).
+    thread_local std::vector<T> moved;
+    moved.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (static_cast<uint32_t>(order[i]) != i) moved.push_back(std::move(items_[static_cast<uint32_t>(order[i])]));
+    if (!moved.empty()) {
+      size_t next = 0;
+      for (size_t i = 0; i < n; ++i)
+        if (static_cast<uint32_t>(order[i]) != i) items_[i] = std::move(moved[next++]);
       moved.clear();
     }
     ++version_;
