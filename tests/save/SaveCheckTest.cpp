@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -200,6 +201,38 @@ TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
     EXPECT_EQ(Mends(report), std::string(c.line) + "\n");
     EXPECT_TRUE(c.mended(save));
     EXPECT_TRUE(SaveCheck::Run(save).mends.empty()) << "a mended save needs no second mend";
+  }
+}
+
+// A room holds at most its first capacity and what its advancements add:
+// past that, the technology's float bonus turned the capacity negative.
+TEST_F(SaveCheckTest, ARoomsWoodCapacityStaysWithinItsStages) {
+  WriteSheet("StoreBasicInfo", R"([{"ID":1,"MaxServiceDesks":6,"WarehouseCapacity":400},)"
+                               R"({"ID":2,"MaxServiceDesks":6,"WarehouseCapacity":500},)"
+                               R"({"ID":3,"MaxServiceDesks":6,"WarehouseCapacity":500},)"
+                               R"({"ID":4,"MaxServiceDesks":6,"WarehouseCapacity":500},)"
+                               R"({"ID":5,"MaxServiceDesks":6,"WarehouseCapacity":500}])");
+  // Room 1's run has eleven rows: only the ten advancements count.
+  std::string stages = R"([{"ID":2,"AddWarehouseCapacity":5000})";
+  for (int i = 0; i < 11; ++i) stages += R"(,{"ID":1,"AddWarehouseCapacity":)" + std::to_string(10 + i) + "}";
+  WriteSheet("StageUp", stages + "]");
+  struct Case {
+    int32_t saved;
+    const char* line;
+    int32_t kept;
+  } const cases[] = {
+      {545, nullptr, 545},  // 400 + 10 + 11 + ... + 19
+      {546, "chapterData[1].shopRoomSaveList[0].maxVolume_wood: 546 is outside 0..545, set to 545", 545},
+      {INT_MAX, "chapterData[1].shopRoomSaveList[0].maxVolume_wood: 2147483647 is outside 0..545, set to 545", 545},
+      {-1, "chapterData[1].shopRoomSaveList[0].maxVolume_wood: -1 is outside 0..545, set to 0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    PlayerData save = MidGameSave();
+    ASSERT_TRUE(SaveCheck::Run(save).mends.empty()) << "the fixture itself is sound";
+    First(save).shopRoomSaveList[0]->maxVolume_wood = c.saved;
+    EXPECT_EQ(Mends(SaveCheck::Run(save)), c.line ? std::string(c.line) + "\n" : std::string());
+    EXPECT_EQ(First(save).shopRoomSaveList[0]->maxVolume_wood, c.kept);
   }
 }
 

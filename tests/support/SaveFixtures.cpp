@@ -54,7 +54,8 @@ Box<ShopRoomSave> Room(int id, Seq& q, int level) {
   r->revenues_skill = q.Next(5);
   r->skillLv = NetArray<int32_t>(5);
   r->volume_wood = q.Next(500);
-  r->maxVolume_wood = 500;
+  // What the shipped sheets give: 20 at first, 10 more at each tenth level.
+  r->maxVolume_wood = 20 + 10 * (level / 10);
   r->goodsPrice = NetArray<BigInt>(8);
   r->goodsPropwer = NetArray<int32_t>(8);
   for (int i = 0; i < 8; ++i) {

@@ -9,6 +9,7 @@
 #include "game/tables/sheets/ForgeTime.h"
 #include "game/tables/sheets/HandymanAtt.h"
 #include "game/tables/sheets/SceneMonsterEvent.h"
+#include "game/tables/sheets/StageUp.h"
 #include "game/tables/sheets/StoreBasicInfo.h"
 #include "game/tables/sheets/WaiterBase.h"
 
@@ -70,6 +71,26 @@ void TrimList(Mends& m, const std::string& path, NetList<T>& l, int most, const 
   while (l.Count() > most) l.RemoveAt(l.Count() - 1);
 }
 
+// The most wood a room can hold: its first capacity and what each of its ten
+// advancements adds (its first run of stage rows). The room's capacity is then
+// raised by technology as a float, so the top of int is never reached.
+int MostWarehouse(int id) {
+  if (!HasRows<StoreBasicInfo_DataGetter>() || !HasRows<StageUp_DataGetter>()) return INT_MAX;
+  int64_t most = StoreBasicInfo_DataGetter::GetDataByID(id).WarehouseCapacity;
+  int stages = 0;
+  bool inRun = false;
+  for (const auto& row : StageUp_DataGetter::GetArray()) {
+    if (row.ID != id) {
+      if (inRun) break;
+      continue;
+    }
+    inRun = true;
+    if (stages++ == kMaxRoomLevel / 10) break;
+    most += row.AddWarehouseCapacity;
+  }
+  return static_cast<int>(std::clamp<int64_t>(most, 0, INT_MAX));
+}
+
 void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   const int id = p + 1;
   if (room.id != id) {
@@ -84,7 +105,7 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
   m.Clamp(at + ".addStarTimeLv", room.addStarTimeLv, 0, 6);
   m.Clamp(at + ".weap_lv", room.weap_lv, 1, kGoodsLevels);
   m.Clamp(at + ".forgeBedModelLv", room.forgeBedModelLv, 1, kGoodsLevels);
-  m.Clamp(at + ".maxVolume_wood", room.maxVolume_wood, 0, INT_MAX);
+  m.Clamp(at + ".maxVolume_wood", room.maxVolume_wood, 0, MostWarehouse(id));
   // Stock is only ever taken while some is left: below none the room's free
   // space, capacity less stock, would pass the top of int.
   m.Clamp(at + ".volume_wood", room.volume_wood, 0, INT_MAX);

@@ -11,6 +11,7 @@
 #include "game/battle/HeroicBattleMgr.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
+#include "game/core/format/Saturate.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/platform/AnalyticsEvents.h"
 #include "game/save/PlayerDataMgr.h"
@@ -64,7 +65,7 @@ void Area_Store::set_volume_wood(int32_t v) {
 int32_t Area_Store::volume_Max() const {
   const float capacity = static_cast<float>(shopRoomSave ? shopRoomSave->maxVolume_wood : 0) +
                          TechSkillManage::GetSkillBonusCount(TechSkillType::skill_8);
-  return static_cast<int32_t>(std::trunc(capacity));
+  return SaturateToInt(capacity);
 }
 
 Area_Store_LvCol* Area_Store::shopLevelCol() const {
@@ -395,7 +396,9 @@ void Area_Store::ChangeBody(AiMove_Base* ai) {
   if (unit && !unit->isFought && shopRoomSave) {
     const int32_t level = ai->curChoseGoods_level;
     if (InSave(shopRoomSave->goodsPropwer, level - 1))
-      ai->curCombatNum += shopRoomSave->goodsPropwer[static_cast<size_t>(level - 1)];
+      // Only shown, never fought with: it stops at the ends of int.
+      ai->curCombatNum = SaturateToInt(static_cast<double>(ai->curCombatNum) +
+                                       shopRoomSave->goodsPropwer[static_cast<size_t>(level - 1)]);
     else
       engine::Log::Error(CompositeFormat("商品等级有误：{0}", {level}));
     if (roomStage_proper) AIEngine::SetSoldierInfo(unit->battleInfo, *shopRoomSave, roomStage_proper->AttributeType, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "game/battle/BodyPartsCol.h"
@@ -94,6 +95,17 @@ TEST_F(SaleTest, TheVictoryClipRaisesThePowerOnceAndEndsTheSale) {
   EXPECT_EQ(ai->curCombatNum, 35);
   EXPECT_TRUE(RunUntil([ai] { return !ai->inRoom; }, 5)) << "it walks out of the room";
   EXPECT_EQ(Path(0)->CurAiCount, 0);
+}
+
+// A saved goods power at the top of int stops the buyer's shown power there.
+TEST_F(SaleTest, TheVictoryClipsPowerStopsAtTheTopOfInt) {
+  Town(1, 1, 2);
+  Record(1).goodsPropwer[1] = INT_MAX;
+  AiMove_Warrior* ai = Seat(0);
+  ASSERT_TRUE(ai);
+  ai->curCombatNum = 11;
+  ASSERT_TRUE(Served(ai));
+  EXPECT_EQ(ai->curCombatNum, INT_MAX);
 }
 
 TEST_F(SaleTest, OnlyTheLastRequiredRoomDecidesTheCardAndASaleAddsOneAtMost) {
