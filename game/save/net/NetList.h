@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Korvel {
@@ -124,20 +125,23 @@ class NetList {
 
   // Insertion sort while few values are out of place, the general sort once
   // they have moved too far (the values are distinct: either gives one order).
+  // Each value out of place finds its place by halving and the values above
+  // it move up in one block.
   static void SortNearlyInOrder(std::vector<uint64_t>& v) {
     size_t budget = 8 * v.size() + 64;
+    uint64_t* a = v.data();
     for (size_t i = 1; i < v.size(); ++i) {
-      const uint64_t x = v[i];
-      size_t j = i;
-      for (; j > 0 && v[j - 1] > x; --j) {
-        v[j] = v[j - 1];
-        if (--budget == 0) {
-          v[j - 1] = x;
-          std::sort(v.begin(), v.end());
-          return;
-        }
+      const uint64_t x = a[i];
+      if (a[i - 1] <= x) continue;
+      const size_t at = static_cast<size_t>(std::upper_bound(a, a + i, x) - a);
+      const size_t shift = i - at;
+      if (shift >= budget) {
+        std::sort(v.begin(), v.end());
+        return;
       }
-      v[j] = x;
+      budget -= shift;
+      std::memmove(a + at + 1, a + at, shift * sizeof *a);
+      a[at] = x;
     }
   }
 
