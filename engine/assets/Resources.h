@@ -4,6 +4,7 @@
 // as they are stored (a scrambled sheet stays scrambled).
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,22 +19,20 @@ std::filesystem::path Root();  // streamingAssetsPath()/Resources
 // or is absolute finds nothing.
 std::filesystem::path Find(std::string_view path, bool (*accepts)(AssetKind));
 std::string ReadFile(const std::filesystem::path& file, bool* ok);
+// The stored bytes of the file Find gives, and its asset name into
+// *assetName when asked; nothing when there is none or it cannot be read
+// (*error says which). Kept apart from the decoding: a sheet read this way
+// costs no path objects and no asset around its bytes.
+std::optional<std::string> ReadBytes(std::string_view path, bool (*accepts)(AssetKind), std::string* error = nullptr,
+                                     std::string* assetName = nullptr);
 
 // Null when missing or unusable; *error says why.
 template <class T>
 std::shared_ptr<T> Load(std::string_view path, std::string* error = nullptr) {
-  auto file = Find(path, &T::Accepts);
-  if (file.empty()) {
-    if (error) *error = "no packaged resource '" + std::string(path) + "'";
-    return nullptr;
-  }
-  bool ok = false;
-  std::string bytes = ReadFile(file, &ok);
-  if (!ok) {
-    if (error) *error = "packaged resource '" + std::string(path) + "' cannot be read";
-    return nullptr;
-  }
-  return T::Decode(AssetFile::AssetNameOf(file.filename().string()), std::move(bytes), error);
+  std::string name;
+  std::optional<std::string> bytes = ReadBytes(path, &T::Accepts, error, &name);
+  if (!bytes) return nullptr;
+  return T::Decode(std::move(name), std::move(*bytes), error);
 }
 
 }  // namespace engine::Resources

@@ -64,30 +64,32 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std:
   return true;
 }
 
-std::optional<std::string> Read(const std::filesystem::path& path) {
+std::optional<std::string> Read(const std::filesystem::path& path) { return Read(path.c_str()); }
+
+std::optional<std::string> Read(const char* path) {
   // A regular file in one read of its size (and whatever it grew by since).
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    std::string out(static_cast<size_t>(st.st_size), '\0');
+    // One byte more than the size is asked for: a read that stops short of
+    // it after the whole size is the end of the file, without a further read
+    // to find it. A file that gives its size as 0 (as /proc's do) is read
+    // until a read gives nothing.
+    const size_t size = static_cast<size_t>(st.st_size);
+    std::string out(size + 1, '\0');
     size_t got = 0;
     bool failed = false;
-    char more[4096];
     for (;;) {
-      const bool intoOut = got < out.size();
-      const ssize_t n = intoOut ? ::read(fd, out.data() + got, out.size() - got) : ::read(fd, more, sizeof more);
+      const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         failed = n < 0;
         break;
       }
-      if (intoOut) {
-        got += static_cast<size_t>(n);
-      } else {
-        out.append(more, static_cast<size_t>(n));
-        got = out.size();
-      }
+      got += static_cast<size_t>(n);
+      if (size > 0 && got >= size && got < out.size()) break;
+      out.resize(out.size() + 4096);  // it grew: read on
     }
     ::close(fd);
     if (failed) return std::nullopt;

@@ -13,6 +13,7 @@ namespace engine::Files {
 // reason goes to *error.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 std::optional<std::string> Read(const std::filesystem::path& path);
+std::optional<std::string> Read(const char* path);  // no path object made
 // Whether files can be written in the folder: it is made when missing, and a
 // probe file is written and removed. The reason goes to *error.
 bool CheckWritableFolder(const std::filesystem::path& dir, std::string* error = nullptr);

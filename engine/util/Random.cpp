@@ -11,7 +11,6 @@ uint64_t SplitMix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
@@ -19,33 +18,13 @@ void Random::Seed(uint64_t seed) {
   for (auto& w : s_) w = SplitMix(x);
 }
 
-uint64_t Random::NextU64() {
-  const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-  const uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = Rotl(s_[3], 45);
-  return result;
-}
-
-namespace {
-// Rejection sampling keeps every value equally likely. With the bound known
-// at compile time the divisions become multiplications.
-template <class Next>
-[[gnu::always_inline]] inline uint64_t RejectionSample(uint64_t bound, Next next) {
+// Rejection sampling keeps every value equally likely.
+uint64_t Random::Below(uint64_t bound) {
   const uint64_t threshold = (0 - bound) % bound;
   for (;;) {
-    const uint64_t r = next();
+    const uint64_t r = NextU64();
     if (r >= threshold) return r % bound;
   }
-}
-}  // namespace
-
-uint64_t Random::Below(uint64_t bound) {
-  return RejectionSample(bound, [this] { return NextU64(); });
 }
 
 int Random::IntHalfOpen(int min, int max) {
@@ -66,14 +45,6 @@ float Random::FloatHalfOpen(float min, float max) {
   if (max <= min) return min;
   float v = static_cast<float>(min + (static_cast<double>(max) - min) * Unit());
   return v < max ? v : min;
-}
-
-float Random::FloatClosed(float min, float max) {
-  if (max <= min) return min;
-  // 2^24 + 1 evenly spaced steps, both ends included.
-  constexpr uint64_t kSteps = (1ull << 24) + 1;
-  double u = static_cast<double>(RejectionSample(kSteps, [this] { return NextU64(); })) / static_cast<double>(1ull << 24);
-  return static_cast<float>(min + (static_cast<double>(max) - min) * u);
 }
 
 Random& Random::Global() { return Runtime::Get().Extension<Random>(); }

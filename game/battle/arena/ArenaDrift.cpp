@@ -1,6 +1,7 @@
 // The robots' drift: each robot's score is pulled toward the player's and its
 // power grows by the player's, so the ladder moves while the player is away.
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 #include "engine/util/Log.h"
 #include "game/battle/BattlePanel_PVP_Main.h"
@@ -13,6 +14,23 @@ namespace Korvel {
 namespace {
 constexpr int32_t kNoPower = 1000;
 constexpr const char* kZeroDivisor = "竞技场机器人刷新：玩家积分或机器人战力为0，该项变化按0计算";
+
+struct OfferedId {
+  int32_t id;
+  const ArenaRobotData* entry;  // the first ladder entry with the id, once found
+};
+
+// The entry of id in ids (sorted by id, distinct), or nullptr.
+OfferedId* FindOffered(std::vector<OfferedId>& ids, int32_t id) {
+  // A short list is scanned; a save may hold many offers.
+  if (ids.size() <= 16) {
+    for (OfferedId& o : ids)
+      if (o.id == id) return &o;
+    return nullptr;
+  }
+  const auto it = std::lower_bound(ids.begin(), ids.end(), id, [](const OfferedId& o, int32_t v) { return o.id < v; });
+  return it != ids.end() && it->id == id ? &*it : nullptr;
+}
 }  // namespace
 
 void ArenaLadder::Arena_UpdateRobot() {
@@ -45,20 +63,32 @@ void ArenaLadder::UpdatePlayerArenaLevel() {
   // Offers are the ladder's own entries; one read from elsewhere as a copy
   // takes its entry's numbers.
   if (!arena->arenaMatchRobotIdList.empty()) {
-    // The first ladder entry of each offered id; only the offered ids are
-    // kept, as the catch-up at start drifts the ladder thousands of times.
-    std::unordered_map<int32_t, const ArenaRobotData*> byId;
+    // The first ladder entry of each offered id. The offers are few (five),
+    // however many times one id is offered, and the catch-up at start drifts
+    // the ladder thousands of times: a sorted list of the distinct ids, and
+    // the ladder walked only until each has its entry.
+    std::vector<OfferedId> ids;
+    ids.reserve(arena->arenaMatchRobotIdList.size());
     for (const Shared<ArenaRobotData>& offer : arena->arenaMatchRobotIdList)
-      if (offer) byId.emplace(offer->robotID, nullptr);
-    for (const Shared<ArenaRobotData>& e : arena->arenaRobotDataList)
-      if (e)
-        if (const auto it = byId.find(e->robotID); it != byId.end() && !it->second) it->second = e.get();
+      if (offer) ids.push_back({offer->robotID, nullptr});
+    std::sort(ids.begin(), ids.end(), [](const OfferedId& a, const OfferedId& b) { return a.id < b.id; });
+    ids.erase(std::unique(ids.begin(), ids.end(), [](const OfferedId& a, const OfferedId& b) { return a.id == b.id; }),
+              ids.end());
+    size_t left = ids.size();
+    for (const Shared<ArenaRobotData>& e : arena->arenaRobotDataList) {
+      if (left == 0) break;
+      if (!e) continue;
+      if (OfferedId* it = FindOffered(ids, e->robotID); it && !it->entry) {
+        it->entry = e.get();
+        --left;
+      }
+    }
     for (const Shared<ArenaRobotData>& offer : arena->arenaMatchRobotIdList) {
-      const auto it = offer ? byId.find(offer->robotID) : byId.end();
-      if (it == byId.end() || !it->second || it->second == offer.get()) continue;
-      offer->robotLevel = it->second->robotLevel;
-      offer->robotScore = it->second->robotScore;
-      offer->robotPower = it->second->robotPower;
+      const OfferedId* it = offer ? FindOffered(ids, offer->robotID) : nullptr;
+      if (!it || !it->entry || it->entry == offer.get()) continue;
+      offer->robotLevel = it->entry->robotLevel;
+      offer->robotScore = it->entry->robotScore;
+      offer->robotPower = it->entry->robotPower;
     }
   }
   if (BattlePanel_PVP_Main* ladder = FunctionMerge::GetShowingUI<BattlePanel_PVP_Main>()) ladder->FlashAllItem();

@@ -29,13 +29,7 @@ const Arena_AiStage_PropertyBase& StageRow(int32_t score) {
   return Arena_AiStage_DataGetter::GetDataByID(TableRules::ArenaStageOfScore(score));
 }
 
-int32_t Nearest(float x) {
-  if (!std::isfinite(x)) {
-    engine::Log::Error(kNotFinite);
-    return 0;
-  }
-  return SaturateToInt(static_cast<double>(DotNet::MathfRound(x)));
-}
+void LogNotFinite() { engine::Log::Error(kNotFinite); }
 
 int32_t Gain(int64_t diff, const Arena_AiStage_PropertyBase& stage) {
   float f = 0;
@@ -53,17 +47,6 @@ int32_t Loss(int64_t diff, const Arena_AiStage_PropertyBase& stage) {
   return Nearest(1.0f / f * static_cast<float>(stage.FailLoss));
 }
 
-int32_t Add(int32_t score, int64_t change) {
-  const int64_t sum = int64_t{score} + change;
-  // In range the sum is the answer; outside it the saturation clamps and logs.
-  if (sum >= INT32_MIN && sum <= INT32_MAX) return static_cast<int32_t>(sum);
-  return SaturateToInt(static_cast<double>(sum));
-}
-
 float DrawClosed(const FloatArray& range) { return DrawClosed(range, engine::Random::Global()); }
-
-float DrawClosed(const FloatArray& range, engine::Random& rng) {
-  return range.size() >= 2 ? rng.FloatClosed(range[0], range[1]) : 0.0f;
-}
 
 }  // namespace Korvel::ArenaScore

@@ -82,8 +82,6 @@ Decimal FromFloating(double value, int binaryExponent, int digits, double upper,
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
-float MathfRound(float value) { return static_cast<float>(RoundHalfEven(static_cast<double>(value))); }
-
 double RoundHalfAway(double value) { return std::round(value); }
 
 Decimal DecimalFromFloat(float value) {

@@ -5,6 +5,7 @@
 //    double one of 15), is rounded to n decimals with halves to the even digit,
 //    and comes back through double precision.
 // Saved values pass through the decimal form, so its steps are kept exactly.
+#include <cmath>
 #include <cstdint>
 
 namespace Korvel::DotNet {
@@ -12,7 +13,18 @@ namespace Korvel::DotNet {
 // Math.Round(double): halves to even.
 double RoundHalfEven(double value);
 // Mathf.Round(float): the float widened, rounded halves to even, narrowed.
-float MathfRound(float value);
+// Below 2^23 adding and taking away 2^23 rounds the magnitude to the nearest
+// integer with halves to even (the sum's unit is 1), exactly as widening and
+// rounding would; from 2^23 on every float is whole already. Inline and
+// without the library call: the arena's drift rounds millions of values at a
+// start after a long absence.
+inline float MathfRound(float value) {
+  constexpr float kWhole = 8388608.0f;  // 2^23
+  const float magnitude = std::fabs(value);
+  if (!(magnitude < kWhole)) return value;  // whole, infinite or NaN
+  const float rounded = (magnitude + kWhole) - kWhole;
+  return std::copysign(rounded, value);
+}
 // Math.Round(double) with halves away from zero (MidpointRounding.AwayFromZero).
 double RoundHalfAway(double value);
 

@@ -4,7 +4,9 @@
 // because both go into the saved file.
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Korvel {
@@ -69,21 +71,32 @@ class NetList {
   }
 
   // The same order as StableSort by ascending key(element), a uint32_t: the
-  // comparisons see only the keys and positions, not the elements, and each
-  // element moves once. The arena ladder is sorted after every drift, when
-  // it is nearly in order already.
+  // comparisons see only the keys and positions, not the elements, and only
+  // the elements out of place move. The arena ladder is sorted after every
+  // drift, when it is nearly in order already: the work lists are kept
+  // between sorts.
   template <class Key>
   void StableSortByKey(Key key) {
     assert(items_.size() <= UINT32_MAX);
-    std::vector<uint64_t> order;
-    order.reserve(items_.size());
+    const size_t n = items_.size();
+    thread_local std::vector<uint64_t> order;
+    order.clear();
+    order.reserve(n);
     // The position in the low half breaks ties: equal keys keep their order.
-    for (size_t i = 0; i < items_.size(); ++i) order.push_back(uint64_t{static_cast<uint32_t>(key(items_[i]))} << 32 | i);
+    for (size_t i = 0; i < n; ++i) order.push_back(uint64_t{static_cast<uint32_t>(key(items_[i]))} << 32 | i);
     SortNearlyInOrder(order);
-    std::vector<T> placed;
-    placed.reserve(items_.size());
-    for (uint64_t o : order) placed.push_back(std::move(items_[static_cast<uint32_t>(o)]));
-    items_.swap(placed);
+    // Only the elements out of place move: all of them out first, then each
+    // into its place (a permutation: every source is also a destination).
+    thread_local std::vector<T> moved;
+    moved.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (static_cast<uint32_t>(order[i]) != i) moved.push_back(std::move(items_[static_cast<uint32_t>(order[i])]));
+    if (!moved.empty()) {
+      size_t next = 0;
+      for (size_t i = 0; i < n; ++i)
+        if (static_cast<uint32_t>(order[i]) != i) items_[i] = std::move(moved[next++]);
+      moved.clear();
+    }
     ++version_;
   }
 
@@ -112,20 +125,23 @@ class NetList {
 
   // Insertion sort while few values are out of place, the general sort once
   // they have moved too far (the values are distinct: either gives one order).
+  // Each value out of place finds its place by halving and the values above
+  // it move up in one block.
   static void SortNearlyInOrder(std::vector<uint64_t>& v) {
     size_t budget = 8 * v.size() + 64;
+    uint64_t* a = v.data();
     for (size_t i = 1; i < v.size(); ++i) {
-      const uint64_t x = v[i];
-      size_t j = i;
-      for (; j > 0 && v[j - 1] > x; --j) {
-        v[j] = v[j - 1];
-        if (--budget == 0) {
-          v[j - 1] = x;
-          std::sort(v.begin(), v.end());
-          return;
-        }
+      const uint64_t x = a[i];
+      if (a[i - 1] <= x) continue;
+      const size_t at = static_cast<size_t>(std::upper_bound(a, a + i, x) - a);
+      const size_t shift = i - at;
+      if (shift >= budget) {
+        std::sort(v.begin(), v.end());
+        return;
       }
-      v[j] = x;
+      budget -= shift;
+      std::memmove(a + at + 1, a + at, shift * sizeof *a);
+      a[at] = x;
     }
   }
 

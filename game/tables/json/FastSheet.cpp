@@ -69,10 +69,28 @@ bool TakeScalar(element v, T& field, Conv conv) {
   return IsNull(v) || conv(v, field);
 }
 
+template <class Word>
+Word Load(const char* p) {
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Keys are short: compared a word at a time (the last word overlapping the
+// one before), without a call to memcmp.
 bool SameKey(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)  // keys are short: no call to memcmp
-    if (a[i] != b[i]) return false;
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (Load<uint64_t>(p + i) != Load<uint64_t>(q + i)) return false;
+    return Load<uint64_t>(p + n - 8) == Load<uint64_t>(q + n - 8);
+  }
+  if (n >= 4) return Load<uint32_t>(p) == Load<uint32_t>(q) && Load<uint32_t>(p + n - 4) == Load<uint32_t>(q + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
   return true;
 }
 

@@ -204,6 +204,47 @@ TEST_F(ArenaResultsTest, ADriftPullsScoresTowardThePlayersAndRaisesPowersByItThe
   EXPECT_EQ(Entry(1).robotScore, 1212) << "a player score of 0 moves nobody";
 }
 
+// Offers read as copies take the numbers of the first ladder entry with their
+// id after a drift, however often an id is offered and however many ids are:
+// a few repeated copies, and more distinct ids than a short list holds.
+TEST_F(ArenaResultsTest, OfferedCopiesTakeTheFirstLadderEntryOfTheirIdAfterADrift) {
+  WriteSheet("Arena_AiStage", R"([{"ID":1,"RobotRank":[0,99999],"RefreshByCoef":10,"RefreshByFloat":[0.5,0.5],
+                                   "RefreshByPowerCoef":0.01,"RefreshByPowerFloat":[0,0]}])");
+  struct Case {
+    const char* name;
+    std::vector<int> offered;  // ids, in offer order
+  } cases[] = {
+      {"one id offered again and again", std::vector<int>(12, 7)},
+      {"many ids, some twice", [] {
+         std::vector<int> ids;
+         for (int id = 40; id >= 1; --id) ids.push_back(id);
+         for (int id = 1; id <= 40; id += 3) ids.push_back(id);
+         return ids;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArenaRankData& arena = Arena();
+    arena.arenaRobotDataList.Clear();
+    arena.arenaMatchRobotIdList.Clear();
+    arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1001, 1, 1000, 1000, "me", 1, true));
+    for (int id = 1; id <= 40; ++id)
+      arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(id, id + 1, 900 + 5 * id, 400 + id, "r", 1, false));
+    // A later entry with an id already on the ladder is never the one copied.
+    arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(7, 42, 5, 5, "again", 1, false));
+    for (int id : c.offered) arena.arenaMatchRobotIdList.Add(Shared<ArenaRobotData>::Make(id, 0, 0, 0, "copy", 1, false));
+    ArenaLadder::Arena_UpdateRobot();
+    for (const Shared<ArenaRobotData>& offer : arena.arenaMatchRobotIdList) {
+      const ArenaRobotData& entry = Entry(offer->robotID);
+      ASSERT_EQ(entry.robotName, "r") << offer->robotID;
+      EXPECT_EQ(offer->robotLevel, entry.robotLevel) << offer->robotID;
+      EXPECT_EQ(offer->robotScore, entry.robotScore) << offer->robotID;
+      EXPECT_EQ(offer->robotPower, entry.robotPower) << offer->robotID;
+      EXPECT_NE(offer->robotScore, 0) << offer->robotID;
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace korvel::test
