@@ -21,7 +21,9 @@ engine::Transform* Entry(const std::vector<engine::Ref<engine::GameObject>>& lis
   return g ? g->transform() : nullptr;
 }
 
-void ToPoolRoot(engine::Transform* t) { t->SetParent(PoolMgr::Ins()->transform(), true); }
+// A leftover goes back to its pool: only moved under the pool's object it
+// would stay handed out for good, and shown where the last wearer stood.
+void ToPoolRoot(engine::Transform* t) { FunctionMerge::Despawn(t); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Bodies dressed by gear slot: the default pieces, the pooled pieces per
 // slot and their meshes bound to the body's own bones by name.
 #include "game/battle/BodyPartsCol.h"
+#include "game/core/facade/FunctionMerge.h"
 #include "game/core/pool/PoolMgr.h"
 #include "game/shop/ctrl/AIEngine.h"
 #include "tests/shop/support/ShopTest.h"
@@ -149,6 +150,29 @@ TEST_F(DressingTest, ARangedBodyShowsItsDefaultsAndSwitchesArmourLooksAndDropsLe
     body->SetBodyItem(bodyItem::barde, c.index);
     EXPECT_EQ(shown(), c.shown);
   }
+}
+
+// A body handed back to the pool still wearing its pieces (the archer made
+// again in the second room): on its next wearer those pieces go back to
+// their own pools, so they are reused instead of piling up, shown, under the
+// pool's object.
+TEST_F(DressingTest, LeftoversOfAnEarlierWearerGoBackToTheirPools) {
+  Pooled("warrior2_sword_0", R"({"name":"sword"})");
+  AiMove_Warrior* ai = MakeCustomer(false);
+  engine::Transform* model = ai->m_modelTrans.get();
+  engine::GameObject::Create("Bip001", model);
+  auto* holder = engine::GameObject::Create("body", model);
+  auto* body = model->GetComponent<BodyPartsCol>();
+  for (int i = 0; i < 6; ++i) engine::GameObject::Create("default" + std::to_string(i), holder->transform());
+  engine::GameObject* worn = FunctionMerge::Spawn("warrior2_sword_0");
+  ASSERT_NE(worn, nullptr);
+  worn->transform()->SetParent(holder->transform(), false);
+
+  body->Init(ai);
+  EXPECT_EQ(holder->transform()->childCount(), 6);
+  EXPECT_EQ(worn->transform()->parent(), PoolMgr::Ins()->transform());
+  EXPECT_FALSE(worn->activeSelf());
+  EXPECT_EQ(FunctionMerge::Spawn("warrior2_sword_0"), worn);
 }
 
 }  // namespace

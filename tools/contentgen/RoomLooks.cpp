@@ -349,7 +349,13 @@ void WriteRoomLooks(const std::filesystem::path& content) {
   Write(content, "scene", smoke);
   for (const char* v : {"1", "2"})
     for (const char* stem : {"battleRoom_", "LockRoom_", "waitUnlockRoom_"}) Write(content, "pooled", Node(std::string(stem) + v));
-  for (const char* effect : {"UnlockRoom", "UpShelf", "EquipmentTrail", "DragEffect"}) Write(content, "pooled", Node(effect));
+  for (const char* effect : {"UnlockRoom", "EquipmentTrail"}) Write(content, "pooled", Node(effect));
+  // The shelf's puff and the dressing puff are spawned and never handed back.
+  for (const char* effect : {"UpShelf", "DragEffect"}) {
+    Json fx = Node(effect);
+    ReturnsAfter(fx, 1);
+    Write(content, "pooled", fx);
+  }
   // The cash offer's object in the town: a tap on it opens the offer.
   Json cash = Node("zhengshuiguan");
   cash["tag"] = "zhengshuiguan";
