@@ -1,6 +1,8 @@
 // The robots' drift: each robot's score is pulled toward the player's and its
 // power grows by the player's, so the ladder moves while the player is away.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/util/Log.h"
@@ -18,6 +20,33 @@ constexpr const char* kZeroDivisor = "竞技场机器人刷新：玩家积分或
 struct OfferedId {
   int32_t id;
   const ArenaRobotData* entry;  // the first ladder entry with the id, once found
+};
+
+// The drift's sums, clamped to int as ArenaScore's are, but quiet: a ladder
+// gone out of range (the player's score below zero or a power at the ends of
+// int) clamps every robot at every drift, and the catch-up at start drifts
+// thousands of times. The first clamped value of a drift is logged once.
+struct Clamps {
+  bool any = false;
+  double first = 0;
+  int32_t Clamp(double value) {
+    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int32_t>(value);
+    if (!any) first = value;
+    any = true;
+    return value < 0 ? INT32_MIN : INT32_MAX;
+  }
+  int32_t Nearest(float x) {
+    if (!std::isfinite(x)) return ArenaScore::Nearest(x);  // logs and gives 0
+    return Clamp(static_cast<double>(DotNet::MathfRound(x)));
+  }
+  int32_t Add(int32_t score, int64_t change) {
+    const int64_t sum = int64_t{score} + change;
+    if (sum >= INT32_MIN && sum <= INT32_MAX) return static_cast<int32_t>(sum);
+    return Clamp(static_cast<double>(sum));
+  }
+  void LogOnce() const {
+    if (any) SaturateToInt(first);
+  }
 };
 
 // The entry of id in ids (sorted by id, distinct), or nullptr.
@@ -41,6 +70,7 @@ void ArenaLadder::Arena_UpdateRobot() {
   const float P = static_cast<float>(me->robotScore);
   const float W = static_cast<float>(me->robotPower == 0 ? kNoPower : me->robotPower);
   bool zeroDivisor = false;
+  Clamps clamps;
   engine::Random& rng = engine::Random::Global();
   for (const Shared<ArenaRobotData>& e : arena->arenaRobotDataList) {
     if (!e || e->isPlayer) continue;
@@ -48,10 +78,11 @@ void ArenaLadder::Arena_UpdateRobot() {
     const float v = ArenaScore::DrawClosed(stage.RefreshByPowerFloat, rng);
     const float R = static_cast<float>(e->robotScore), V = static_cast<float>(e->robotPower);
     if (P == 0) zeroDivisor = true;
-    else e->robotScore = ArenaScore::Add(e->robotScore, ArenaScore::Nearest((u + 1) * (1 - (R / P - 1)) * stage.RefreshByCoef));
+    else e->robotScore = clamps.Add(e->robotScore, clamps.Nearest((u + 1) * (1 - (R / P - 1)) * stage.RefreshByCoef));
     if (V == 0) zeroDivisor = true;
-    else e->robotPower = ArenaScore::Add(e->robotPower, ArenaScore::Nearest((v + 1) * (1 / (V / W)) * W * stage.RefreshByPowerCoef));
+    else e->robotPower = clamps.Add(e->robotPower, clamps.Nearest((v + 1) * (1 / (V / W)) * W * stage.RefreshByPowerCoef));
   }
+  clamps.LogOnce();
   if (zeroDivisor) engine::Log::Error(kZeroDivisor);
   UpdatePlayerArenaLevel();
 }

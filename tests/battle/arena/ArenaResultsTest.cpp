@@ -204,6 +204,42 @@ TEST_F(ArenaResultsTest, ADriftPullsScoresTowardThePlayersAndRaisesPowersByItThe
   EXPECT_EQ(Entry(1).robotScore, 1212) << "a player score of 0 moves nobody";
 }
 
+// A ladder driven out of range (a player's score below zero makes the pull
+// push, a player's power at the ends of int overflows every robot's gain):
+// the sums stop at the ends of int as before, but a drift logs one clamp,
+// not one per robot, so a long catch-up does not bury the log.
+TEST_F(ArenaResultsTest, ADriftOutOfRangeClampsEveryRobotAndLogsOnce) {
+  WriteSheet("Arena_AiStage", R"([{"ID":1,"RobotRank":[0,99999],"RefreshByCoef":10,"RefreshByFloat":[0.5,0.5],
+                                   "RefreshByPowerCoef":0.01,"RefreshByPowerFloat":[0,0]}])");
+  struct Case {
+    const char* name;
+    int32_t score, power;  // the player's
+    int drifts;
+    bool scoresAtTop, powersAtTop;
+  } cases[] = {
+      {"score -1", -1, 1000, 12, true, false},
+      {"power at the top of int", 1000, INT32_MAX, 3, false, true},
+      {"power at the bottom of int", 1000, INT32_MIN, 3, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArenaRankData& arena = Arena();
+    arena.arenaRobotDataList.Clear();
+    arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1001, 1, c.score, c.power, "me", 1, true));
+    for (int id = 1; id <= 30; ++id)
+      arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(id, id + 1, 2000 - id, 500 + id, "r", 1, false));
+    LogCapture log;
+    for (int i = 0; i < c.drifts; ++i) ArenaLadder::Arena_UpdateRobot();
+    const int clamps = log.Count("数值超出整数范围");
+    EXPECT_GE(clamps, 1);
+    EXPECT_LE(clamps, c.drifts);
+    for (int id = 1; id <= 30; ++id) {
+      if (c.scoresAtTop) EXPECT_TRUE(Entry(id).robotScore == INT32_MAX || Entry(id).robotScore == INT32_MIN) << id;
+      if (c.powersAtTop) EXPECT_EQ(Entry(id).robotPower, INT32_MAX) << id;
+    }
+  }
+}
+
 // Offers read as copies take the numbers of the first ladder entry with their
 // id after a drift, however often an id is offered and however many ids are:
 // a few repeated copies, and more distinct ids than a short list holds.
