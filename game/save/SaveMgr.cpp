@@ -148,7 +148,7 @@ void SaveMgr::HandleArena() {
     const int64_t due = period > 0 ? a->robotUpdateTime / period : 0;
     const int64_t n = std::min<int64_t>(int64_t{k.ArenaBotResets} - a->robotUpdateCount, due);
     if (n > 0) {
-      for (int64_t i = 0; i < n; ++i) ArenaLadder::Arena_UpdateRobot();
+      ArenaLadder::Arena_UpdateRobots(n);
       a->robotUpdateCount = ClampToInt(a->robotUpdateCount + n);
       a->robotUpdateTime = ClampToInt(a->robotUpdateTime - n * period);
     }
@@ -158,7 +158,7 @@ void SaveMgr::HandleArena() {
     if (d >= 1) {
       const int64_t refreshes =
           std::min(d * k.ArenaBotResets - a->robotUpdateCount, kMaxDriftDays * std::max<int64_t>(k.ArenaBotResets, 0));
-      for (int64_t i = 0; i < refreshes; ++i) ArenaLadder::Arena_UpdateRobot();
+      ArenaLadder::Arena_UpdateRobots(refreshes);
       engine::Log::Error(fmt::format("竞技场机器人更新次数：{}", refreshes));
     }
     // A new date starts a new count of drifts, whole day away or not.

@@ -60,6 +60,9 @@ class ArenaLadder {
   // ---- Drift ----
   // One drift of every robot's score and power around the player's.
   static void Arena_UpdateRobot();
+  // times drifts in a row, each as Arena_UpdateRobot makes it: the catch-up
+  // after an absence drifts the ladder thousands of times.
+  static void Arena_UpdateRobots(int64_t times);
   // Re-ranks after a drift; the offers follow their ladder entries.
   static void UpdatePlayerArenaLevel();
 

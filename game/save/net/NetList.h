@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "game/save/net/SortNearlyInOrder.h"
+
 namespace Korvel {
 
 template <class T>
@@ -85,19 +87,17 @@ class NetList {
     // The position in the low half breaks ties: equal keys keep their order.
     for (size_t i = 0; i < n; ++i) order.push_back(uint64_t{static_cast<uint32_t>(key(items_[i]))} << 32 | i);
     SortNearlyInOrder(order);
-    // Only the elements out of place move: all of them out first, then each
-    // into its place (a permutation: every source is also a destination).
-    thread_local std::vector<T> moved;
-    moved.clear();
-    for (size_t i = 0; i < n; ++i)
-      if (static_cast<uint32_t>(order[i]) != i) moved.push_back(std::move(items_[static_cast<uint32_t>(order[i])]));
-    if (!moved.empty()) {
-      size_t next = 0;
-      for (size_t i = 0; i < n; ++i)
-        if (static_cast<uint32_t>(order[i]) != i) items_[i] = std::move(moved[next++]);
-      moved.clear();
-    }
+    Place([&](size_t i) { return static_cast<uint32_t>(order[i]); });
     ++version_;
+  }
+
+  // The elements in a new order, from[i] the old position of the new i-th
+  // (a permutation), counted as `changes` changes: the arena's catch-up ranks
+  // its ladder once per drift on a working copy and puts the order here once.
+  void Rearrange(const std::vector<uint32_t>& from, int changes) {
+    assert(from.size() == items_.size());
+    Place([&](size_t i) { return from[i]; });
+    version_ = static_cast<int32_t>(static_cast<uint32_t>(version_) + static_cast<uint32_t>(changes));
   }
 
   T& operator[](size_t i) {
@@ -117,32 +117,26 @@ class NetList {
   bool operator==(const NetList&) const = default;
 
  private:
+  // Only the elements out of place move: all of them out first, then each
+  // into its place (a permutation: every source is also a destination).
+  template <class From>
+  void Place(From from) {
+    const size_t n = items_.size();
+    thread_local std::vector<T> moved;
+    moved.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (from(i) != i) moved.push_back(std::move(items_[from(i)]));
+    if (moved.empty()) return;
+    size_t next = 0;
+    for (size_t i = 0; i < n; ++i)
+      if (from(i) != i) items_[i] = std::move(moved[next++]);
+    moved.clear();
+  }
+
   void Grow(int min) {
     if (capacity_ >= min) return;
     int grown = capacity_ == 0 ? 4 : capacity_ * 2;
     capacity_ = std::max(grown, min);
-  }
-
-  // Insertion sort while few values are out of place, the general sort once
-  // they have moved too far (the values are distinct: either gives one order).
-  // Each value out of place finds its place by halving and the values above
-  // it move up in one block.
-  static void SortNearlyInOrder(std::vector<uint64_t>& v) {
-    size_t budget = 8 * v.size() + 64;
-    uint64_t* a = v.data();
-    for (size_t i = 1; i < v.size(); ++i) {
-      const uint64_t x = a[i];
-      if (a[i - 1] <= x) continue;
-      const size_t at = static_cast<size_t>(std::upper_bound(a, a + i, x) - a);
-      const size_t shift = i - at;
-      if (shift >= budget) {
-        std::sort(v.begin(), v.end());
-        return;
-      }
-      budget -= shift;
-      std::memmove(a + at + 1, a + at, shift * sizeof *a);
-      a[at] = x;
-    }
   }
 
   std::vector<T> items_;

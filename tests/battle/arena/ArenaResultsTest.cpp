@@ -4,10 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/util/Random.h"
 #include "game/battle/BattlePanel_PVP_Main.h"
 #include "game/battle/BattlePanel_PVP_Success.h"
+#include "game/battle/arena/ArenaScore.h"
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/format/DotNetRound.h"
+#include "game/core/format/Saturate.h"
 #include "tests/battle/arena/ArenaFixture.h"
 
 namespace korvel::test {
@@ -277,6 +286,187 @@ TEST_F(ArenaResultsTest, OfferedCopiesTakeTheFirstLadderEntryOfTheirIdAfterADrif
       EXPECT_EQ(offer->robotScore, entry.robotScore) << offer->robotID;
       EXPECT_EQ(offer->robotPower, entry.robotPower) << offer->robotID;
       EXPECT_NE(offer->robotScore, 0) << offer->robotID;
+    }
+  }
+}
+
+// Drifts in a row against the plain rule, run on a copy of the same ladder:
+// every robot in ladder order draws twice and moves, then the ladder is ranked
+// and the offers take their entries' numbers, once per drift. The order, the
+// numbers, the places, the list's change count, the random source and the
+// logs must all agree, whichever corner of the arithmetic a ladder reaches.
+struct PlainDrift {
+  NetList<Shared<ArenaRobotData>> ladder;
+  std::vector<Shared<ArenaRobotData>> offers;
+  engine::Random rng;
+
+  void Drift() {
+    const ArenaRobotData* me = nullptr;
+    for (const Shared<ArenaRobotData>& e : ladder)
+      if (e->isPlayer) {
+        me = e.get();
+        break;
+      }
+    const Arena_AiStage_PropertyBase& stage = ArenaScore::StageRow(me->robotScore);
+    const float P = static_cast<float>(me->robotScore);
+    const float W = static_cast<float>(me->robotPower == 0 ? 1000 : me->robotPower);
+    bool zero = false;
+    // Sums past the int range clamp quietly; the drift's first such value is logged once.
+    std::optional<double> firstClamp;
+    const auto clamp = [&](double value) {
+      if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int32_t>(value);
+      if (!firstClamp) firstClamp = value;
+      return value < 0 ? INT32_MIN : INT32_MAX;
+    };
+    const auto nearest = [&](float x) {
+      return std::isfinite(x) ? clamp(static_cast<double>(DotNet::MathfRound(x))) : ArenaScore::Nearest(x);
+    };
+    const auto add = [&](int32_t score, int64_t change) { return clamp(static_cast<double>(int64_t{score} + change)); };
+    for (const Shared<ArenaRobotData>& e : ladder) {
+      if (e->isPlayer) continue;
+      const float u = ArenaScore::DrawClosed(stage.RefreshByFloat, rng);
+      const float v = ArenaScore::DrawClosed(stage.RefreshByPowerFloat, rng);
+      const float R = static_cast<float>(e->robotScore), V = static_cast<float>(e->robotPower);
+      if (P == 0) zero = true;
+      else e->robotScore = add(e->robotScore, nearest((u + 1) * (1 - (R / P - 1)) * stage.RefreshByCoef));
+      if (V == 0) zero = true;
+      else e->robotPower = add(e->robotPower, nearest((v + 1) * (1 / (V / W)) * W * stage.RefreshByPowerCoef));
+    }
+    if (firstClamp) SaturateToInt(*firstClamp);
+    if (zero) engine::Log::Error("竞技场机器人刷新：玩家积分或机器人战力为0，该项变化按0计算");
+    ArenaRankData::RankLadder(ladder);
+    for (const Shared<ArenaRobotData>& offer : offers)
+      for (const Shared<ArenaRobotData>& e : ladder)
+        if (e->robotID == offer->robotID) {
+          if (!e.SameAs(offer)) {
+            offer->robotLevel = e->robotLevel;
+            offer->robotScore = e->robotScore;
+            offer->robotPower = e->robotPower;
+          }
+          break;
+        }
+  }
+};
+
+std::vector<std::string> Messages(const LogCapture& log) {
+  std::vector<std::string> out;
+  for (const LogCapture::Entry& e : log.entries()) out.push_back(e.message);
+  return out;
+}
+
+TEST_F(ArenaResultsTest, DriftsInARowMatchThePlainRuleDriftByDrift) {
+  WriteSheet("Arena_AiStage", R"([{"ID":1,"RobotRank":[0,1999],"RefreshByCoef":10,"RefreshByFloat":[-0.4,0.6],
+                                   "RefreshByPowerCoef":0.01,"RefreshByPowerFloat":[0,0.3]},
+                                  {"ID":2,"RobotRank":[2000,2147483647],"RefreshByCoef":25,"RefreshByFloat":[-1,1],
+                                   "RefreshByPowerCoef":3,"RefreshByPowerFloat":[0.5,0.5]}])");
+  struct Robot {
+    int32_t score, power;
+  };
+  struct Case {
+    const char* name;
+    Robot me;
+    std::vector<Robot> robots;
+    int heldTwice;  // a robot (by index) the ladder holds at a second place, or -1
+    bool offerRepeatsAnId;  // an offer is a ladder entry with the id of another, higher one
+    bool screenOpen;
+    int drifts;
+    bool logs;  // a zero divisor or a value past the int range on the way
+  } cases[] = {
+      {"scores close together, many ties, a robot without power", {1000, 0},
+       {{1000, 300}, {1000, 300}, {990, 0}, {1500, 800}, {600, 20}, {1000, 300}, {1200, 1}, {995, 450}}, -1, false, false, 60, true},
+      {"one entry at two places", {1000, 500}, {{1300, 200}, {700, 900}, {1000, 500}, {1100, 40}}, 2, false, false, 30, false},
+      {"the open ladder screen", {1500, 700}, {{1400, 100}, {1600, 700}, {1500, 50}, {200, 9}}, -1, false, true, 20, false},
+      {"a player score of 0 moves no score", {0, 100}, {{10, 5}, {-20, 7}, {0, 1}}, -1, false, false, 5, true},
+      {"scores and powers pushed past the int range", {1, 2000000000},
+       {{-2000000000, 1}, {2147483647, 3}, {2147483000, 2147483647}}, -1, false, false, 4, true},
+      {"an offer that is a second entry of an id", {1000, 300}, {{1400, 300}, {900, 200}, {1100, 250}}, -1, true, false, 25,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArenaRankData& arena = Arena();
+    arena.arenaRobotDataList.Clear();
+    arena.arenaMatchRobotIdList.Clear();
+    ArenaLadder::ForgetEntries();
+    arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1001, 0, c.me.score, c.me.power, "me", 1, true));
+    for (size_t i = 0; i < c.robots.size(); ++i)
+      arena.arenaRobotDataList.Add(
+          Shared<ArenaRobotData>::Make(static_cast<int32_t>(i) + 1, 0, c.robots[i].score, c.robots[i].power,
+                                       "r" + std::to_string(i + 1), 1, false));
+    if (c.heldTwice >= 0) arena.arenaRobotDataList.Add(arena.arenaRobotDataList[static_cast<size_t>(c.heldTwice) + 1]);
+    if (c.offerRepeatsAnId) arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(1, 0, 500, 900, "again", 1, false));
+    ArenaRankData::RankLadder(arena.arenaRobotDataList);
+    // Offers: an entry itself and a copy.
+    arena.arenaMatchRobotIdList.Add(arena.arenaRobotDataList[1]);
+    arena.arenaMatchRobotIdList.Add(Shared<ArenaRobotData>::Make(2, 0, 0, 0, "copy", 1, false));
+    if (c.offerRepeatsAnId) arena.arenaMatchRobotIdList.Add(arena.arenaRobotDataList.items().back());
+
+    BattlePanel_PVP_Main* screen = nullptr;
+    if (c.screenOpen) {
+      screen = FunctionMerge::ShowUI<BattlePanel_PVP_Main>();
+      Frames(45);  // every row made
+    }
+    // The plain copy: the same entries, one held twice held twice again.
+    PlainDrift plain;
+    plain.ladder = NetList<Shared<ArenaRobotData>>::New();
+    std::map<const ArenaRobotData*, Shared<ArenaRobotData>> copies;
+    for (const Shared<ArenaRobotData>& e : arena.arenaRobotDataList) {
+      Shared<ArenaRobotData>& copy = copies[e.get()];
+      if (!copy) copy = Shared<ArenaRobotData>::Make(*e);
+      plain.ladder.Add(copy);
+    }
+    plain.ladder = NetList<Shared<ArenaRobotData>>::Restore(plain.ladder.items(), arena.arenaRobotDataList.Capacity(),
+                                                            arena.arenaRobotDataList.Version());
+    for (const Shared<ArenaRobotData>& offer : arena.arenaMatchRobotIdList) {
+      const auto entry = copies.find(offer.get());
+      plain.offers.push_back(entry != copies.end() ? entry->second : Shared<ArenaRobotData>::Make(*offer));
+    }
+    std::map<const ArenaRobotData*, std::pair<int32_t, int32_t>> start;
+    for (const auto& [original, copy] : copies) start[copy.get()] = {copy->robotScore, copy->robotPower};
+    plain.rng.Seed(77);
+    engine::Random::SeedGlobal(77);
+
+    LogCapture plainLog;
+    for (int i = 0; i < c.drifts; ++i) plain.Drift();
+    const std::vector<std::string> plainMessages = Messages(plainLog);
+    plainLog.Clear();
+    LogCapture log;
+    ArenaLadder::Arena_UpdateRobots(c.drifts);
+    EXPECT_EQ(Messages(log), plainMessages);
+    EXPECT_EQ(!plainMessages.empty(), c.logs);
+
+    ASSERT_EQ(arena.arenaRobotDataList.size(), plain.ladder.size());
+    EXPECT_EQ(arena.arenaRobotDataList.Version(), plain.ladder.Version());
+    EXPECT_EQ(arena.arenaRobotDataList.Capacity(), plain.ladder.Capacity());
+    for (size_t i = 0; i < plain.ladder.size(); ++i) {
+      SCOPED_TRACE(i);
+      const ArenaRobotData& got = *arena.arenaRobotDataList[i];
+      const ArenaRobotData& want = *plain.ladder[i];
+      EXPECT_EQ(got.robotID, want.robotID);
+      EXPECT_EQ(got.robotLevel, want.robotLevel);
+      EXPECT_EQ(got.robotScore, want.robotScore);
+      EXPECT_EQ(got.robotPower, want.robotPower);
+      if (i > 0) EXPECT_EQ(arena.arenaRobotDataList[i].SameAs(arena.arenaRobotDataList[i - 1]),
+                           plain.ladder[i].SameAs(plain.ladder[i - 1]));
+    }
+    bool moved = false;
+    for (const auto& [copy, numbers] : start)
+      moved = moved || copy->robotScore != numbers.first || copy->robotPower != numbers.second;
+    EXPECT_TRUE(moved) << "the drifts moved something";
+    EXPECT_EQ(engine::Random::Global().NextU64(), plain.rng.NextU64()) << "as many draws";
+    ASSERT_EQ(arena.arenaMatchRobotIdList.size(), plain.offers.size());
+    for (size_t i = 0; i < plain.offers.size(); ++i) {
+      SCOPED_TRACE("offer " + std::to_string(i));
+      const ArenaRobotData& got = *arena.arenaMatchRobotIdList[i];
+      const ArenaRobotData& want = *plain.offers[i];
+      EXPECT_EQ(got.robotLevel, want.robotLevel);
+      EXPECT_EQ(got.robotScore, want.robotScore);
+      EXPECT_EQ(got.robotPower, want.robotPower);
+    }
+    if (screen) {
+      EXPECT_EQ(screen->robotItemList[0]->NameText->text, *arena.arenaRobotDataList[0]->robotName)
+          << "the open ladder shows the last order";
+      FunctionMerge::HideUI<BattlePanel_PVP_Main>();
     }
   }
 }
