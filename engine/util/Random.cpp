@@ -18,15 +18,6 @@ void Random::Seed(uint64_t seed) {
   for (auto& w : s_) w = SplitMix(x);
 }
 
-// Rejection sampling keeps every value equally likely.
-uint64_t Random::Below(uint64_t bound) {
-  const uint64_t threshold = (0 - bound) % bound;
-  for (;;) {
-    const uint64_t r = NextU64();
-    if (r >= threshold) return r % bound;
-  }
-}
-
 int Random::IntHalfOpen(int min, int max) {
   if (max <= min) return min;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);

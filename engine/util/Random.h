@@ -33,12 +33,9 @@ class Random {
   // millions of them at a start after a long absence.
   float FloatClosed(float min, float max) {
     if (max <= min) return min;
-    // 2^24 + 1 evenly spaced steps, both ends included; rejection keeps them equally likely.
+    // 2^24 + 1 evenly spaced steps, both ends included.
     constexpr uint64_t kSteps = (1ull << 24) + 1;
-    constexpr uint64_t kThreshold = (0 - kSteps) % kSteps;
-    uint64_t r = NextU64();
-    while (r < kThreshold) r = NextU64();
-    const double u = static_cast<double>(r % kSteps) / static_cast<double>(1ull << 24);
+    const double u = static_cast<double>(Below(kSteps)) / static_cast<double>(1ull << 24);
     return static_cast<float>(min + (static_cast<double>(max) - min) * u);
   }
   // [0, 1).
@@ -51,7 +48,15 @@ class Random {
   static constexpr uint64_t kDefaultSeed = 0x5EEDC0DEull;
 
  private:
-  uint64_t Below(uint64_t bound);  // uniform in [0, bound)
+  // Uniform in [0, bound): rejection sampling keeps every value equally
+  // likely. Inline, so that a bound known at compile time folds its division.
+  uint64_t Below(uint64_t bound) {
+    const uint64_t threshold = (0 - bound) % bound;
+    for (;;) {
+      const uint64_t r = NextU64();
+      if (r >= threshold) return r % bound;
+    }
+  }
   uint64_t s_[4];
 };
 

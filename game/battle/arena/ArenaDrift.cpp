@@ -298,7 +298,6 @@ class DriftLadder {
   int ranks_ = 0;  // rankings not yet stored
 };
 
-
 // An offer that is itself a ladder entry, with another entry of its id on the
 // ladder, takes that one's numbers after a drift that ranks it higher, and
 // drifts on from them.
