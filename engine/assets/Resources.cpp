@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -25,43 +27,93 @@ namespace {
 // the sheets one by one would otherwise list the same folder again for each.
 // A folder changed in the last seconds is listed every time, as its change
 // time may not yet show a file written in the same clock tick.
+// The folder is held open: its change time is asked of the open folder and
+// its files are opened from it, without walking its path for each lookup. A
+// folder removed since (or renamed over) has no links left and is looked up
+// by its path again.
+struct FolderListing {
+  FolderListing() = default;
+  FolderListing(FolderListing&& o) noexcept { *this = std::move(o); }
+  FolderListing& operator=(FolderListing&& o) noexcept {
+    std::swap(fd, o.fd);
+    settled = o.settled;
+    changed = o.changed;
+    dir = std::move(o.dir);
+    files = std::move(o.files);
+    names = std::move(o.names);
+    kinds = std::move(o.kinds);
+    byName = std::move(o.byName);
+    return *this;
+  }
+  ~FolderListing() {
+    if (fd >= 0) ::close(fd);
+  }
+
+  int fd = -1;           // the folder, open
+  bool settled = false;  // listed more than two seconds after its last change
+  timespec changed{};    // the folder's change time when listed
+  std::string dir;       // its path
+  std::vector<std::string> files;  // file names
+  std::vector<std::string> names;  // asset names
+  std::vector<AssetKind> kinds;
+  // (asset name, position in files), sorted: a name's files in file order.
+  std::vector<std::pair<std::string_view, size_t>> byName;
+
+  std::string PathOf(size_t i) const { return dir + '/' + files[i]; }
+};
 // Looked up by string_view: no string made per lookup.
 struct TextHash {
   using is_transparent = void;
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-
-struct FolderListing {
-  bool settled = false;  // listed more than two seconds after its last change
-  timespec changed{};    // the folder's change time when listed
-  std::vector<std::string> files;  // file names
-  std::vector<std::string> paths;  // folder/file, as text: no path object per lookup
-  std::vector<std::string> names;  // asset names
-  std::vector<AssetKind> kinds;
-  // Asset name -> positions in files, in file order.
-  std::unordered_map<std::string, std::vector<size_t>, TextHash, std::equal_to<>> byName;
-};
 struct Listings {
   std::unordered_map<std::string, FolderListing, TextHash, std::equal_to<>> folders;  // by the folder's path
 };
 
-bool IsRegularFile(const std::string& dir, const dirent& entry) {
-  if (entry.d_type == DT_REG) return true;
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+bool IsRegularFile(int dir, const char* name, unsigned char type) {
+  if (type == DT_REG) return true;
+  if (type != DT_LNK && type != DT_UNKNOWN) return false;
   struct stat st {};  // a link counts by what it points to
-  return ::stat((dir + '/' + entry.d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::fstatat(dir, name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+// The regular files of the open folder fd, from its start.
+std::vector<std::string> RegularFiles(int fd) {
+  std::vector<std::string> files;
+  if (::lseek(fd, 0, SEEK_SET) != 0) return files;
+  // Entries read straight into a buffer kept for the thread, not one
+  // allocated by each opendir.
+  alignas(8) thread_local char buffer[32 * 1024];
+  for (;;) {
+    const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      if (IsRegularFile(fd, entry->d_name, entry->d_type)) files.emplace_back(entry->d_name);
+    }
+  }
+  return files;
 }
 
 const FolderListing& ListingOf(const std::string& dir) {
   static const FolderListing none;
-  struct stat st {};
   auto& folders = Runtime::Get().Extension<Listings>().folders;
-  if (::stat(dir.c_str(), &st) != 0) {
-    if (auto gone = folders.find(dir); gone != folders.end()) folders.erase(gone);
-    return none;
+  auto it = folders.find(dir);
+  struct stat st {};
+  if (it != folders.end() && (::fstat(it->second.fd, &st) != 0 || st.st_nlink == 0)) {
+    folders.erase(it);  // gone from its path: looked up again
+    it = folders.end();
+  }
+  int fd = -1;
+  if (it == folders.end()) {
+    fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      if (fd >= 0) ::close(fd);
+      return none;
+    }
   }
   const timespec changed = st.st_mtim;
-  auto it = folders.find(dir);
   if (it != folders.end() && it->second.settled && it->second.changed.tv_sec == changed.tv_sec &&
       it->second.changed.tv_nsec == changed.tv_nsec)
     return it->second;
@@ -69,21 +121,24 @@ const FolderListing& ListingOf(const std::string& dir) {
   ::clock_gettime(CLOCK_REALTIME, &now);
   const auto age = std::chrono::seconds(now.tv_sec - changed.tv_sec) + std::chrono::nanoseconds(now.tv_nsec - changed.tv_nsec);
   FolderListing listing;
+  if (it != folders.end()) std::swap(listing.fd, it->second.fd);  // listed again from the folder held
+  else listing.fd = fd;
   listing.settled = age > std::chrono::seconds(2);
   listing.changed = changed;
-  if (DIR* d = ::opendir(dir.c_str())) {
-    while (const dirent* entry = ::readdir(d))
-      if (IsRegularFile(dir, *entry)) listing.files.emplace_back(entry->d_name);
-    ::closedir(d);
-  }
+  listing.dir = dir;
+  listing.files = RegularFiles(listing.fd);
   std::sort(listing.files.begin(), listing.files.end());  // the same choice on every machine
-  for (size_t i = 0; i < listing.files.size(); ++i) {
-    listing.names.push_back(AssetFile::AssetNameOf(listing.files[i]));
-    listing.byName[listing.names.back()].push_back(i);
-    listing.kinds.push_back(AssetFile::KindOf(listing.files[i]));
-    listing.paths.push_back(dir + '/' + listing.files[i]);
+  listing.names.reserve(listing.files.size());
+  listing.kinds.reserve(listing.files.size());
+  for (const std::string& file : listing.files) {
+    listing.names.push_back(AssetFile::AssetNameOf(file));
+    listing.kinds.push_back(AssetFile::KindOf(file));
   }
-  return folders[dir] = std::move(listing);
+  listing.byName.reserve(listing.files.size());
+  for (size_t i = 0; i < listing.names.size(); ++i) listing.byName.emplace_back(listing.names[i], i);
+  std::sort(listing.byName.begin(), listing.byName.end());
+  if (it != folders.end()) return it->second = std::move(listing);
+  return folders.emplace(dir, std::move(listing)).first->second;
 }
 
 // A file of a listing.
@@ -109,10 +164,10 @@ std::optional<Located> Locate(std::string_view path, bool (*accepts)(AssetKind))
   dir += "Resources";
   if (!folder.empty()) (dir += '/') += folder;
   const FolderListing& listing = ListingOf(dir);
-  auto named = listing.byName.find(name);
-  if (named == listing.byName.end()) return std::nullopt;
-  for (size_t i : named->second)
-    if (accepts(listing.kinds[i])) return Located{&listing, i};
+  auto named = std::lower_bound(listing.byName.begin(), listing.byName.end(), name,
+                                [](const std::pair<std::string_view, size_t>& e, std::string_view n) { return e.first < n; });
+  for (; named != listing.byName.end() && named->first == name; ++named)
+    if (accepts(listing.kinds[named->second])) return Located{&listing, named->second};
   return std::nullopt;
 }
 
@@ -122,7 +177,7 @@ std::filesystem::path Root() { return Paths::streamingAssetsPath() / "Resources"
 
 std::filesystem::path Find(std::string_view path, bool (*accepts)(AssetKind)) {
   const std::optional<Located> found = Locate(path, accepts);
-  return found ? std::filesystem::path(found->listing->paths[found->index]) : std::filesystem::path();
+  return found ? std::filesystem::path(found->listing->PathOf(found->index)) : std::filesystem::path();
 }
 
 std::optional<std::string> ReadBytes(std::string_view path, bool (*accepts)(AssetKind), std::string* error,
@@ -132,12 +187,14 @@ std::optional<std::string> ReadBytes(std::string_view path, bool (*accepts)(Asse
     if (error) *error = "no packaged resource '" + std::string(path) + "'";
     return std::nullopt;
   }
-  std::optional<std::string> bytes = Files::Read(found->listing->paths[found->index].c_str());
+  const FolderListing& listing = *found->listing;
+  std::optional<std::string> bytes =
+      Files::ReadAt(listing.fd, listing.files[found->index], listing.dir);
   if (!bytes) {
     if (error) *error = "packaged resource '" + std::string(path) + "' cannot be read";
     return std::nullopt;
   }
-  if (assetName) *assetName = found->listing->names[found->index];
+  if (assetName) *assetName = listing.names[found->index];
   return bytes;
 }
 

@@ -64,12 +64,13 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std:
   return true;
 }
 
-std::optional<std::string> Read(const std::filesystem::path& path) { return Read(path.c_str()); }
-
-std::optional<std::string> Read(const char* path) {
-  // A regular file in one read of its size (and whatever it grew by since).
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+namespace {
+// The file open at fd, as Read reads it; pathOf() names the same file, for
+// the streams that read one that is not regular.
+template <class PathOf>
+std::optional<std::string> ReadOpen(int fd, PathOf pathOf) {
   if (fd < 0) return std::nullopt;
+  // A regular file in one read of its size (and whatever it grew by since).
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     // One byte more than the size is asked for: a read that stops short of
@@ -98,12 +99,24 @@ std::optional<std::string> Read(const char* path) {
   }
   ::close(fd);
   // Anything else (a pipe, a device) as the streams read it.
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(pathOf(), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
   ss << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return ss.str();
+}
+}  // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& path) { return Read(path.c_str()); }
+
+std::optional<std::string> Read(const char* path) {
+  return ReadOpen(::open(path, O_RDONLY | O_CLOEXEC), [path] { return path; });
+}
+
+std::optional<std::string> ReadAt(int folder, const std::string& name, std::string_view folderPath) {
+  return ReadOpen(::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC),
+                  [&] { return (std::string(folderPath) += '/') += name; });
 }
 
 bool CheckWritableFolder(const std::filesystem::path& dir, std::string* error) {

@@ -14,6 +14,10 @@ namespace engine::Files {
 bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 std::optional<std::string> Read(const std::filesystem::path& path);
 std::optional<std::string> Read(const char* path);  // no path object made
+// The file name of the open folder, read as Read reads it, without walking
+// the folder's path again; folderPath is that folder's path (only a file
+// that is not regular is read through it).
+std::optional<std::string> ReadAt(int folder, const std::string& name, std::string_view folderPath);
 // Whether files can be written in the folder: it is made when missing, and a
 // probe file is written and removed. The reason goes to *error.
 bool CheckWritableFolder(const std::filesystem::path& dir, std::string* error = nullptr);
