@@ -297,7 +297,10 @@ void Runtime::Reset() {
   s.timers.clear();
   s.timersById.clear();
   // Extensions go last, newest first, as they may refer to older ones.
-  while (!s.extensions.empty()) s.extensions.pop_back();
+  while (!s.extensions.empty()) {
+    s.extensionAt.erase(s.extensions.back().first);
+    s.extensions.pop_back();
+  }
   rt.state_ = std::make_unique<RuntimeState>();
   ++rt.generation_;
   auto& fresh = *rt.state_;
@@ -307,11 +310,11 @@ void Runtime::Reset() {
 
 void* Runtime::FindOrAddExtension(const char* key, const std::function<std::shared_ptr<void>()>& make) {
   auto& ext = state_->extensions;
-  for (auto& [k, v] : ext)
-    if (k == key) return v.get();
+  if (auto at = state_->extensionAt.find(key); at != state_->extensionAt.end()) return ext[at->second].second.get();
   auto made = make();
   // The constructor may itself have added extensions; append after them.
   ext.emplace_back(key, made);
+  state_->extensionAt.emplace(key, ext.size() - 1);
   return made.get();
 }
 

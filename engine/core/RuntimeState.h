@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -107,6 +108,9 @@ struct RuntimeState {
   int nextId = 1;
 
   std::vector<std::pair<std::string, std::shared_ptr<void>>> extensions;
+  // Position in extensions by key (a type's name, which outlives the world):
+  // each table's first use adds one, and a scan of all would grow with them.
+  std::unordered_map<std::string_view, size_t> extensionAt;
 
   bool inFrame = false;
   bool tearingDown = false;
