@@ -1,11 +1,12 @@
 #include "engine/net/Http.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <chrono>
 #include <memory>
 #include <mutex>
+
+#include "engine/net/CurlLibrary.h"
 
 namespace engine::Http {
 
@@ -15,11 +16,6 @@ using Clock = std::chrono::steady_clock;
 
 std::mutex trustLock;
 std::optional<std::string> trustFile;
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
   const Options* options = nullptr;
@@ -49,7 +45,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   if (!t->statusSeen) {
     t->statusSeen = true;
     long status = 0;
-    curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &status);
     if (status != 0 && (status < 200 || status > 299)) {
       t->response->protocolError = true;
       t->stopReason = "HTTP " + std::to_string(status);
@@ -107,26 +103,31 @@ bool IsLoopbackHost(std::string host) {
 }
 
 struct UrlDeleter {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+  void operator()(CURLU* u) const { Curl().url_cleanup(u); }
+};
+struct EasyDeleter {
+  void operator()(CURL* c) const { Curl().easy_cleanup(c); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* l) const { Curl().slist_free_all(l); }
 };
 
 }  // namespace
 
 bool IsAllowedUrl(const std::string& url, bool allowFile, std::string* why) {
-  GlobalInit();
-  std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
-  if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+  std::unique_ptr<CURLU, UrlDeleter> u(Curl().url());
+  if (!u || Curl().url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
     if (why) *why = "not an address: " + url;
     return false;
   }
   char* scheme = nullptr;
   char* host = nullptr;
-  curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
-  curl_url_get(u.get(), CURLUPART_HOST, &host, 0);
+  Curl().url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
+  Curl().url_get(u.get(), CURLUPART_HOST, &host, 0);
   const std::string s = scheme ? scheme : "";
   const std::string h = host ? host : "";
-  curl_free(scheme);
-  curl_free(host);
+  Curl().free(scheme);
+  Curl().free(host);
   if (s == "https") return true;
   if (s == "http" && IsLoopbackHost(h)) return true;
   if (s == "file" && allowFile) return true;
@@ -152,7 +153,7 @@ Response Perform(const std::string& url, const Options& options) {
       return r;
     }
   }
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  std::unique_ptr<CURL, EasyDeleter> curl(Curl().easy_init());
   if (!curl) {
     r.error = "cannot start a transfer";
     return r;
@@ -163,28 +164,28 @@ Response Perform(const std::string& url, const Options& options) {
   t.response = &r;
   CURL* c = curl.get();
   char errbuf[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, options.allowFile ? "http,https,file" : "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().easy_setopt(c, CURLOPT_URL, url.c_str());
+  Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+  Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, options.allowFile ? "http,https,file" : "http,https");
+  Curl().easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  Curl().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   {
     std::lock_guard lock(trustLock);
     if (!options.caFile.empty()) {
-      curl_easy_setopt(c, CURLOPT_CAINFO, options.caFile.c_str());
-      curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+      Curl().easy_setopt(c, CURLOPT_CAINFO, options.caFile.c_str());
+      Curl().easy_setopt(c, CURLOPT_CAPATH, nullptr);
     } else if (trustFile) {
-      curl_easy_setopt(c, CURLOPT_CAINFO, trustFile->c_str());
-      curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+      Curl().easy_setopt(c, CURLOPT_CAINFO, trustFile->c_str());
+      Curl().easy_setopt(c, CURLOPT_CAPATH, nullptr);
     }
   }
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+  std::unique_ptr<curl_slist, SlistDeleter> headers;
   for (const std::string& h : options.headers) {
-    curl_slist* next = curl_slist_append(headers.get(), h.c_str());
+    curl_slist* next = Curl().slist_append(headers.get(), h.c_str());
     if (!next) {
       r.error = "cannot add a request header";
       return r;
@@ -192,35 +193,35 @@ Response Perform(const std::string& url, const Options& options) {
     headers.release();
     headers.reset(next);
   }
-  if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  if (headers) Curl().easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
   if (options.postBody) {
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, options.postBody->data());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(options.postBody->size()));
+    Curl().easy_setopt(c, CURLOPT_POST, 1L);
+    Curl().easy_setopt(c, CURLOPT_POSTFIELDS, options.postBody->data());
+    Curl().easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(options.postBody->size()));
   }
-  if (options.head) curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+  if (options.head) Curl().easy_setopt(c, CURLOPT_NOBODY, 1L);
   const std::string range = options.rangeFrom >= 0 ? std::to_string(options.rangeFrom) + "-" : "";
-  if (!range.empty()) curl_easy_setopt(c, CURLOPT_RANGE, range.c_str());
-  if (options.responseTimeoutMs > 0) curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, options.responseTimeoutMs);
-  if (options.totalTimeoutMs > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+  if (!range.empty()) Curl().easy_setopt(c, CURLOPT_RANGE, range.c_str());
+  if (options.responseTimeoutMs > 0) Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, options.responseTimeoutMs);
+  if (options.totalTimeoutMs > 0) Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+  Curl().easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+  Curl().easy_setopt(c, CURLOPT_HEADERDATA, &t);
+  Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+  Curl().easy_setopt(c, CURLOPT_WRITEDATA, &t);
+  Curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  Curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  Curl().easy_setopt(c, CURLOPT_XFERINFODATA, &t);
 
-  const CURLcode code = curl_easy_perform(c);
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
+  const CURLcode code = Curl().easy_perform(c);
+  Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
   char* scheme = nullptr;
-  curl_easy_getinfo(c, CURLINFO_SCHEME, &scheme);
+  Curl().easy_getinfo(c, CURLINFO_SCHEME, &scheme);
   const std::string s = scheme ? scheme : "";
   r.isHttp = r.status > 0 && (s == "HTTP" || s == "HTTPS" || s == "http" || s == "https");
   curl_off_t length = -1;
-  if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) r.contentLength = length;
+  if (Curl().easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) r.contentLength = length;
   if (code != CURLE_OK) {
-    r.error = !t.stopReason.empty() ? t.stopReason : (errbuf[0] ? std::string(errbuf) : curl_easy_strerror(code));
+    r.error = !t.stopReason.empty() ? t.stopReason : (errbuf[0] ? std::string(errbuf) : Curl().easy_strerror(code));
     return r;
   }
   if (r.isHttp && (r.status < 200 || r.status > 299)) {
@@ -234,20 +235,18 @@ Response Perform(const std::string& url, const Options& options) {
 
 std::string Escape(std::string_view text) {
   if (text.empty()) return "";  // a length of 0 would make curl measure the text itself
-  GlobalInit();
-  char* e = curl_easy_escape(nullptr, text.data(), int(text.size()));
+  char* e = Curl().easy_escape(nullptr, text.data(), int(text.size()));
   std::string out = e ? e : "";
-  curl_free(e);
+  Curl().free(e);
   return out;
 }
 
 std::string Unescape(std::string_view text) {
   if (text.empty()) return "";
-  GlobalInit();
   int n = 0;
-  char* u = curl_easy_unescape(nullptr, text.data(), int(text.size()), &n);
+  char* u = Curl().easy_unescape(nullptr, text.data(), int(text.size()), &n);
   std::string out = u ? std::string(u, size_t(n)) : "";
-  curl_free(u);
+  Curl().free(u);
   return out;
 }
 
