@@ -225,7 +225,7 @@ void AIWaiter_Timberjack::Update() {
   if (!begin) return;
   if (const AiMove_Timberjack* mover = ai.get()) {
     const Transform* model = mover->m_modelTrans.get();
-    const engine::Renderer* shown = model ? modelRenderer_.Find(model->gameObject()) : nullptr;
+    const engine::Renderer* shown = modelRenderer_.FindBelow(model);
     playMusicEff = shown && shown->isVisible();
   }
   switch (workerState) {
