@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/anim/ClipTimeline.h"
@@ -90,24 +91,41 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
   return info;
 }
 
-bool Animator::TryTransitions(bool afterTime) {
-  if (!controller_ || !state_) return false;
+void Animator::FindLeaving() {
   // Compared as views: the lengths first, then the letters, where comparing
-  // with a C string would measure "Any" and walk every name each frame.
+  // with a C string would measure "Any" and walk every name.
   constexpr std::string_view kAny = "Any";
   const std::string_view current = state_->name;
-  if (leavingFor_ != state_) {
-    leaving_.clear();
-    for (const AnimatorTransition& t : controller_->transitions)
-      if (const std::string_view from = t.from; from == kAny || from == current) leaving_.push_back(&t);
-    leavingFor_ = state_;
-  }
-  for (const AnimatorTransition* leaving : leaving_) {
-    const AnimatorTransition& t = *leaving;
-    const bool any = std::string_view(t.from) == kAny;
+  leaving_.clear();
+  leavingOnConditions_ = false;
+  firstExitAt_ = std::numeric_limits<double>::infinity();
+  for (const AnimatorTransition& t : controller_->transitions) {
+    const std::string_view from = t.from;
+    const bool any = from == kAny;
+    if (!any && from != current) continue;
     if (any && std::string_view(t.to) == current && !t.canTransitionToSelf) continue;
-    if (t.exitTime >= 0 && (!afterTime || !clip_ || time_ < double(t.exitTime) * clip_->length)) continue;
     if (t.exitTime < 0 && t.conditions.empty()) continue;
+    if (t.exitTime >= 0 && !clip_) continue;
+    Leaving l{&t, 0};
+    if (t.exitTime >= 0) {
+      l.exitAt = double(t.exitTime) * clip_->length;
+      if (!(l.exitAt >= firstExitAt_)) firstExitAt_ = l.exitAt;  // a NaN one sends every look to the walk
+    } else {
+      leavingOnConditions_ = true;
+    }
+    leaving_.push_back(l);
+  }
+  leavingFor_ = state_;
+}
+
+bool Animator::TryTransitions(bool afterTime) {
+  if (!controller_ || !state_) return false;
+  if (leavingFor_ != state_) FindLeaving();
+  // No transition can fire: before the exit times, or looking before the step.
+  if (!leavingOnConditions_ && (!afterTime || time_ < firstExitAt_)) return false;
+  for (const Leaving& leaving : leaving_) {
+    const AnimatorTransition& t = *leaving.transition;
+    if (t.exitTime >= 0 && (!afterTime || time_ < leaving.exitAt)) continue;
     bool ok = true;
     for (const AnimatorCondition& c : t.conditions) {
       float v = Value(c.parameter);
@@ -158,6 +176,7 @@ bool Animation::Play(const std::string& name) {
   const AnimationClip* c = clips ? clips->FindClip(want) : nullptr;
   if (!c) return false;
   playing_ = c;
+  playingSpeed_ = GetSpeed(c->name);
   time_ = 0;
   fresh_ = true;
   return true;
@@ -172,11 +191,16 @@ float Animation::GetSpeed(const std::string& name) const {
   return it == speeds_.end() ? 1.0f : it->second;
 }
 
+void Animation::SetSpeed(const std::string& name, float speed) {
+  speeds_[name] = speed;
+  if (playing_ && playing_->name == name) playingSpeed_ = speed;
+}
+
 void Animation::Update() {
   if (!playing_) return;
   double from = fresh_ ? -1e-9 : time_;
   fresh_ = false;
-  double to = time_ + std::max(0.0, double(Time::deltaTime()) * double(GetSpeed(playing_->name)));
+  double to = time_ + std::max(0.0, double(Time::deltaTime()) * double(playingSpeed_));
   const AnimationClip* c = playing_;
   const bool loop = c->loop || loopClips;
   Event<const AnimationEvent&> none;

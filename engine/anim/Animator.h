@@ -75,13 +75,24 @@ class Animator : public Component {
   const AnimationClip* clip_ = nullptr;
   double time_ = 0;      // seconds into the state, not wrapped
   bool fresh_ = false;   // the next step also fires events at time 0
+  // The controller's transitions that can leave the state named as it is
+  // (its own and those from "Any", less those that never fire from it), in
+  // the controller's order, each with the time its exit time stands for in
+  // the state's clip: the frame's two looks at the transitions walk these,
+  // not every name of the controller. Most states leave only on exit time,
+  // and most frames come before the earliest one. Beside the state, as the
+  // frame reads them together.
+  struct Leaving {
+    const AnimatorTransition* transition;
+    double exitAt;  // seconds into the state; for a transition with an exit time
+  };
+  void FindLeaving();
+  bool leavingOnConditions_ = false;  // some of leaving_ has no exit time
+  const AnimatorStateData* leavingFor_ = nullptr;
+  double firstExitAt_ = 0;            // the least exitAt of leaving_'s others; infinite without one
+  std::vector<Leaving> leaving_;
   std::map<std::string, float> values_;
   std::map<std::string, bool> triggers_;
-  // The controller's transitions that leave the state named as it is (its own
-  // and those from "Any"), in the controller's order: the frame's two looks
-  // at the transitions walk these, not every name of the controller.
-  const AnimatorStateData* leavingFor_ = nullptr;
-  std::vector<const AnimatorTransition*> leaving_;
 };
 
 // The older clip player: plays one clip of a controller by name.
@@ -103,7 +114,7 @@ class Animation : public Component {
   std::string playingName() const { return playing_ ? playing_->name : std::string(); }
   // Per-clip playback speed, 1 unless set; kept across plays of the clip.
   float GetSpeed(const std::string& name) const;
-  void SetSpeed(const std::string& name, float speed) { speeds_[name] = speed; }
+  void SetSpeed(const std::string& name, float speed);
   void OnEnable() override;
   void Update() override;
 
@@ -111,6 +122,9 @@ class Animation : public Component {
   const AnimationClip* playing_ = nullptr;
   double time_ = 0;
   bool fresh_ = false;
+  // GetSpeed of the playing clip, looked up when it starts and kept by
+  // SetSpeed: the frame's step reads this, not the map by name.
+  float playingSpeed_ = 1;
   std::map<std::string, float> speeds_;
 };
 

@@ -23,8 +23,21 @@ class ChildComponentCache {
     }
     return found_.get();
   }
+  // The same below the object of a component (a model's transform, say):
+  // a component keeps its object for life, so while the handle kept here
+  // still reads as that component, the object is known without reading it.
+  T* FindBelow(const Component* part) {
+    if (!part) return nullptr;
+    if (part_.get() != part) {
+      part_ = const_cast<Component*>(part);
+      partObject_ = part->gameObject();
+    }
+    return Find(partObject_);
+  }
 
  private:
+  Ref<Component> part_;
+  const GameObject* partObject_ = nullptr;
   Ref<GameObject> root_;
   Ref<T> found_;
   uint64_t stamp_ = 0;

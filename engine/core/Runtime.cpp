@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/FrameRest.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/util/Log.h"
 
@@ -170,22 +171,25 @@ template <void (Component::*Phase)(), uint8_t Bit, size_t List>
 void RunPhase(RuntimeState& s, const char* what) {
   static_assert(Bit == 1u << List);
   constexpr uint8_t kDue = Bit | detail::kRunning;
+  constexpr uint8_t kLook = kDue | detail::kResting;  // due, and not resting
   const std::vector<uint32_t>& slots = s.phaseSlots[List];
   // The components lie scattered over the heap: ask for the memory of one a
-  // few places ahead while this one runs. A prefetch of memory freed
-  // meanwhile does nothing.
+  // few places ahead while this one runs, its first three lines (the
+  // bookkeeping and the fields just after the base, where a type's hot ones
+  // sit). A prefetch of memory freed meanwhile does nothing.
   constexpr size_t kAhead = 4;
   for (size_t k = 0, n = slots.size(); k < n; ++k) {
     if (k + kAhead < n) {
       const size_t ahead = slots[k + kAhead];
-      if ((s.framePhases[ahead] & kDue) == kDue)
+      if ((s.framePhases[ahead] & kLook) == kDue)
         if (const char* next = reinterpret_cast<const char*>(s.frameList[ahead])) {
           __builtin_prefetch(next);
           __builtin_prefetch(next + 64);
+          __builtin_prefetch(next + 128);
         }
     }
     const size_t i = slots[k];
-    if ((s.framePhases[i] & kDue) != kDue) continue;
+    if ((s.framePhases[i] & kLook) != kDue) continue;
     Component* c = s.frameList[i];
     if (!c) continue;
     auto& b = detail::Access::bk(c);
@@ -264,6 +268,13 @@ void SafeCall(Component* c, const char* what, const std::function<void()>& fn) {
 }
 
 }  // namespace detail
+
+void SetResting(Component* c, bool resting) {
+  auto& b = detail::Access::bk(c);
+  if (!b.registered || b.destroyed) return;
+  uint8_t& bits = detail::State().framePhases[b.slot];
+  bits = static_cast<uint8_t>(resting ? bits | detail::kResting : bits & ~detail::kResting);
+}
 
 Runtime* Runtime::instance_ = nullptr;
 

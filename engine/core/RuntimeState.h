@@ -147,7 +147,7 @@ struct Access {
 inline RuntimeState& State() { return Runtime::Get().state(); }
 // The frame phases a component's type overrides, as bits; every phase where
 // the compiler cannot tell.
-enum PhaseBit : uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kRunning = 8 };
+enum PhaseBit : uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kRunning = 8, kResting = 16 };
 uint8_t PhasesOf(Component* c);
 // Gives a component that takes frame calls its slot in the frame list.
 void AddToFrameList(Component* c);

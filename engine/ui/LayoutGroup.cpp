@@ -40,8 +40,10 @@ Vector2 LayoutGroup::AlignOffset(Vector2 block) const {
   return {padding.left + freeX * fx, padding.top + freeY * fy};
 }
 
-Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
-  auto kids = Children();
+Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const { return PreferredSizeOf(Children()); }
+
+// In the children's own order, whichever way they are arranged.
+Vector2 HorizontalOrVerticalLayoutGroup::PreferredSizeOf(const std::vector<RectTransform*>& kids) const {
   float along = 0, across = 0;
   for (RectTransform* c : kids) {
     Rect r = c->rect();
@@ -54,9 +56,10 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
+  // One walk of the children serves the size and the places: nothing moves in between.
   auto kids = Children();
+  Vector2 pref = PreferredSizeOf(kids);
   if (reverseArrangement) std::reverse(kids.begin(), kids.end());
-  Vector2 pref = PreferredSize();
   Vector2 block{pref.x - padding.left - padding.right, pref.y - padding.top - padding.bottom};
   Vector2 start = AlignOffset(block);
   float pos = 0;
@@ -85,8 +88,9 @@ int GridLayoutGroup::Columns(int count) const {
   return std::max(1, fit);
 }
 
-Vector2 GridLayoutGroup::PreferredSize() const {
-  int n = int(Children().size());
+Vector2 GridLayoutGroup::PreferredSize() const { return PreferredSizeOf(int(Children().size())); }
+
+Vector2 GridLayoutGroup::PreferredSizeOf(int n) const {
   int cols = std::min(Columns(n), std::max(n, 1));
   int rows = n == 0 ? 0 : (n + cols - 1) / cols;
   float w = float(cols) * cellSize.x + float(std::max(cols - 1, 0)) * spacing.x;
@@ -98,7 +102,7 @@ void GridLayoutGroup::Arrange() {
   auto kids = Children();
   int n = int(kids.size());
   int cols = std::min(Columns(n), std::max(n, 1));
-  Vector2 pref = PreferredSize();
+  Vector2 pref = PreferredSizeOf(n);
   Vector2 start = AlignOffset({pref.x - padding.left - padding.right, pref.y - padding.top - padding.bottom});
   for (int i = 0; i < n; ++i) {
     RectTransform* c = kids[size_t(i)];

@@ -50,6 +50,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void Arrange() override;
 
  private:
+  Vector2 PreferredSizeOf(const std::vector<RectTransform*>& kids) const;
   bool vertical_;
 };
 
@@ -80,6 +81,7 @@ class GridLayoutGroup : public LayoutGroup {
 
  private:
   int Columns(int count) const;
+  Vector2 PreferredSizeOf(int count) const;
 };
 
 // Sizes the rectangle to what its layout group needs.

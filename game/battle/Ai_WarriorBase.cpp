@@ -243,8 +243,9 @@ void Ai_WarriorBase::Update() {
 }
 
 void Ai_WarriorBase::UpdateWaitForGoods() {
+  if (beginBattle || !notWeap) return;
   AiMove_Base* mover = aiBase_Move.get();
-  if (beginBattle || !notWeap || !mover || mover->curChoseGoods) return;
+  if (!mover || mover->curChoseGoods) return;
   notWeap_downTime += engine::Time::deltaTime();
   if (notWeap_downTime < static_cast<float>(Const_DataGetter::Data().shoppingWaitTimeout)) return;
   Area_Store* room = Area_Store_Mgr::Ins()->RoomAt(mover->roomIndex);

@@ -24,24 +24,25 @@ class Ai_WarriorBase : public AiMove_Base {
   std::string TypeName() const override { return "Ai_WarriorBase"; }
 
   engine::Ref<AiMove_Base> aiBase_Move;
-  bool showHitBubble = false;
-  bool cloaking = false;
+  // What every frame's Update looks at, side by side.
   bool beginBattle = false;
   bool beginAtk = false;
+  bool notWeap = false;
+  bool beginChangeMaterial = false;
+  float atkCD = -1;
+  float notWeap_downTime = 0;
+  float beginChangeMaterial_time = 0;
+  bool showHitBubble = false;
+  bool cloaking = false;
   bool isDie = false;
   bool isFought = false;
   int32_t battleRoomIndex = 0;
   BattleInfo battleInfo;
   int32_t curCarSave = -1;  // id of the player's card of the customer's role at combat start; -1: none
-  float atkCD = -1;
   engine::Ref<engine::Animator> animat;
   engine::Ref<engine::Transform> _normalAtkEff;
   SoldierAtkConst_PropertyBase normalAtk_proper;
   engine::Ref<PlayAudioRender> playAudio;
-  bool notWeap = false;
-  float notWeap_downTime = 0;
-  bool beginChangeMaterial = false;
-  float beginChangeMaterial_time = 0;
   engine::Vector3 MonsterPos;
 
   // The mover as a customer, or none for another kind of mover.

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameRest.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -28,6 +29,18 @@ class Recorder : public Component {
     if (g_calls) g_calls->push_back(tag_ + "." + what);
   }
   std::string tag_;
+};
+
+// A recorder whose rest the test sets, and that can wake another one from its Update.
+class Rester : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Rest(bool on) { SetResting(this, on); }
+  void Update() override {
+    Recorder::Update();
+    if (Rester* other = wakes.get()) other->Rest(false);
+  }
+  Ref<Rester> wakes;
 };
 
 class LifecycleTest : public korvel::test::EngineTest {
@@ -171,6 +184,57 @@ TEST_F(LifecycleTest, DisabledComponentSkipsUpdateButKeepsItsStart) {
   r->setEnabled(true);
   Frames(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ARestingComponentGetsNoFrameCallsUntilItWakes) {
+  Time::setFixedDeltaTime(1.0f / 60);
+  GameObject* g = GameObject::Create("a");
+  Rester* r = g->AddComponent<Rester>();
+  r->Rest(true);
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start"})) << "Start is no frame call";
+  calls.clear();
+  r->setEnabled(false);
+  r->setEnabled(true);
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"})) << "enabling again does not wake it";
+  calls.clear();
+  r->Rest(false);
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AWakeDuringUpdateCallsTheComponentThisFrameOnlyIfItsTurnIsStillAhead) {
+  // The frame list runs in attach order.
+  struct Case {
+    const char* name;
+    bool wakerFirst;
+    std::vector<std::string> frame;  // FixedUpdate left out
+  };
+  const Case cases[] = {
+      {"woken before its turn", true, {"waker.Update", "sleeper.Update", "waker.LateUpdate", "sleeper.LateUpdate"}},
+      {"woken after its turn", false, {"waker.Update", "sleeper.LateUpdate", "waker.LateUpdate"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* g = GameObject::Create(c.name);
+    Rester* first = g->AddComponent<Rester>(c.wakerFirst ? "waker" : "sleeper");
+    Rester* second = g->AddComponent<Rester>(c.wakerFirst ? "sleeper" : "waker");
+    Rester* waker = c.wakerFirst ? first : second;
+    Rester* sleeper = c.wakerFirst ? second : first;
+    sleeper->Rest(true);
+    waker->wakes = sleeper;
+    Frames(1);  // Start
+    calls.clear();
+    sleeper->Rest(true);  // the waker's first Update woke it
+    Frames(1);
+    std::erase_if(calls, [](const std::string& call) { return call.ends_with(".FixedUpdate"); });
+    EXPECT_EQ(calls, c.frame);
+    calls.clear();
+    Destroy(g);
+    Frames(1);
+    calls.clear();
+  }
 }
 
 }  // namespace

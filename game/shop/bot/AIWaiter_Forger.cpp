@@ -407,7 +407,7 @@ void AIWaiter_Forger::Update() {
   const float dt = HeroicBattleMgr::deltaTime();
   if (const AiMove_Base* mover = aiBase_Move.get()) {
     const Transform* model = mover->m_modelTrans.get();
-    const engine::Renderer* shown = model ? modelRenderer_.Find(model->gameObject()) : nullptr;
+    const engine::Renderer* shown = modelRenderer_.FindBelow(model);
     OnBecame = shown && shown->isVisible();
   }
   if (workerState == WorkerState::Forging) {

@@ -65,13 +65,16 @@ class AIWaiter_Forger : public engine::Component {
   engine::Ref<AiMove_Base> aiBase_Move;
   engine::Ref<Area_Store> room;
   WorkerState workerState = WorkerState::idle;
+  // Read by every frame's Update: kept near the front.
+  bool OnBecame = false;  // the model is on screen; forging sounds play only then
+  float forgingCD = 0;    // seconds forged so far
+  float curStateTime = 0;
   engine::Ref<engine::GameObject> chuizi;  // the hammer, shown while forging; may be absent
   const ForgerBase_PropertyBase* forger_Proper = nullptr;
   const StoreBasicInfo_PropertyBase* ShopRoomBasic_Proper = nullptr;
   engine::Ref<engine::Transform> uiPos;
   int32_t curCarryNum = 0;
   int32_t curMakeNum = 0;  // finished items waiting at the bed
-  float forgingCD = 0;     // seconds forged so far
   int32_t index = 0;       // the forger's bed
   int32_t toShelfIndex = -1;
   engine::Ref<ForgeUI> forgeUI;
@@ -82,12 +85,10 @@ class AIWaiter_Forger : public engine::Component {
   engine::Ref<engine::Transform> forgeSword_pos;   // the model root; the carried item hangs from it
   engine::Ref<engine::Transform> forgeSword_fail;
   bool startCD = false;
-  float curStateTime = 0;
   float emjCD = 5;
   engine::Ref<WarriorUI_Emj> Ai_Emo_wood;
   engine::Ref<WarriorUI_Emj> Ai_Emo_notShelf;
   engine::Ref<WarriorUI_Emj> Ai_Emo_forgFaill;
-  bool OnBecame = false;  // the model is on screen; forging sounds play only then
 
   int32_t m_index() const { return index; }
   // Seconds one forging takes.

@@ -225,7 +225,7 @@ void AIWaiter_Timberjack::Update() {
   if (!begin) return;
   if (const AiMove_Timberjack* mover = ai.get()) {
     const Transform* model = mover->m_modelTrans.get();
-    const engine::Renderer* shown = model ? modelRenderer_.Find(model->gameObject()) : nullptr;
+    const engine::Renderer* shown = modelRenderer_.FindBelow(model);
     playMusicEff = shown && shown->isVisible();
   }
   switch (workerState) {
@@ -380,7 +380,7 @@ void AIWaiter_Timberjack::LogLanded(engine::Ref<WildResTab> from) {
   SetWoodMode();
   const int32_t full = volumeMax_wood();
   // One unit per landed log; a tree already used up gives no more.
-  if (WildResTab* tree = from.get(); tree && !tree->die)
+  if (WildResTab* tree = from.get(); tree && !tree->die())
     if (tree->Collected() && value_wood < full) ChangeWorkerState(lumberjackState::Collect_goto);
   if (value_wood >= full) {
     if (AiMove_Timberjack* mover = ai.get()) mover->SetAiAnimator(AiState::stop);

@@ -68,6 +68,11 @@ class AIWaiter_Timberjack : public engine::Component {
   engine::Ref<AiMove_Timberjack> ai;
   int32_t index = 0;  // the worker slot, 0 to 5
   lumberjackState workerState = lumberjackState::idle;
+  // Read by every frame's Update: kept near the front.
+  bool begin = false;
+  bool playMusicEff = false;
+  float state_downTime = 0;
+  float atkCD = 0;
   engine::Ref<WildResTab> wildResTab;
   engine::Ref<Area_Store> curShopRoom;
   const HandymanAtt_PropertyBase* workerBase_proper = nullptr;
@@ -75,12 +80,8 @@ class AIWaiter_Timberjack : public engine::Component {
   int32_t value_wood = 0;
   std::vector<engine::Ref<engine::GameObject>> woodObjs;  // the log pieces on its back
   engine::Ref<engine::GameObject> planker;
-  float atkCD = 0;
   float resHp = 0;
-  bool begin = false;
-  float state_downTime = 0;
   engine::Vector3 wildResWoodPos;
-  bool playMusicEff = false;
 
   int32_t curVolume() const { return value_wood; }
   int32_t curMaxVolume() { return volumeMax_wood(); }

@@ -1,5 +1,6 @@
 #include "game/shop/wild/WildResTab.h"
 
+#include "engine/core/FrameRest.h"
 #include "engine/time/Time.h"
 #include "game/shop/wild/WildResourceMgr.h"
 #include "game/tables/rules/WorkerRules.h"
@@ -22,7 +23,7 @@ void WildResTab::OnInit(WildResGroup* group, const ResourceSpawner_PropertyBase*
 
 void WildResTab::OnInit() {
   resMun = resMun_max = Res_proper ? TableRules::DrawWildResourceCuts(*Res_proper) : 0;
-  die = false;
+  die_ = false;
   ShowOnly(0);
 }
 
@@ -36,7 +37,8 @@ bool WildResTab::Collected() {
   const int32_t models = static_cast<int32_t>(model_lv.size());
   if (resMun < 1) {
     ShowOnly(model_lv.empty() ? 0 : model_lv.size() - 1);
-    die = true;
+    die_ = true;
+    engine::SetResting(this, false);
     curModelIndex = models - 1;
     refreshCD = Res_proper ? static_cast<float>(Res_proper->Cooldown) : 0.0f;
     return true;
@@ -75,7 +77,10 @@ void WildResTab::PlayTreeHitAnimta() {
 }
 
 void WildResTab::Update() {
-  if (!die) return;
+  if (!die_) {
+    engine::SetResting(this, true);
+    return;
+  }
   refreshCD -= engine::Time::deltaTime();
   if (refreshCD > 0) return;
   OnInit();

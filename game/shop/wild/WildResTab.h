@@ -19,6 +19,7 @@ class WildResTab : public engine::Component {
  public:
   std::string TypeName() const override { return "WildResTab"; }
 
+  float refreshCD = 0;  // seconds to regrowth, counted while used up
   engine::Ref<AIWaiter_Timberjack> curAi_Collect;  // the timberjack that claimed it
   float disSort = 0;                                // distance to the choosing timberjack
   engine::Ref<WildResGroup> wildResGroup;
@@ -31,8 +32,6 @@ class WildResTab : public engine::Component {
   engine::Ref<engine::Transform> collectPos;  // where a timberjack stands to chop
   std::vector<engine::Ref<engine::Animator>> animators;  // of each child, in child order
   engine::Ref<engine::Animator> animator;
-  bool die = false;
-  float refreshCD = 0;
   int32_t curModelIndex = 0;
 
   // First growth on a spot of the group, of the given kind.
@@ -42,12 +41,16 @@ class WildResTab : public engine::Component {
   // Takes one unit; true when that used the tree up.
   bool Collected();
   void PlayTreeHitAnimta();
-  bool IsFree() const { return !die && !curAi_Collect; }
+  // Used up: a stump until it regrows.
+  bool die() const { return die_; }
+  bool IsFree() const { return !die_ && !curAi_Collect; }
 
+  // Counts the regrowth down; a standing tree rests, and the felling wakes it.
   void Update() override;
 
  private:
   void ShowOnly(size_t model);
+  bool die_ = false;
 };
 
 }  // namespace Korvel

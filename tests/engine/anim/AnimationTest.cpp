@@ -125,6 +125,48 @@ TEST_F(AnimationTest, TriggersBoolsAndPlayByName) {
   EXPECT_TRUE(log_.Contains("no state 'Nowhere'"));
 }
 
+// A leaves for B halfway through its clip; "Any" leads back to A a quarter
+// into the clip of the state it is in, which never restarts A itself.
+std::string ExitTimes(float lengthOfA) {
+  return R"({"clips": [{"name": "A", "length": )" + std::to_string(lengthOfA) + R"(},
+                     {"name": "B", "length": 2, "loop": true}],
+           "defaultState": "A",
+           "transitions": [{"from": "A", "to": "B", "exitTime": 0.5},
+                           {"from": "Any", "to": "A", "exitTime": 0.25}]})";
+}
+
+TEST_F(AnimationTest, ExitTimesLeaveAtTheTimeOfTheStateAndTheControllerPlayingNow) {
+  GameObject* g = GameObject::Create("model");
+  auto* a = g->AddComponent<Animator>();
+  const std::string shortA = ExitTimes(1), longA = ExitTimes(4);
+  a->setRuntimeAnimatorController(Controller(shortA.c_str()));
+  struct Step {
+    const char* controller;  // set before the step; null: keep
+    float seconds;
+    const char* state;  // after the step
+    float normalizedTime;
+  };
+  const Step steps[] = {
+      {nullptr, 0.375f, "A", 0.375f},        // before A's exit at 0.5 s
+      {nullptr, 0.125f, "B", 0},             // at it
+      {nullptr, 0.25f, "B", 0.125f},         // before Any's exit at 0.5 s of B
+      {nullptr, 0.25f, "A", 0},              // at it
+      {nullptr, 0.375f, "A", 0.375f},        // Any's exit would come at 0.25 s of A but does not restart A
+      {nullptr, 0.125f, "B", 0},             // A left again at the same time
+      {longA.c_str(), 1, "A", 0.25f},        // the new controller's A leaves at 2 s
+      {nullptr, 1, "B", 0},
+  };
+  int i = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE("step " + std::to_string(i++));
+    if (step.controller) a->setRuntimeAnimatorController(Controller(step.controller));
+    a->Step(step.seconds);
+    const AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo();
+    EXPECT_TRUE(info.IsName(step.state)) << info.name;
+    EXPECT_FLOAT_EQ(info.normalizedTime, step.normalizedTime);
+  }
+}
+
 TEST_F(AnimationTest, BadAnimationDataNamesTheFault) {
   struct Case {
     const char* json;

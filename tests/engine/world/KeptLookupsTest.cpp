@@ -172,6 +172,7 @@ TEST_F(KeptLookupsTest, AModelsRendererIsTheOneTheWalkFinds) {
   GameObject* parent = GameObject::Create("Holder");
   body->AddComponent<MeshRenderer>();
   ChildComponentCache<Renderer> kept;
+  ChildComponentCache<Renderer> below;  // asked with the model's transform
 
   const std::vector<std::pair<std::string, std::function<void()>>> steps = {
       {"as built", [] {}},
@@ -198,12 +199,20 @@ TEST_F(KeptLookupsTest, AModelsRendererIsTheOneTheWalkFinds) {
     step();
     (void)kept.Find(model);  // kept from here on
     EXPECT_EQ(kept.Find(model), model->GetComponentInChildren<Renderer>()) << "after: " << what;
+    (void)below.FindBelow(model->transform());
+    EXPECT_EQ(below.FindBelow(model->transform()), model->GetComponentInChildren<Renderer>()) << "after: " << what;
   }
   GameObject* seen = GameObject::Create("Seen");
   Renderer* own = seen->AddComponent<MeshRenderer>();
   EXPECT_EQ(kept.Find(seen), own) << "another root is walked afresh";
   DestroyImmediate(model);
   EXPECT_EQ(kept.Find(nullptr), nullptr);
+  // The kept transform is gone; a new one (perhaps where it lay) is its own object.
+  GameObject* again = GameObject::Create("Again");
+  Renderer* its = again->AddComponent<MeshRenderer>();
+  EXPECT_EQ(below.FindBelow(again->transform()), its);
+  EXPECT_EQ(below.FindBelow(seen->transform()), own);
+  EXPECT_EQ(below.FindBelow(nullptr), nullptr);
 }
 
 }  // namespace

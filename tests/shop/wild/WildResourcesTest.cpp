@@ -85,7 +85,7 @@ TEST_F(WildResourcesTest, ATreeTakesItsModelsAndSpotFromTheTemplate) {
   EXPECT_EQ(tab->collectPos->name(), "collectPos");
   EXPECT_EQ(tab->resMun, 10);
   EXPECT_EQ(tab->resMun_max, 10);
-  EXPECT_FALSE(tab->die);
+  EXPECT_FALSE(tab->die());
   EXPECT_EQ(Shown(tab), 0);
 }
 
@@ -110,7 +110,7 @@ TEST_F(WildResourcesTest, TheModelFollowsTheShareOfWoodLeft) {
     EXPECT_EQ(shown, c.shownAt9To1) << c.thresholds;
     EXPECT_TRUE(tab->Collected()) << c.thresholds;
     EXPECT_EQ(Shown(tab), 4) << c.thresholds;
-    EXPECT_TRUE(tab->die);
+    EXPECT_TRUE(tab->die());
     EXPECT_EQ(tab->curModelIndex, 4);
   }
 }
@@ -128,13 +128,13 @@ TEST_F(WildResourcesTest, TheIndexOfTheShownModelIsKept) {
 TEST_F(WildResourcesTest, AOneUnitTreeIsUsedUpAtOnceAndRegrowsAfterItsCooldown) {
   WildResTab* tab = Tree(1, 2);
   EXPECT_TRUE(tab->Collected());
-  EXPECT_TRUE(tab->die);
+  EXPECT_TRUE(tab->die());
   EXPECT_FLOAT_EQ(tab->refreshCD, 2);
   Frames(110);  // 1.83 s
-  EXPECT_TRUE(tab->die);
+  EXPECT_TRUE(tab->die());
   EXPECT_EQ(Shown(tab), 4);
   Frames(12);
-  EXPECT_FALSE(tab->die);
+  EXPECT_FALSE(tab->die());
   EXPECT_EQ(tab->resMun, 1);
   EXPECT_EQ(tab->curModelIndex, 0);
   EXPECT_EQ(Shown(tab), 0);
