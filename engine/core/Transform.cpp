@@ -72,13 +72,9 @@ void Transform::MarkRectsStale() {
     if (!c->rectStale_) c->MarkRectsStale();
 }
 
-Vector3 Transform::position() const { return parent_ ? WorldPosition() : localPosition_; }
-
 void Transform::setPosition(Vector3 p) {
   Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p, kPositionStale);
 }
-
-Quaternion Transform::rotation() const { return parent_ ? WorldRotation() : localRotation_; }
 
 void Transform::setRotation(Quaternion q) {
   Assign(localRotation_, parent_ ? (parent_->InverseRotation() * q).normalized() : q, kRotationParts);

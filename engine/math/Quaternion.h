@@ -1,4 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -16,20 +20,20 @@ struct Quaternion {
             w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
   }
   inline Vector3 operator*(Vector3 v) const;
-  Quaternion inverse() const;
-  Quaternion normalized() const;
+  inline Quaternion inverse() const;
+  inline Quaternion normalized() const;
   Vector3 eulerAngles() const;
 
   static constexpr Quaternion identity() { return {}; }
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   static Quaternion Euler(float x, float y, float z);
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
-  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+  static inline Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
   static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-  static float Angle(const Quaternion& a, const Quaternion& b);
-  static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
-  static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
-  static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
+  static inline float Angle(const Quaternion& a, const Quaternion& b);
+  static inline Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+  static inline Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+  static inline Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 };
 
 // The matrix a quaternion rotates vectors with: worked out once, it turns any
@@ -52,5 +56,85 @@ struct RotationMatrix {
 };
 
 inline Vector3 Quaternion::operator*(Vector3 v) const { return RotationMatrix(*this) * v; }
+
+// Inline: the movers turn through these every frame, and a call in the middle
+// of their chains of square roots and divisions costs as much as the sums.
+inline Quaternion Quaternion::inverse() const {
+  float n = x * x + y * y + z * z + w * w;
+  if (n <= 0) return identity();
+  return {-x / n, -y / n, -z / n, w / n};
+}
+
+inline Quaternion Quaternion::normalized() const {
+  float n = std::sqrt(x * x + y * y + z * z + w * w);
+  if (n < 1e-12f) return identity();
+  return {x / n, y / n, z / n, w / n};
+}
+
+inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  Vector3 f = forward.normalized();
+  if (f.sqrMagnitude() < 1e-10f) return identity();
+  Vector3 r = Vector3::Cross(up, f).normalized();
+  if (r.sqrMagnitude() < 1e-10f) {
+    // Forward parallel to up: any perpendicular right axis will do.
+    r = Vector3::Cross(Vector3::forward(), f).normalized();
+    if (r.sqrMagnitude() < 1e-10f) r = Vector3::right();
+  }
+  Vector3 u = Vector3::Cross(f, r);
+  // Columns r, u, f form the rotation matrix.
+  float m00 = r.x, m01 = u.x, m02 = f.x;
+  float m10 = r.y, m11 = u.y, m12 = f.y;
+  float m20 = r.z, m21 = u.z, m22 = f.z;
+  float trace = m00 + m11 + m22;
+  Quaternion q;
+  if (trace > 0) {
+    float s = std::sqrt(trace + 1.0f) * 2;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+  } else if (m00 > m11 && m00 > m22) {
+    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
+    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+  } else if (m11 > m22) {
+    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
+    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+  } else {
+    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
+    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+  }
+  return q.normalized();
+}
+
+inline float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+  float d = std::min(std::fabs(Dot(a, b)), 1.0f);
+  return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+}
+
+inline Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+  t = Mathf::Clamp01(t);
+  float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
+  return Quaternion{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
+                    a.w + (b.w * sign - a.w) * t}
+      .normalized();
+}
+
+inline Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b0, float t) {
+  t = Mathf::Clamp01(t);
+  Quaternion b = b0;
+  float cosom = Dot(a, b);
+  if (cosom < 0) {
+    cosom = -cosom;
+    b = {-b.x, -b.y, -b.z, -b.w};
+  }
+  if (cosom > 0.9995f) return Lerp(a, b, t);
+  float omega = std::acos(cosom);
+  float so = std::sin(omega);
+  float s0 = std::sin((1 - t) * omega) / so, s1 = std::sin(t * omega) / so;
+  return Quaternion{a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1, a.w * s0 + b.w * s1}.normalized();
+}
+
+inline Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
+  float angle = Angle(from, to);
+  if (angle == 0) return to;
+  return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+}
 
 }  // namespace engine
