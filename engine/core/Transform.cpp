@@ -89,7 +89,9 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Vector3 s = WorldScale();
   Vector3 local = InverseMatrix() * (p - WorldPosition());
-  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  // A unit scale divides nothing: a / 1 is a, bit for bit (a is a sum, never
+  // a signalling NaN), and the division would hold up every move.
+  auto div = [](float a, float b) { return b == 1 ? a : b != 0 ? a / b : 0.0f; };
   return {div(local.x, s.x), div(local.y, s.y), div(local.z, s.z)};
 }
 
