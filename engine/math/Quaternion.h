@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
@@ -29,6 +31,9 @@ struct Quaternion {
   static Quaternion Euler(float x, float y, float z);
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
   static inline Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+  // LookRotation's sums for any direction; LookRotation itself takes a
+  // shorter way to the same bits for a level one about the world up.
+  static Quaternion LookRotationGeneral(Vector3 forward, Vector3 up);
   static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   static inline float Angle(const Quaternion& a, const Quaternion& b);
   static inline Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
@@ -71,36 +76,55 @@ inline Quaternion Quaternion::normalized() const {
   return {x / n, y / n, z / n, w / n};
 }
 
-inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
-  Vector3 f = forward.normalized();
-  if (f.sqrMagnitude() < 1e-10f) return identity();
-  Vector3 r = Vector3::Cross(up, f).normalized();
-  if (r.sqrMagnitude() < 1e-10f) {
-    // Forward parallel to up: any perpendicular right axis will do.
-    r = Vector3::Cross(Vector3::forward(), f).normalized();
-    if (r.sqrMagnitude() < 1e-10f) r = Vector3::right();
-  }
-  Vector3 u = Vector3::Cross(f, r);
-  // Columns r, u, f form the rotation matrix.
-  float m00 = r.x, m01 = u.x, m02 = f.x;
-  float m10 = r.y, m11 = u.y, m12 = f.y;
-  float m20 = r.z, m21 = u.z, m22 = f.z;
-  float trace = m00 + m11 + m22;
+namespace detail {
+
+// LookRotation of a level direction (a, +0, c), a and c finite, about the
+// world up (+0, 1, +0). These are the general sums with only the steps left
+// out that give back an operand bit for bit: products by the up's 1, the +0
+// added to a square (never -0), +0 taken from a value, and a signed zero
+// divided by a positive length. Every step whose zero carries a sign is kept.
+inline Quaternion LookLevel(float a, float c) {
+  const float m1 = std::sqrt(a * a + c * c);
+  if (!(m1 > 1e-5f)) return Quaternion::identity();
+  const float fx = a / m1, fz = c / m1;  // f.y = +0 / m1 = +0
+  const float flat = fx * fx + fz * fz;
+  if (flat < 1e-10f) return Quaternion::identity();
+  // Cross(up, f), then its length: the same sum of squares as f's.
+  const float cy = 0.0f * fx - 0.0f * fz, cz = 0.0f - fx;
+  const float m2 = std::sqrt(fz * fz + cz * cz);
+  if (!(m2 > 1e-5f)) return Quaternion::LookRotationGeneral({a, 0.0f, c}, Vector3::up());
+  const float rx = fz / m2, ry = cy, rz = cz / m2;
+  if (rx * rx + rz * rz < 1e-10f) return Quaternion::LookRotationGeneral({a, 0.0f, c}, Vector3::up());
+  // u = Cross(f, r); the columns r, u, f form the matrix, with f.y = +0.
+  const float ux = 0.0f * rz - fz * ry, uy = fz * rx - fx * rz, uz = fx * ry - 0.0f * rx;
+  const float trace = rx + uy + fz;
   Quaternion q;
   if (trace > 0) {
     float s = std::sqrt(trace + 1.0f) * 2;
-    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
-  } else if (m00 > m11 && m00 > m22) {
-    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
-    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
-  } else if (m11 > m22) {
-    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
-    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    q = {uz / s, (fx - rz) / s, (ry - ux) / s, 0.25f * s};
+  } else if (rx > uy && rx > fz) {
+    float s = std::sqrt(1.0f + rx - uy - fz) * 2;
+    q = {0.25f * s, (ux + ry) / s, (fx + rz) / s, uz / s};
+  } else if (uy > fz) {
+    float s = std::sqrt(1.0f + uy - rx - fz) * 2;
+    q = {(ux + ry) / s, 0.25f * s, (0.0f + uz) / s, (fx - rz) / s};
   } else {
-    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
-    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    float s = std::sqrt(1.0f + fz - rx - uy) * 2;
+    q = {(fx + rz) / s, (0.0f + uz) / s, 0.25f * s, (ry - ux) / s};
   }
   return q.normalized();
+}
+
+inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+}  // namespace detail
+
+inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  // The movers' directions are level (a height less itself) about the world up.
+  if (detail::SameBits(forward.y, 0.0f) && std::isfinite(forward.x) && std::isfinite(forward.z) &&
+      detail::SameBits(up.x, 0.0f) && detail::SameBits(up.y, 1.0f) && detail::SameBits(up.z, 0.0f))
+    return detail::LookLevel(forward.x, forward.z);
+  return LookRotationGeneral(forward, up);
 }
 
 inline float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
