@@ -72,13 +72,9 @@ void Transform::MarkRectsStale() {
     if (!c->rectStale_) c->MarkRectsStale();
 }
 
-Vector3 Transform::position() const { return parent_ ? WorldPosition() : localPosition_; }
-
 void Transform::setPosition(Vector3 p) {
   Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p, kPositionStale);
 }
-
-Quaternion Transform::rotation() const { return parent_ ? WorldRotation() : localRotation_; }
 
 void Transform::setRotation(Quaternion q) {
   Assign(localRotation_, parent_ ? (parent_->InverseRotation() * q).normalized() : q, kRotationParts);
@@ -93,7 +89,9 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Vector3 s = WorldScale();
   Vector3 local = InverseMatrix() * (p - WorldPosition());
-  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  // A unit scale divides nothing: a / 1 is a, bit for bit (a is a sum, never
+  // a signalling NaN), and the division would hold up every move.
+  auto div = [](float a, float b) { return b == 1 ? a : b != 0 ? a / b : 0.0f; };
   return {div(local.x, s.x), div(local.y, s.y), div(local.z, s.z)};
 }
 

@@ -28,9 +28,16 @@ class Transform : public Component {
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void setLocalEulerAngles(Vector3 e) { Assign(localRotation_, Quaternion::Euler(e), kRotationParts); }
 
-  Vector3 position() const;
+  // Inline: read by every mover every frame, mostly from a pose already kept.
+  Vector3 position() const {
+    if (!parent_) return localPosition_;
+    return stale_ & kPositionStale ? WorldPosition() : worldPosition_;
+  }
   void setPosition(Vector3 p);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    if (!parent_) return localRotation_;
+    return stale_ & kRotationStale ? WorldRotation() : worldRotation_;
+  }
   void setRotation(Quaternion q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(Vector3 e) { setRotation(Quaternion::Euler(e)); }

@@ -7,18 +7,6 @@
 
 namespace engine {
 
-Quaternion Quaternion::inverse() const {
-  float n = x * x + y * y + z * z + w * w;
-  if (n <= 0) return identity();
-  return {-x / n, -y / n, -z / n, w / n};
-}
-
-Quaternion Quaternion::normalized() const {
-  float n = std::sqrt(x * x + y * y + z * z + w * w);
-  if (n < 1e-12f) return identity();
-  return {x / n, y / n, z / n, w / n};
-}
-
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   Vector3 a = axis.normalized();
   float half = degrees * Mathf::Deg2Rad * 0.5f;
@@ -30,30 +18,7 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
   return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
 }
 
-Vector3 Quaternion::eulerAngles() const {
-  // Inverse of Euler(): rotation matrix of y * x * z order.
-  Quaternion q = normalized();
-  float sinx = 2 * (q.w * q.x - q.y * q.z);
-  sinx = std::clamp(sinx, -1.0f, 1.0f);
-  float ex, ey, ez;
-  if (std::fabs(sinx) > 0.99999f) {
-    ex = std::asin(sinx);
-    ey = std::atan2(-2 * (q.x * q.z - q.w * q.y), 1 - 2 * (q.y * q.y + q.z * q.z));
-    ez = 0;
-  } else {
-    ex = std::asin(sinx);
-    ey = std::atan2(2 * (q.x * q.z + q.w * q.y), 1 - 2 * (q.x * q.x + q.y * q.y));
-    ez = std::atan2(2 * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z));
-  }
-  auto wrap = [](float deg) {
-    deg = std::fmod(deg, 360.0f);
-    if (deg < 0) deg += 360.0f;
-    return deg;
-  };
-  return {wrap(ex * Mathf::Rad2Deg), wrap(ey * Mathf::Rad2Deg), wrap(ez * Mathf::Rad2Deg)};
-}
-
-Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+Quaternion Quaternion::LookRotationGeneral(Vector3 forward, Vector3 up) {
   Vector3 f = forward.normalized();
   if (f.sqrMagnitude() < 1e-10f) return identity();
   Vector3 r = Vector3::Cross(up, f).normalized();
@@ -85,38 +50,27 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return q.normalized();
 }
 
-float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
-  float d = std::min(std::fabs(Dot(a, b)), 1.0f);
-  return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
-  t = Mathf::Clamp01(t);
-  float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
-  return Quaternion{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
-                    a.w + (b.w * sign - a.w) * t}
-      .normalized();
-}
-
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b0, float t) {
-  t = Mathf::Clamp01(t);
-  Quaternion b = b0;
-  float cosom = Dot(a, b);
-  if (cosom < 0) {
-    cosom = -cosom;
-    b = {-b.x, -b.y, -b.z, -b.w};
+Vector3 Quaternion::eulerAngles() const {
+  // Inverse of Euler(): rotation matrix of y * x * z order.
+  Quaternion q = normalized();
+  float sinx = 2 * (q.w * q.x - q.y * q.z);
+  sinx = std::clamp(sinx, -1.0f, 1.0f);
+  float ex, ey, ez;
+  if (std::fabs(sinx) > 0.99999f) {
+    ex = std::asin(sinx);
+    ey = std::atan2(-2 * (q.x * q.z - q.w * q.y), 1 - 2 * (q.y * q.y + q.z * q.z));
+    ez = 0;
+  } else {
+    ex = std::asin(sinx);
+    ey = std::atan2(2 * (q.x * q.z + q.w * q.y), 1 - 2 * (q.x * q.x + q.y * q.y));
+    ez = std::atan2(2 * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z));
   }
-  if (cosom > 0.9995f) return Lerp(a, b, t);
-  float omega = std::acos(cosom);
-  float so = std::sin(omega);
-  float s0 = std::sin((1 - t) * omega) / so, s1 = std::sin(t * omega) / so;
-  return Quaternion{a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1, a.w * s0 + b.w * s1}.normalized();
-}
-
-Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
-  float angle = Angle(from, to);
-  if (angle == 0) return to;
-  return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+  auto wrap = [](float deg) {
+    deg = std::fmod(deg, 360.0f);
+    if (deg < 0) deg += 360.0f;
+    return deg;
+  };
+  return {wrap(ex * Mathf::Rad2Deg), wrap(ey * Mathf::Rad2Deg), wrap(ez * Mathf::Rad2Deg)};
 }
 
 }  // namespace engine
