@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -22,6 +23,21 @@ namespace engine::Resources {
 
 namespace {
 
+// An open folder, closed with its owner.
+struct OpenFolder {
+  OpenFolder() = default;
+  explicit OpenFolder(int f) : fd(f) {}
+  OpenFolder(OpenFolder&& o) noexcept : fd(std::exchange(o.fd, -1)) {}
+  OpenFolder& operator=(OpenFolder&& o) noexcept {
+    std::swap(fd, o.fd);
+    return *this;
+  }
+  ~OpenFolder() {
+    if (fd >= 0) ::close(fd);
+  }
+  int fd = -1;
+};
+
 // The regular files of each folder searched, sorted, with their asset names
 // and kinds, kept for the world while the folder's change time stays: loading
 // the sheets one by one would otherwise list the same folder again for each.
@@ -32,24 +48,7 @@ namespace {
 // folder removed since (or renamed over) has no links left and is looked up
 // by its path again.
 struct FolderListing {
-  FolderListing() = default;
-  FolderListing(FolderListing&& o) noexcept { *this = std::move(o); }
-  FolderListing& operator=(FolderListing&& o) noexcept {
-    std::swap(fd, o.fd);
-    settled = o.settled;
-    changed = o.changed;
-    dir = std::move(o.dir);
-    files = std::move(o.files);
-    names = std::move(o.names);
-    kinds = std::move(o.kinds);
-    byName = std::move(o.byName);
-    return *this;
-  }
-  ~FolderListing() {
-    if (fd >= 0) ::close(fd);
-  }
-
-  int fd = -1;           // the folder, open
+  OpenFolder folder;     // the folder, open
   bool settled = false;  // listed more than two seconds after its last change
   timespec changed{};    // the folder's change time when listed
   std::string dir;       // its path
@@ -101,17 +100,14 @@ const FolderListing& ListingOf(const std::string& dir) {
   auto& folders = Runtime::Get().Extension<Listings>().folders;
   auto it = folders.find(dir);
   struct stat st {};
-  if (it != folders.end() && (::fstat(it->second.fd, &st) != 0 || st.st_nlink == 0)) {
+  if (it != folders.end() && (::fstat(it->second.folder.fd, &st) != 0 || st.st_nlink == 0)) {
     folders.erase(it);  // gone from its path: looked up again
     it = folders.end();
   }
-  int fd = -1;
+  OpenFolder opened;
   if (it == folders.end()) {
-    fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-      if (fd >= 0) ::close(fd);
-      return none;
-    }
+    opened = OpenFolder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.fd < 0 || ::fstat(opened.fd, &st) != 0) return none;
   }
   const timespec changed = st.st_mtim;
   if (it != folders.end() && it->second.settled && it->second.changed.tv_sec == changed.tv_sec &&
@@ -121,12 +117,12 @@ const FolderListing& ListingOf(const std::string& dir) {
   ::clock_gettime(CLOCK_REALTIME, &now);
   const auto age = std::chrono::seconds(now.tv_sec - changed.tv_sec) + std::chrono::nanoseconds(now.tv_nsec - changed.tv_nsec);
   FolderListing listing;
-  if (it != folders.end()) std::swap(listing.fd, it->second.fd);  // listed again from the folder held
-  else listing.fd = fd;
+  // Listed again from the folder held, or from the one just opened.
+  listing.folder = it != folders.end() ? std::move(it->second.folder) : std::move(opened);
   listing.settled = age > std::chrono::seconds(2);
   listing.changed = changed;
   listing.dir = dir;
-  listing.files = RegularFiles(listing.fd);
+  listing.files = RegularFiles(listing.folder.fd);
   std::sort(listing.files.begin(), listing.files.end());  // the same choice on every machine
   listing.names.reserve(listing.files.size());
   listing.kinds.reserve(listing.files.size());
@@ -189,7 +185,7 @@ std::optional<std::string> ReadBytes(std::string_view path, bool (*accepts)(Asse
   }
   const FolderListing& listing = *found->listing;
   std::optional<std::string> bytes =
-      Files::ReadAt(listing.fd, listing.files[found->index], listing.dir);
+      Files::ReadAt(listing.folder.fd, listing.files[found->index], listing.dir);
   if (!bytes) {
     if (error) *error = "packaged resource '" + std::string(path) + "' cannot be read";
     return std::nullopt;
