@@ -18,13 +18,6 @@
 namespace Korvel {
 
 namespace {
-struct BattleFlags {
-  bool beginSceneBattle = false;
-  bool openBattlePanel = false;
-  bool autoPlaySkill = false;
-};
-BattleFlags& Flags() { return engine::Runtime::Get().Extension<BattleFlags>(); }
-
 int SavedSpeedStep() {
   PlayerData* save = PlayerDataMgr::Ins()->data.get();
   return save && save->battleComData ? save->battleComData->speedx2 : 1;
@@ -69,13 +62,7 @@ void RemoveUnit(AiBattle_Base* unit) {
 }
 }  // namespace
 
-bool& HeroicBattleMgr::BeginSceneBattle() { return Flags().beginSceneBattle; }
-bool& HeroicBattleMgr::openBattlePanel() { return Flags().openBattlePanel; }
-bool& HeroicBattleMgr::autoPlaySkill() { return Flags().autoPlaySkill; }
-
-float HeroicBattleMgr::deltaTime() {
-  const float dt = engine::Time::deltaTime();
-  if (!BeginSceneBattle()) return dt;
+float HeroicBattleMgr::SteppedDeltaTime(float dt) {
   const int step = SavedSpeedStep();
   return step >= 2 ? dt / static_cast<float>(step) : dt;
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Ray.h"
+#include "engine/time/Time.h"
 #include "game/battle/BattleEnums.h"
 #include "game/battle/BattleUnit.h"
 #include "game/core/numbers/BigInt.h"
@@ -37,15 +39,25 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   std::string TypeName() const override { return "HeroicBattleMgr"; }
 
   // Class-wide state, false at start (one copy per running game).
-  static bool& BeginSceneBattle();
-  static bool& openBattlePanel();
-  static bool& autoPlaySkill();
+  struct BattleFlags {
+    bool beginSceneBattle = false;
+    bool openBattlePanel = false;
+    bool autoPlaySkill = false;
+  };
+  static BattleFlags& Flags() { return engine::Runtime::Get().Extension<BattleFlags>(); }
+  static bool& BeginSceneBattle() { return Flags().beginSceneBattle; }
+  static bool& openBattlePanel() { return Flags().openBattlePanel; }
+  static bool& autoPlaySkill() { return Flags().autoPlaySkill; }
   // Engine time scale of speed steps 1, 2 and 3.
   static constexpr std::array<float, 3> timeScale = {1.0f, 1.5f, 2.0f};
 
   // The frame's game time; while a fight runs at the saved speed step 2 or
-  // 3, divided by the step (not by the time scale).
-  static float deltaTime();
+  // 3, divided by the step (not by the time scale). Asked several times per
+  // agent per frame, so the common case is inline.
+  static float deltaTime() {
+    const float dt = engine::Time::deltaTime();
+    return BeginSceneBattle() ? SteppedDeltaTime(dt) : dt;
+  }
 
   static constexpr int kSlots = 5;
 
@@ -101,6 +113,8 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   void Update() override;
 
  private:
+  // deltaTime while a fight runs: divided by the saved speed step 2 or 3.
+  static float SteppedDeltaTime(float dt);
   // The units of a side that are not dead, heroes before their soldiers.
   template <class F>
   void ForEachUnit(const BattleUnit& unit, F&& f);

@@ -16,14 +16,6 @@
 
 namespace Korvel {
 
-namespace {
-struct BonusMap {
-  std::map<TechSkillType, float> map;
-};
-}  // namespace
-
-std::map<TechSkillType, float>& TechSkillEff::skillEffList() { return engine::Runtime::Get().Extension<BonusMap>().map; }
-
 void TechSkillManage::InitSkillBonus() {
   auto& bonuses = TechSkillEff::skillEffList();
   bonuses.clear();
@@ -33,12 +25,6 @@ void TechSkillManage::InitSkillBonus() {
     const auto& row = TechConfig_DataGetter::GetDataBySameID(TechUI_DataGetter::GetDataByID(id).ID, level);
     bonuses[static_cast<TechSkillType>(row.SkillTepy)] = level <= 0 ? 0.0f : row.SkillEffValue;
   });
-}
-
-float TechSkillManage::GetSkillBonusCount(TechSkillType techType) {
-  const auto& bonuses = TechSkillEff::skillEffList();
-  auto it = bonuses.find(techType);
-  return it == bonuses.end() ? 0.0f : it->second;
 }
 
 namespace {
