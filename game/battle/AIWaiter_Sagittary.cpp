@@ -13,6 +13,7 @@ void AIWaiter_Sagittary::BeginAttack() {
   const Ai_Enemy* monster = targer_monster();
   if (!monster || monster->m_die) return;
   beginAtk = true;
+  Settle();
   if (engine::Random::Global().IntHalfOpen(0, 4) < 3)
     NormalAtk1();
   else

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FrameRest.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -116,6 +117,12 @@ void Ai_WarriorBase::Init() {
   battleInfo.defDrop_parry = SoldierAtkConst_DataGetter::GetDataByIndex(0).BlockRate;
   playAudio = GetComponent<PlayAudioRender>();
   if (!playAudio) playAudio = gameObject()->AddComponent<PlayAudioRender>();
+  Settle();
+}
+
+void Ai_WarriorBase::Settle() {
+  const bool busy = (beginBattle && !beginAtk) || beginChangeMaterial || (!beginBattle && notWeap);
+  engine::SetResting(this, !busy);
 }
 
 void Ai_WarriorBase::Play(const char* state) {
@@ -130,6 +137,7 @@ void Ai_WarriorBase::BeginCombat() {
   }
   beginBattle = true;
   beginAtk = false;
+  Settle();
   isDie = false;
   curCarSave = -1;
   if (const AiMove_Base* mover = aiBase_Move.get())
@@ -144,13 +152,18 @@ void Ai_WarriorBase::BeginCombat() {
 void Ai_WarriorBase::NotWeap() {
   notWeap = true;
   notWeap_downTime = 0;
+  Settle();
 }
 
-void Ai_WarriorBase::ShowWeaps() { notWeap = false; }
+void Ai_WarriorBase::ShowWeaps() {
+  notWeap = false;
+  Settle();
+}
 
 void Ai_WarriorBase::SetAttackCooldown(float spreadScale) {
   atkCD = normalAtk_proper.AttackCD + engine::Random::Global().FloatClosed(-0.5f, 0.5f) * spreadScale;
   beginAtk = false;
+  Settle();
 }
 
 void Ai_WarriorBase::DropNormalAtkEff() {
@@ -195,6 +208,7 @@ bool Ai_WarriorBase::BeInjuried(int32_t hit) {
     SetHurtIntensity(body, 0.4f);
     beginChangeMaterial = true;
     beginChangeMaterial_time = 0.3f;
+    Settle();
   }
   AiUISet* bubbles = mover ? mover->aiBase_Col.get() : nullptr;
   if (battleInfo.curHp > 0) {
@@ -202,6 +216,7 @@ bool Ai_WarriorBase::BeInjuried(int32_t hit) {
     return false;
   }
   beginBattle = false;
+  Settle();
   isDie = true;
   if (MapCombat* point = BattleSystem::Ins()->battleTab.get(); point && mover) point->WarriorDie(mover);
   Play("Die");
@@ -240,6 +255,7 @@ void Ai_WarriorBase::Update() {
     }
   }
   UpdateWaitForGoods();
+  Settle();
 }
 
 void Ai_WarriorBase::UpdateWaitForGoods() {
@@ -288,6 +304,7 @@ void Ai_Soldier::BeginAttack() {
   const Ai_Enemy* monster = targer_monster();
   if (!monster || monster->m_die) return;
   beginAtk = true;
+  Settle();
   NormalAtk1();
 }
 

@@ -114,6 +114,11 @@ class Ai_WarriorBase : public AiMove_Base {
   // The cooldown after an attack: AttackCD plus a spread of [-0.5, 0.5] times scale.
   void SetAttackCooldown(float spreadScale);
 
+  // Every write of the four flags Update looks at ends here: while none of
+  // the attack cooldown, the hit flash or the wait for goods runs, Update
+  // has nothing to do and the frame calls rest.
+  void Settle();
+
  private:
   void UpdateWaitForGoods();
 };
