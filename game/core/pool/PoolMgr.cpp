@@ -23,9 +23,14 @@ engine::GameObject* PoolMgr::InstantiateObj(PoolItem& pool, engine::Transform* p
   engine::GameObject* made = parent ? pool.prefab->Instantiate(pos, rot, parent) : pool.prefab->Instantiate(pos, rot);
   if (!made) return nullptr;
   if (!parent) made->transform()->SetParent(transform(), true);
-  pool.spwanedList.emplace_back(made->transform());
+  Lend(pool, made->transform());
   made->SetActive(true);
   return made;
+}
+
+void PoolMgr::Lend(PoolItem& pool, engine::Transform* t) {
+  pool.spwanedList.emplace_back(t);
+  lentFrom_[t->GetInstanceID()] = &pool;
 }
 
 engine::Transform* PoolMgr::TakeIdle(PoolItem& pool) {
@@ -33,7 +38,7 @@ engine::Transform* PoolMgr::TakeIdle(PoolItem& pool) {
     engine::Transform* t = pool.dispawnedQue.front().get();
     pool.dispawnedQue.pop_front();
     if (!t) continue;  // destroyed behind the pool's back: dropped
-    pool.spwanedList.emplace_back(t);
+    Lend(pool, t);
     t->gameObject()->SetActive(true);
     return t;
   }
@@ -49,7 +54,9 @@ engine::GameObject* PoolMgr::NewPool(const std::string& objName, std::shared_ptr
   PoolItem pool;
   pool.prefab = std::move(prefab);
   engine::GameObject* made = InstantiateObj(pool, parent, pos, rot);
-  poolItemDic.emplace(objName, std::move(pool));  // only once its first object is made
+  // Only once its first object is made; the object is lent by the kept pool.
+  PoolItem& kept = poolItemDic.emplace(objName, std::move(pool)).first->second;
+  if (made) lentFrom_[made->transform()->GetInstanceID()] = &kept;
   return made;
 }
 
@@ -82,6 +89,7 @@ void PoolMgr::Return(PoolItem& pool, size_t index) {
   engine::Ref<engine::Transform> t = pool.spwanedList[index];
   pool.spwanedList.erase(pool.spwanedList.begin() + static_cast<std::ptrdiff_t>(index));
   pool.dispawnedQue.push_back(t);
+  lentFrom_.erase(t->GetInstanceID());
   ++returns_[t->GetInstanceID()];
   t->gameObject()->SetActive(false);
 }
@@ -96,14 +104,12 @@ void PoolMgr::Despawn(engine::Transform* trans) {
     engine::Log::Error("删除的物体为空");
     return;
   }
-  for (auto& [name, pool] : poolItemDic) {
-    auto& list = pool.spwanedList;
-    auto found = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == trans; });
-    if (found != list.end()) {
-      Return(pool, static_cast<size_t>(found - list.begin()));
-      return;
-    }
-  }
+  auto lent = lentFrom_.find(trans->GetInstanceID());
+  if (lent == lentFrom_.end()) return;
+  PoolItem& pool = *lent->second;
+  auto& list = pool.spwanedList;
+  auto found = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == trans; });
+  if (found != list.end()) Return(pool, static_cast<size_t>(found - list.begin()));
 }
 
 void PoolMgr::Despawn(const std::string& poolName, engine::Transform* trans) {
@@ -147,6 +153,7 @@ void PoolMgr::DespawnAll() {
       pool.spwanedList.erase(pool.spwanedList.begin());
       if (!t) continue;  // destroyed behind the pool's back
       pool.dispawnedQue.push_back(t);
+      lentFrom_.erase(t->GetInstanceID());
       ++returns_[t->GetInstanceID()];
       t->gameObject()->SetActive(false);
     }

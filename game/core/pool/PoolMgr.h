@@ -62,7 +62,13 @@ class PoolMgr : public Singleton<PoolMgr> {
   uint64_t Returns(const engine::Transform* trans) const;
   std::unordered_map<uint64_t, uint64_t> returns_;
   // The oldest idle object alive, handed out again (active); null when none.
-  static engine::Transform* TakeIdle(PoolItem& pool);
+  engine::Transform* TakeIdle(PoolItem& pool);
+  // Puts an object on the pool's handed-out list.
+  void Lend(PoolItem& pool, engine::Transform* t);
+  // The pool whose handed-out list holds each object out now (by instance
+  // id), so that a Despawn looks through one list, not every pool's. An
+  // object lies in at most one such list.
+  std::unordered_map<uint64_t, PoolItem*> lentFrom_;
   engine::GameObject* NewPool(const std::string& objName, std::shared_ptr<engine::Template> prefab,
                               engine::Transform* parent, engine::Vector3 pos, engine::Quaternion rot);
   engine::TimerId trimTimer_;
