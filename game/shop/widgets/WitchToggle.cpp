@@ -14,15 +14,20 @@ namespace Korvel {
 namespace {
 bool RoomOwned() { return PlayerDataMgr::Ins()->GetShopRoom_ID(Const_DataGetter::Data().DivinationUnlocked, -1); }
 
-// Whole seconds since the chapter's last augury, either way round.
-int32_t Elapsed() {
-  return TimeHelp::TimeDuration(TimeHelp::Now(), PlayerDataMgr::Ins()->GetLastAugurTime(-1).ToTimePoint());
-}
-
 void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
   if (obj) obj->SetActive(shown);
 }
 }  // namespace
+
+int32_t WitchToggle::Elapsed() {
+  const DateTime now = TimeHelp::Now();
+  const NetDateTime augur = PlayerDataMgr::Ins()->GetLastAugurTime(-1);
+  if (augurSeen_ != augur) {
+    augurPoint_ = augur.ToTimePoint();
+    augurSeen_ = augur;
+  }
+  return TimeHelp::TimeDuration(now, augurPoint_);
+}
 
 void WitchToggle::OnInit() {
   isBeginDownTime = false;

@@ -3,11 +3,13 @@
 // the chapter's last augury (text and fill) and shows its ready model when
 // the next augury is possible; a tap then opens the divination screen.
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/save/net/NetDateTime.h"
 
 namespace Korvel {
 
@@ -35,6 +37,12 @@ class WitchToggle : public Singleton<WitchToggle> {
   }
 
  private:
+  // Whole seconds since the chapter's last augury, either way round.
+  int32_t Elapsed();
+  // The saved augury time is a local date-time: its instant goes through the
+  // zone's rules (localtime), so it is converted again only when it changes.
+  std::optional<NetDateTime> augurSeen_;
+  engine::WallClock::TimePoint augurPoint_{};
   // The whole seconds the countdown text shows (kNothingShown: none yet, or
   // the text was cleared): it is formatted again only when they change.
   static constexpr int64_t kNothingShown = INT64_MIN;
