@@ -1,6 +1,7 @@
 // The warriors' numbers, the monster's hits on them, their attacks through
 // the body model's events, and their deaths.
 #include <algorithm>
+#include <functional>
 
 #include "engine/time/Time.h"
 #include "game/battle/ArrowParent.h"
@@ -122,6 +123,37 @@ TEST_F(WarriorFightTest, MeleeAttacksLandThroughTheShippedClipEvents) {
   EXPECT_LE(monster->monsterInfo->curHp, 460);
   EXPECT_EQ((500 - monster->monsterInfo->curHp) % 40, 0);
   EXPECT_GT(w->atkCD, -1);  // the attack's end event set the cooldown
+}
+
+TEST_F(WarriorFightTest, AHitMidSwingFlashesAndTheCooldownAfterTheSwingLeadsToTheNext) {
+  Ai_Enemy* monster = MakeMonster(1);
+  Ai_WarriorBase* w = MakeWarrior(true, 1000, 40);
+  auto shipped = Shipped("warriorAnim/Soldier.anim.json");
+  ASSERT_TRUE(shipped);
+  w->animat->setRuntimeAnimatorController(shipped);
+  monster->monsterInfo->NormalAtkCD = 1000;  // the monster waits
+  auto* mesh = w->animat->gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+  w->ai()->bodyPartsCol->curBodyAllMater.push_back(mesh);
+  Frames(1);
+  ASSERT_TRUE(w->beginAtk);  // mid-swing: no cooldown runs
+  w->BeInjuried(100);
+  Frames(19);  // 0.32 s
+  EXPECT_EQ(mesh->material->GetFloat("_HurtIntensity"), 0);
+  auto framesUntil = [this](const std::function<bool()>& done, int most) {
+    for (int i = 0; i < most; ++i) {
+      if (done()) return i;
+      Frames(1);
+    }
+    return -1;
+  };
+  ASSERT_GE(framesUntil([w] { return !w->beginAtk; }, 300), 0) << "the swing's end event";
+  const float cooldown = w->atkCD;
+  ASSERT_GT(cooldown, 0);
+  Frames(1);
+  EXPECT_LT(w->atkCD, cooldown);
+  const int next = framesUntil([w] { return w->beginAtk; }, 300);
+  EXPECT_GE(next, 0) << "the next swing";
+  EXPECT_LE(next, static_cast<int>(cooldown * 60) + 2);
 }
 
 TEST_F(WarriorFightTest, ASkillEventOnAWarriorsBodyDoesNothing) {

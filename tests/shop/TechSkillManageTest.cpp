@@ -152,4 +152,30 @@ TEST_F(TechSkillManageTest, ATechnologyAtLevelZeroGivesNoBonus) {
   EXPECT_EQ(TechSkillManage::GetSkillBonusCount(TechSkillType::skill_1), 0);  // rebuilt without it
 }
 
+TEST_F(TechSkillManageTest, TheBonusTableKeepsEveryTypeARowCanName) {
+  // The table's own types and numbers a row may name beyond them.
+  auto& bonuses = TechSkillEff::skillEffList();
+  for (int32_t raw : {2, 13, 15, 16, 99, -3}) {
+    const auto type = static_cast<TechSkillType>(raw);
+    SCOPED_TRACE(raw);
+    EXPECT_EQ(bonuses.count(type), 0u);
+    EXPECT_EQ(TechSkillManage::GetSkillBonusCount(type), 0);
+    const uint64_t before = bonuses.changes();
+    bonuses[type] = 2.5f + static_cast<float>(raw);
+    EXPECT_GT(bonuses.changes(), before);
+    EXPECT_EQ(bonuses.count(type), 1u);
+    EXPECT_EQ(TechSkillManage::GetSkillBonusCount(type), 2.5f + static_cast<float>(raw));
+    EXPECT_EQ(TechSkillManage::GetSkillBonusCount(static_cast<TechSkillType>(raw + 1)), 0) << "its neighbour";
+    EXPECT_EQ(bonuses.erase(type), 1u);
+    EXPECT_EQ(bonuses.erase(type), 0u);
+    EXPECT_EQ(bonuses.count(type), 0u);
+    EXPECT_EQ(TechSkillManage::GetSkillBonusCount(type), 0);
+  }
+  bonuses[static_cast<TechSkillType>(99)] = 1;
+  bonuses.clear();
+  EXPECT_EQ(bonuses.count(static_cast<TechSkillType>(99)), 0u);
+  EXPECT_EQ(bonuses.count(TechSkillType::skill_1), 0u);
+  EXPECT_EQ(TechSkillManage::GetSkillBonusCount(TechSkillType::skill_1), 0);
+}
+
 }  // namespace

@@ -115,6 +115,32 @@ TEST_F(PoolMgrTest, ReturnsByPoolNameAfterADelayAndAllAtOnce) {
   EXPECT_EQ(Item("Soldier").dispawnedQue.size(), 1u);
 }
 
+TEST_F(PoolMgrTest, EachObjectGoesBackToThePoolThatLentIt) {
+  std::vector<engine::GameObject*> coins = SpawnMany("Coin", 3);
+  std::vector<engine::GameObject*> soldiers = SpawnMany("Soldier", 2);
+  // Out of order and across pools; the handed-out lists keep their order.
+  Pool()->Despawn(soldiers[1]->transform());
+  Pool()->Despawn(coins[1]->transform());
+  EXPECT_EQ(Item("Coin").spwanedList.size(), 2u);
+  EXPECT_EQ(Item("Coin").spwanedList[1].get(), coins[2]->transform());
+  EXPECT_EQ(Item("Soldier").dispawnedQue.back().get(), soldiers[1]->transform());
+  // Returned by name, it is in no list for the plain return.
+  Pool()->Despawn("Coin", coins[0]->transform());
+  Pool()->Despawn(coins[0]->transform());
+  EXPECT_EQ(Item("Coin").dispawnedQue.size(), 2u);
+  // Lent again, from the idle queue or after a return of everything.
+  engine::GameObject* reused = Pool()->Spawn("Coin");
+  EXPECT_EQ(reused, coins[1]);
+  Pool()->DespawnAll();
+  engine::GameObject* soldier = Pool()->Spawn("Soldier");
+  Pool()->Despawn(reused->transform());
+  Pool()->Despawn(soldier->transform());
+  EXPECT_FALSE(soldier->activeSelf());
+  EXPECT_TRUE(Item("Soldier").spwanedList.empty());
+  EXPECT_EQ(Item("Soldier").dispawnedQue.size(), 2u);
+  EXPECT_EQ(Item("Coin").dispawnedQue.size(), 3u);
+}
+
 TEST_F(PoolMgrTest, FacadeFormsPlaceTheObjectAndReturnNone) {
   auto* room = engine::GameObject::Create("Room");
   room->transform()->setPosition({100, 0, 0});
