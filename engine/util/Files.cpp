@@ -120,6 +120,10 @@ std::optional<std::string> ReadAt(int folder, const std::string& name, std::stri
                   [&] { return (std::string(folderPath) += '/') += name; });
 }
 
+namespace {
+constexpr size_t kFirstRoom = 64 * 1024;  // a buffer's first room: most files read by one fit without growing
+}  // namespace
+
 void ReadBuffer::Reserve(size_t bytes, size_t kept) {
   if (bytes <= capacity_) return;
   const size_t capacity = std::max(bytes, capacity_ * 2);
@@ -130,7 +134,8 @@ void ReadBuffer::Reserve(size_t bytes, size_t kept) {
 }
 
 bool ReadBuffer::Fill(int fd, size_t sizeGiven, bool shortIsEnd) {
-  Reserve(sizeGiven + 1, 0);  // a byte more than the size: a read that stops short of it is the end
+  // A byte more than the size: a read that stops short of it is the end.
+  Reserve(std::max(sizeGiven + 1, kFirstRoom), 0);
   size_t got = 0;
   bool failed = false;
   for (;;) {
@@ -142,7 +147,13 @@ bool ReadBuffer::Fill(int fd, size_t sizeGiven, bool shortIsEnd) {
     }
     got += static_cast<size_t>(n);
     if (got < capacity_ && (shortIsEnd || (sizeGiven > 0 && got >= sizeGiven))) break;
-    if (got == capacity_) Reserve(got + 4096, got);  // it grew: read on
+    if (got < capacity_) continue;
+    // Full: a file of unknown size is asked it once, so it takes one more
+    // read and not one per doubling; one that grew past its size reads on.
+    struct stat st {};
+    size_t wanted = got + 4096;
+    if (sizeGiven == 0 && ::fstat(fd, &st) == 0) wanted = std::max(wanted, static_cast<size_t>(st.st_size) + 1);
+    Reserve(wanted, got);
   }
   ::close(fd);
   if (failed) return false;

@@ -104,7 +104,7 @@ TEST_F(PlatformTest, ABufferReadsFileAfterFileWholeWithZeroedPadding) {
   ASSERT_GE(folder, 0);
   constexpr size_t kPadding = 64;
   Files::ReadBuffer byPath(kPadding), byName(kPadding);
-  const size_t sizes[] = {0, 1, 4095, 4096, 4097, 8193, 100000, 10, 300000, 12289, 0};
+  const size_t sizes[] = {0, 1, 4096, 65535, 65536, 65537, 10, 131072, 131073, 300000, 12289, 0};
   for (size_t i = 0; i < std::size(sizes); ++i) {
     std::string bytes(sizes[i], '\0');
     for (size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<char>('a' + (b * 7 + i) % 26);
