@@ -167,6 +167,17 @@ std::optional<Located> Locate(std::string_view path, bool (*accepts)(AssetKind))
   return std::nullopt;
 }
 
+// Locate, saying into *error when nothing is found.
+std::optional<Located> LocateForRead(std::string_view path, bool (*accepts)(AssetKind), std::string* error) {
+  std::optional<Located> found = Locate(path, accepts);
+  if (!found && error) *error = "no packaged resource '" + std::string(path) + "'";
+  return found;
+}
+
+void SayUnreadable(std::string_view path, std::string* error) {
+  if (error) *error = "packaged resource '" + std::string(path) + "' cannot be read";
+}
+
 }  // namespace
 
 std::filesystem::path Root() { return Paths::streamingAssetsPath() / "Resources"; }
@@ -178,20 +189,26 @@ std::filesystem::path Find(std::string_view path, bool (*accepts)(AssetKind)) {
 
 std::optional<std::string> ReadBytes(std::string_view path, bool (*accepts)(AssetKind), std::string* error,
                                      std::string* assetName) {
-  const std::optional<Located> found = Locate(path, accepts);
-  if (!found) {
-    if (error) *error = "no packaged resource '" + std::string(path) + "'";
-    return std::nullopt;
-  }
+  const std::optional<Located> found = LocateForRead(path, accepts, error);
+  if (!found) return std::nullopt;
   const FolderListing& listing = *found->listing;
   std::optional<std::string> bytes =
       Files::ReadAt(listing.folder.fd, listing.files[found->index], listing.dir);
   if (!bytes) {
-    if (error) *error = "packaged resource '" + std::string(path) + "' cannot be read";
+    SayUnreadable(path, error);
     return std::nullopt;
   }
   if (assetName) *assetName = listing.names[found->index];
   return bytes;
+}
+
+bool ReadBytesInto(std::string_view path, bool (*accepts)(AssetKind), Files::ReadBuffer& into, std::string* error) {
+  const std::optional<Located> found = LocateForRead(path, accepts, error);
+  if (!found) return false;
+  // Listed as a regular file: read without asking its size.
+  if (Files::ReadListedAt(found->listing->folder.fd, found->listing->files[found->index], into)) return true;
+  SayUnreadable(path, error);
+  return false;
 }
 
 std::string ReadFile(const std::filesystem::path& file, bool* ok) {

@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetFile.h"
 #include "engine/platform/Paths.h"
+#include "engine/util/Files.h"
 
 namespace engine::Resources {
 
@@ -25,6 +26,11 @@ std::string ReadFile(const std::filesystem::path& file, bool* ok);
 // costs no path objects and no asset around its bytes.
 std::optional<std::string> ReadBytes(std::string_view path, bool (*accepts)(AssetKind), std::string* error = nullptr,
                                      std::string* assetName = nullptr);
+// The same bytes into into (its former bytes replaced), without a string of
+// their own; false when there are none or they cannot be read (*error says
+// which).
+bool ReadBytesInto(std::string_view path, bool (*accepts)(AssetKind), Files::ReadBuffer& into,
+                   std::string* error = nullptr);
 
 // Null when missing or unusable; *error says why.
 template <class T>

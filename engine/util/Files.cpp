@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -117,6 +118,68 @@ std::optional<std::string> Read(const char* path) {
 std::optional<std::string> ReadAt(int folder, const std::string& name, std::string_view folderPath) {
   return ReadOpen(::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC),
                   [&] { return (std::string(folderPath) += '/') += name; });
+}
+
+namespace {
+constexpr size_t kFirstRoom = 64 * 1024;  // a buffer's first room: most files read by one fit without growing
+}  // namespace
+
+void ReadBuffer::Reserve(size_t bytes, size_t kept) {
+  if (bytes <= capacity_) return;
+  const size_t capacity = std::max(bytes, capacity_ * 2);
+  auto grown = std::make_unique_for_overwrite<char[]>(capacity + padding_);
+  if (kept > 0) std::memcpy(grown.get(), bytes_.get(), kept);
+  bytes_ = std::move(grown);
+  capacity_ = capacity;
+}
+
+bool ReadBuffer::Fill(int fd, size_t sizeGiven, bool shortIsEnd) {
+  // A byte more than the size: a read that stops short of it is the end.
+  Reserve(std::max(sizeGiven + 1, kFirstRoom), 0);
+  size_t got = 0;
+  bool failed = false;
+  for (;;) {
+    const ssize_t n = ::read(fd, bytes_.get() + got, capacity_ - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    got += static_cast<size_t>(n);
+    if (got < capacity_ && (shortIsEnd || (sizeGiven > 0 && got >= sizeGiven))) break;
+    if (got < capacity_) continue;
+    // Full: a file of unknown size is asked it once, so it takes one more
+    // read and not one per doubling; one that grew past its size reads on.
+    struct stat st {};
+    size_t wanted = got + 4096;
+    if (sizeGiven == 0 && ::fstat(fd, &st) == 0) wanted = std::max(wanted, static_cast<size_t>(st.st_size) + 1);
+    Reserve(wanted, got);
+  }
+  ::close(fd);
+  if (failed) return false;
+  size_ = got;
+  std::memset(bytes_.get() + got, 0, padding_);
+  return true;
+}
+
+bool ReadInto(const char* path, ReadBuffer& into) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return into.Fill(fd, static_cast<size_t>(st.st_size), false);
+  // Anything else as Read reads it.
+  std::optional<std::string> bytes = ReadOpen(fd, [path] { return path; });
+  if (!bytes) return false;
+  into.Reserve(bytes->size() + 1, 0);
+  std::memcpy(into.bytes_.get(), bytes->data(), bytes->size());
+  into.size_ = bytes->size();
+  std::memset(into.bytes_.get() + into.size_, 0, into.padding_);
+  return true;
+}
+
+bool ReadListedAt(int folder, const std::string& name, ReadBuffer& into) {
+  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
+  return fd >= 0 && into.Fill(fd, 0, true);
 }
 
 bool CheckWritableFolder(const std::filesystem::path& dir, std::string* error) {

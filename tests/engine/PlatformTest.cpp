@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "tests/support/EngineTest.h"
 
@@ -86,6 +92,41 @@ TEST_F(PlatformTest, AtomicWriteReplacesWholeAndLeavesNoTemporaries) {
   std::string err;
   EXPECT_FALSE(Files::WriteAtomic("/proc/definitely/not/here", "x", &err));
   EXPECT_FALSE(err.empty());
+}
+
+// One buffer takes file after file, growing and shrinking past its first
+// room and at the sizes its growth stops at; each read gives the file's
+// bytes alone, followed by zeroed padding, by path or by a listed name.
+TEST_F(PlatformTest, ABufferReadsFileAfterFileWholeWithZeroedPadding) {
+  const auto dir = dataDir_ / "reads";
+  std::filesystem::create_directories(dir);
+  const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  constexpr size_t kPadding = 64;
+  Files::ReadBuffer byPath(kPadding), byName(kPadding);
+  const size_t sizes[] = {0, 1, 4096, 65535, 65536, 65537, 10, 131072, 131073, 300000, 12289, 0};
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    std::string bytes(sizes[i], '\0');
+    for (size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<char>('a' + (b * 7 + i) % 26);
+    const std::string name = "f" + std::to_string(i);
+    ASSERT_TRUE(Files::WriteAtomic(dir / name, bytes));
+    ASSERT_TRUE(Files::ReadInto((dir / name).c_str(), byPath)) << sizes[i];
+    ASSERT_TRUE(Files::ReadListedAt(folder, name, byName)) << sizes[i];
+    for (Files::ReadBuffer* read : {&byPath, &byName}) {
+      EXPECT_EQ(read->view(), bytes) << sizes[i];
+      EXPECT_EQ(std::string_view(read->data() + read->size(), kPadding), std::string(kPadding, '\0')) << sizes[i];
+    }
+  }
+  EXPECT_FALSE(Files::ReadInto((dir / "missing").c_str(), byPath));
+  EXPECT_FALSE(Files::ReadListedAt(folder, "missing", byName));
+  ::close(folder);
+  // A file that gives no size is read to its end, anything else as Read reads it.
+  for (const char* other : {"/proc/self/cmdline", "/dev/null"}) {
+    ASSERT_TRUE(Files::ReadInto(other, byPath)) << other;
+    EXPECT_EQ(byPath.view(), Files::Read(other).value()) << other;
+    EXPECT_EQ(std::string_view(byPath.data() + byPath.size(), kPadding), std::string(kPadding, '\0')) << other;
+  }
+  EXPECT_FALSE(Files::Read("/proc/self/cmdline").value().empty());
 }
 
 TEST_F(PlatformTest, TapGoesDownNextFrameAndUpAfterItsHold) {

@@ -147,16 +147,19 @@ class ObjectReader {
   uint64_t* stamp_;
 };
 
+static_assert(kTextPadding >= simdjson::SIMDJSON_PADDING);
+
 // Sheets are read on the main thread, one at a time; the parser and the
-// padded copy of the text keep their memory for the next sheet.
+// padded copy of a text that has no padding keep their memory for the next sheet.
 struct ParseSpace {
   simdjson::dom::parser parser;
   std::unique_ptr<char[]> text;
   size_t capacity = 0;
 };
 
-bool Parse(std::string_view text, element& doc) {
+bool Parse(std::string_view text, bool padded, element& doc) {
   thread_local ParseSpace space;
+  if (padded) return space.parser.parse(text.data(), text.size(), false).get(doc) == simdjson::SUCCESS;
   const size_t needed = text.size() + simdjson::SIMDJSON_PADDING;
   if (needed > space.capacity) {
     space.capacity = std::max(needed, space.capacity * 2);
@@ -184,9 +187,9 @@ bool TakeCell(const FastCell& cell, LongArray& field) { return TakeArray(cell.va
 bool TakeCell(const FastCell& cell, BigInt& field) { return TakeScalar(cell.value, field, AsBigInt); }
 bool TakeCell(const FastCell& cell, BigIntArray& field) { return TakeArray(cell.value, field, AsBigInt); }
 
-bool FastReadRows(std::string_view text, std::span<const ColumnSpec> columns, const FastRows& rows) {
+bool FastReadRows(std::string_view text, bool padded, std::span<const ColumnSpec> columns, const FastRows& rows) {
   element doc;
-  if (!Parse(text, doc) || doc.type() != element_type::ARRAY) return false;
+  if (!Parse(text, padded, doc) || doc.type() != element_type::ARRAY) return false;
   const simdjson::dom::array entries = doc.get_array().value_unsafe();
   rows.resize(rows.rows, entries.size());
   ObjectReader reader(columns);
@@ -198,9 +201,9 @@ bool FastReadRows(std::string_view text, std::span<const ColumnSpec> columns, co
   return true;
 }
 
-bool FastReadRecord(std::string_view text, std::span<const ColumnSpec> columns, void* record) {
+bool FastReadRecord(std::string_view text, bool padded, std::span<const ColumnSpec> columns, void* record) {
   element doc;
-  if (!Parse(text, doc) || doc.type() != element_type::OBJECT) return false;
+  if (!Parse(text, padded, doc) || doc.type() != element_type::OBJECT) return false;
   ObjectReader reader(columns);
   return reader.Read(doc.get_object().value_unsafe(), record);
 }

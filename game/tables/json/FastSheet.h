@@ -43,10 +43,14 @@ struct FastRows {
   void* (*at)(void* rows, size_t index);
 };
 
+// The readable bytes a text handed over as padded has after its end: the
+// quick read parses it where it lies, without a copy.
+inline constexpr size_t kTextPadding = 64;
+
 // A table sheet (a JSON array of row objects) into rows; columns in
 // declaration order. False when the careful reader must read it instead.
-bool FastReadRows(std::string_view text, std::span<const ColumnSpec> columns, const FastRows& rows);
+bool FastReadRows(std::string_view text, bool padded, std::span<const ColumnSpec> columns, const FastRows& rows);
 // A single-record sheet (one JSON object) into record.
-bool FastReadRecord(std::string_view text, std::span<const ColumnSpec> columns, void* record);
+bool FastReadRecord(std::string_view text, bool padded, std::span<const ColumnSpec> columns, void* record);
 
 }  // namespace Korvel::tables

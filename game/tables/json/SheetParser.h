@@ -29,17 +29,18 @@ struct SheetParse;
 // A table: the array of its rows.
 template <SheetRecord Row>
 struct SheetParse<std::vector<Row>> {
-  static std::shared_ptr<std::vector<Row>> Parse(std::string_view text, std::string_view sheet) {
-    if (auto quick = std::make_shared<std::vector<Row>>(); ParseQuickly(text, *quick)) return quick;
+  // padded: text is followed by kTextPadding readable bytes (FastSheet.h).
+  static std::shared_ptr<std::vector<Row>> Parse(std::string_view text, std::string_view sheet, bool padded = false) {
+    if (auto quick = std::make_shared<std::vector<Row>>(); ParseQuickly(text, *quick, padded)) return quick;
     return ParseCarefully(text, sheet);
   }
 
   // The quick read alone: false (rows to be thrown away) when it leaves the text to the careful reader.
-  static bool ParseQuickly(std::string_view text, std::vector<Row>& rows) {
+  static bool ParseQuickly(std::string_view text, std::vector<Row>& rows, bool padded = false) {
     const FastRows into{
         &rows, [](void* r, size_t n) { static_cast<std::vector<Row>*>(r)->resize(n); },
         [](void* r, size_t i) -> void* { return &(*static_cast<std::vector<Row>*>(r))[i]; }};
-    return FastReadRows(text, RecordColumns<Row>::kSpecs, into);
+    return FastReadRows(text, padded, RecordColumns<Row>::kSpecs, into);
   }
 
   // The careful reader alone (nlohmann), with its log lines.
@@ -68,13 +69,13 @@ struct SheetParse<std::vector<Row>> {
 // A single record.
 template <SheetRecord Record>
 struct SheetParse<Record> {
-  static std::shared_ptr<Record> Parse(std::string_view text, std::string_view sheet) {
-    if (auto quick = std::make_shared<Record>(); ParseQuickly(text, *quick)) return quick;
+  static std::shared_ptr<Record> Parse(std::string_view text, std::string_view sheet, bool padded = false) {
+    if (auto quick = std::make_shared<Record>(); ParseQuickly(text, *quick, padded)) return quick;
     return ParseCarefully(text, sheet);
   }
 
-  static bool ParseQuickly(std::string_view text, Record& record) {
-    return FastReadRecord(text, RecordColumns<Record>::kSpecs, &record);
+  static bool ParseQuickly(std::string_view text, Record& record, bool padded = false) {
+    return FastReadRecord(text, padded, RecordColumns<Record>::kSpecs, &record);
   }
 
   static std::shared_ptr<Record> ParseCarefully(std::string_view text, std::string_view sheet) {

@@ -47,10 +47,11 @@ class SheetLoader {
   void SetPlainFolder(std::filesystem::path folder) { plainFolder_ = std::move(folder); }
 
  private:
-  using Parse = std::shared_ptr<void> (*)(std::string_view text, std::string_view sheet);
+  // padded: kTextPadding readable bytes follow the text (json/FastSheet.h).
+  using Parse = std::shared_ptr<void> (*)(std::string_view text, std::string_view sheet, bool padded);
   template <class T>
-  static std::shared_ptr<void> ParseAs(std::string_view text, std::string_view sheet) {
-    return tables::SheetParse<T>::Parse(text, sheet);
+  static std::shared_ptr<void> ParseAs(std::string_view text, std::string_view sheet, bool padded) {
+    return tables::SheetParse<T>::Parse(text, sheet, padded);
   }
   std::shared_ptr<void> Load(const std::string& assetName, std::type_index type, Parse parse);
   std::shared_ptr<void> LoadPlainFile(const std::filesystem::path& folder, const std::string& assetName, Parse parse);
