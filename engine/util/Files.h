@@ -49,7 +49,7 @@ class ReadBuffer {
 bool ReadInto(const char* path, ReadBuffer& into);
 // The file name of the open folder into *into, for a file a listing of the
 // folder found regular: its size is not asked, a read shorter than the room
-// left is its end and a full one asks for more room.
+// left is its end, and a full one asks the file's size once and reads the rest.
 bool ReadListedAt(int folder, const std::string& name, ReadBuffer& into);
 // Whether files can be written in the folder: it is made when missing, and a
 // probe file is written and removed. The reason goes to *error.
