@@ -285,6 +285,7 @@ Runtime& Runtime::Make() {
 
 Runtime::Runtime() : state_(std::make_unique<RuntimeState>()) {
   auto& s = *state_;
+  detail::liveClocks = &s.time;
   s.activeScene = MakeScene(s, "Untitled");
   s.ddolScene = MakeScene(s, "DontDestroyOnLoad");
 }
@@ -312,7 +313,9 @@ void Runtime::Reset() {
     s.extensionAt.erase(s.extensions.back().first);
     s.extensions.pop_back();
   }
-  rt.state_ = std::make_unique<RuntimeState>();
+  auto next = std::make_unique<RuntimeState>();
+  detail::liveClocks = &next->time;  // before the old world goes, as State() then reads the new one
+  rt.state_ = std::move(next);
   ++rt.generation_;
   auto& fresh = *rt.state_;
   fresh.activeScene = MakeScene(fresh, "Untitled");
