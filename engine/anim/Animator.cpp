@@ -152,7 +152,7 @@ bool Animator::Deliver(const AnimationEvent& e) { return SendToObject(this, e, o
 
 void Animator::Step(float dt) {
   if (!state_ || !clip_) return;
-  TryTransitions(false);
+  if (MayLeave(false)) TryTransitions(false);
   double step = double(dt) * double(speed) * double(state_->speed);
   double from = fresh_ ? -1e-9 : time_;
   fresh_ = false;
@@ -162,7 +162,7 @@ void Animator::Step(float dt) {
   if (!ClipTimeline::PassEvents(*clip_, from, to, [this](const AnimationEvent& e) { return Deliver(e); })) return;
   if (state_ != playing) return;  // a receiver switched the state
   time_ = to;
-  TryTransitions(true);
+  if (MayLeave(true)) TryTransitions(true);
 }
 
 void Animator::Update() {

@@ -70,6 +70,11 @@ class Animator : public Component {
   void Enter(const AnimatorStateData* state, double time);
   bool Deliver(const AnimationEvent& e);
   bool TryTransitions(bool afterTime);
+  // False where TryTransitions surely finds none to take: the frame asks
+  // this inline, as most frames of most states have none.
+  bool MayLeave(bool afterTime) const {
+    return leavingFor_ != state_ || leavingOnConditions_ || (afterTime && !(time_ < firstExitAt_));
+  }
   std::shared_ptr<AnimatorController> controller_;
   const AnimatorStateData* state_ = nullptr;
   const AnimationClip* clip_ = nullptr;
