@@ -189,11 +189,11 @@ void RunPhase(RuntimeState& s, const char* what) {
         }
     }
     const size_t i = slots[k];
+    // The running bit stands for started and enabled (NoteRunning keeps it
+    // so): the component's own memory is first read by the call.
     if ((s.framePhases[i] & kLook) != kDue) continue;
     Component* c = s.frameList[i];
     if (!c) continue;
-    auto& b = detail::Access::bk(c);
-    if (!b.started || !b.enableCalled) continue;
     try {
       (c->*Phase)();
     } catch (const std::exception& e) {
