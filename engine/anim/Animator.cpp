@@ -53,6 +53,7 @@ void Animator::OnEnable() {
 
 void Animator::Enter(const AnimatorStateData* state, double time) {
   state_ = state;
+  stateSpeed_ = state ? state->speed : 1;
   clip_ = state && controller_ ? controller_->FindClip(state->clip) : nullptr;
   time_ = time;
   fresh_ = true;
@@ -153,7 +154,7 @@ bool Animator::Deliver(const AnimationEvent& e) { return SendToObject(this, e, o
 void Animator::Step(float dt) {
   if (!state_ || !clip_) return;
   if (MayLeave(false)) TryTransitions(false);
-  double step = double(dt) * double(speed) * double(state_->speed);
+  double step = double(dt) * double(speed) * double(stateSpeed_);
   double from = fresh_ ? -1e-9 : time_;
   fresh_ = false;
   double to = time_ + std::max(0.0, step);

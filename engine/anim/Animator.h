@@ -79,6 +79,7 @@ class Animator : public Component {
   const AnimatorStateData* state_ = nullptr;
   const AnimationClip* clip_ = nullptr;
   double time_ = 0;      // seconds into the state, not wrapped
+  float stateSpeed_ = 1;  // state_'s speed, kept here: the controller's lines are mostly out of the cache
   bool fresh_ = false;   // the next step also fires events at time 0
   // The controller's transitions that can leave the state named as it is
   // (its own and those from "Any", less those that never fire from it), in
