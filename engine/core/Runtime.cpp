@@ -128,7 +128,11 @@ void ProcessPendingLoads(RuntimeState& s) {
 }
 
 void RunHooks(const std::vector<Hook>& hooks) {
-  auto copy = hooks;
+  // The hooks of the call's start run, whatever they add or remove: a copy,
+  // into a list kept from the last call rather than a new one each time.
+  static std::vector<Hook> spare;
+  std::vector<Hook> copy = std::move(spare);
+  copy.assign(hooks.begin(), hooks.end());
   for (auto& h : copy) {
     try {
       h.fn();
@@ -136,6 +140,8 @@ void RunHooks(const std::vector<Hook>& hooks) {
       Log::Error(std::string("Exception in a frame hook: ") + e.what());
     }
   }
+  copy.clear();
+  spare = std::move(copy);
 }
 
 void RunStarts(RuntimeState& s) {
