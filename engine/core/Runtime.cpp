@@ -183,7 +183,7 @@ void RunPhase(RuntimeState& s, const char* what) {
   // few places ahead while this one runs, its first three lines (the
   // bookkeeping and the fields just after the base, where a type's hot ones
   // sit). A prefetch of memory freed meanwhile does nothing.
-  constexpr size_t kAhead = 4;
+  constexpr size_t kAhead = 8;
   for (size_t k = 0, n = slots.size(); k < n; ++k) {
     if (k + kAhead < n) {
       const size_t ahead = slots[k + kAhead];
