@@ -14,9 +14,23 @@ namespace Korvel {
 namespace {
 bool RoomOwned() { return PlayerDataMgr::Ins()->GetShopRoom_ID(Const_DataGetter::Data().DivinationUnlocked, -1); }
 
+// The instant of a saved time, kept for the last one asked: the countdown
+// asks every frame, and a local time's instant takes two zone look-ups.
+engine::WallClock::TimePoint InstantOf(NetDateTime saved) {
+  static bool known = false;
+  static NetDateTime last;
+  static engine::WallClock::TimePoint instant;
+  if (!known || saved != last) {
+    instant = saved.ToTimePoint();
+    last = saved;
+    known = true;
+  }
+  return instant;
+}
+
 // Whole seconds since the chapter's last augury, either way round.
 int32_t Elapsed() {
-  return TimeHelp::TimeDuration(TimeHelp::Now(), PlayerDataMgr::Ins()->GetLastAugurTime(-1).ToTimePoint());
+  return TimeHelp::TimeDuration(TimeHelp::Now(), InstantOf(PlayerDataMgr::Ins()->GetLastAugurTime(-1)));
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
