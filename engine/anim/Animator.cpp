@@ -53,6 +53,7 @@ void Animator::OnEnable() {
 
 void Animator::Enter(const AnimatorStateData* state, double time) {
   state_ = state;
+  stateSpeed_ = state ? state->speed : 1;
   clip_ = state && controller_ ? controller_->FindClip(state->clip) : nullptr;
   time_ = time;
   fresh_ = true;
@@ -152,8 +153,8 @@ bool Animator::Deliver(const AnimationEvent& e) { return SendToObject(this, e, o
 
 void Animator::Step(float dt) {
   if (!state_ || !clip_) return;
-  TryTransitions(false);
-  double step = double(dt) * double(speed) * double(state_->speed);
+  if (MayLeave(false)) TryTransitions(false);
+  double step = double(dt) * double(speed) * double(stateSpeed_);
   double from = fresh_ ? -1e-9 : time_;
   fresh_ = false;
   double to = time_ + std::max(0.0, step);
@@ -162,7 +163,7 @@ void Animator::Step(float dt) {
   if (!ClipTimeline::PassEvents(*clip_, from, to, [this](const AnimationEvent& e) { return Deliver(e); })) return;
   if (state_ != playing) return;  // a receiver switched the state
   time_ = to;
-  TryTransitions(true);
+  if (MayLeave(true)) TryTransitions(true);
 }
 
 void Animator::Update() {

@@ -70,10 +70,16 @@ class Animator : public Component {
   void Enter(const AnimatorStateData* state, double time);
   bool Deliver(const AnimationEvent& e);
   bool TryTransitions(bool afterTime);
+  // False where TryTransitions surely finds none to take: the frame asks
+  // this inline, as most frames of most states have none.
+  bool MayLeave(bool afterTime) const {
+    return leavingFor_ != state_ || leavingOnConditions_ || (afterTime && !(time_ < firstExitAt_));
+  }
   std::shared_ptr<AnimatorController> controller_;
   const AnimatorStateData* state_ = nullptr;
   const AnimationClip* clip_ = nullptr;
   double time_ = 0;      // seconds into the state, not wrapped
+  float stateSpeed_ = 1;  // state_'s speed, kept here: the controller's lines are mostly out of the cache
   bool fresh_ = false;   // the next step also fires events at time 0
   // The controller's transitions that can leave the state named as it is
   // (its own and those from "Any", less those that never fire from it), in

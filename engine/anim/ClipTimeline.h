@@ -13,6 +13,8 @@ namespace engine::ClipTimeline {
 // object died). Returns false when stopped.
 // A template: it runs for every playing clip every frame, and most clips
 // have no events at all.
+// long(floor(x)): for x >= 0 the truncation is the floor, without the call.
+inline long LoopOf(double x) { return x >= 0 ? long(x) : long(std::floor(x)); }
 template <class Fire>
 bool PassEvents(const AnimationClip& clip, double from, double to, Fire&& fire) {
   if (to <= from || clip.events.empty()) return true;
@@ -23,8 +25,8 @@ bool PassEvents(const AnimationClip& clip, double from, double to, Fire&& fire) 
     return true;
   }
   // Loop k covers [k*len, (k+1)*len); an event at time t passes at k*len + t.
-  long first = long(std::floor(std::max(0.0, from) / len));
-  long last = long(std::floor(to / len));
+  long first = LoopOf(std::max(0.0, from) / len);
+  long last = LoopOf(to / len);
   for (long k = first; k <= last; ++k)
     for (const AnimationEvent& e : clip.events) {
       double at = double(k) * len + e.time;

@@ -10,6 +10,39 @@ namespace engine {
 
 using detail::Access;
 
+namespace {
+
+// Lists lent for a call and given back emptied, so that a call made again
+// and again (a pooled object going on and off) makes none of its own.
+template <class T>
+class ListPool {
+ public:
+  class Lent {
+   public:
+    explicit Lent(ListPool& pool) : pool_(pool) {
+      if (!pool.free_.empty()) {
+        list = std::move(pool.free_.back());
+        pool.free_.pop_back();
+      }
+    }
+    ~Lent() {
+      list.clear();
+      pool_.free_.push_back(std::move(list));
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    std::vector<T> list;
+
+   private:
+    ListPool& pool_;
+  };
+
+ private:
+  std::vector<std::vector<T>> free_;
+};
+
+}  // namespace
+
 namespace detail {
 
 // Applies the active state of a subtree after SetActive or a reparent: the
@@ -21,7 +54,11 @@ void RefreshActive(GameObject* g, bool parentActive) {
   if (now == cached) return;
   cached = now;
   Ref<GameObject> self(g);
-  std::vector<Ref<Component>> comps;
+  // Recursive, one snapshot of each kind per level: the pools lend as many.
+  static ListPool<Ref<Component>> compLists;
+  static ListPool<Ref<GameObject>> kidLists;
+  ListPool<Ref<Component>>::Lent lentComps(compLists);
+  std::vector<Ref<Component>>& comps = lentComps.list;
   for (auto& c : Access::components(g)) comps.emplace_back(c.get());
   if (now) {
     for (auto& r : comps)
@@ -31,7 +68,8 @@ void RefreshActive(GameObject* g, bool parentActive) {
       if (Component* c = r.get()) detail::DeactivateComponent(c);
   }
   if (!self) return;
-  std::vector<Ref<GameObject>> kids;
+  ListPool<Ref<GameObject>>::Lent lentKids(kidLists);
+  std::vector<Ref<GameObject>>& kids = lentKids.list;
   for (Transform* t : g->transform()->children()) kids.emplace_back(t->gameObject());
   for (auto& k : kids)
     if (GameObject* child = k.get()) {

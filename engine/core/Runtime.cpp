@@ -128,7 +128,11 @@ void ProcessPendingLoads(RuntimeState& s) {
 }
 
 void RunHooks(const std::vector<Hook>& hooks) {
-  auto copy = hooks;
+  // The hooks of the call's start run, whatever they add or remove: a copy,
+  // into a list kept from the last call rather than a new one each time.
+  static std::vector<Hook> spare;
+  std::vector<Hook> copy = std::move(spare);
+  copy.assign(hooks.begin(), hooks.end());
   for (auto& h : copy) {
     try {
       h.fn();
@@ -136,6 +140,8 @@ void RunHooks(const std::vector<Hook>& hooks) {
       Log::Error(std::string("Exception in a frame hook: ") + e.what());
     }
   }
+  copy.clear();
+  spare = std::move(copy);
 }
 
 void RunStarts(RuntimeState& s) {
@@ -177,7 +183,7 @@ void RunPhase(RuntimeState& s, const char* what) {
   // few places ahead while this one runs, its first three lines (the
   // bookkeeping and the fields just after the base, where a type's hot ones
   // sit). A prefetch of memory freed meanwhile does nothing.
-  constexpr size_t kAhead = 4;
+  constexpr size_t kAhead = 8;
   for (size_t k = 0, n = slots.size(); k < n; ++k) {
     if (k + kAhead < n) {
       const size_t ahead = slots[k + kAhead];
@@ -189,11 +195,11 @@ void RunPhase(RuntimeState& s, const char* what) {
         }
     }
     const size_t i = slots[k];
+    // The running bit stands for started and enabled (NoteRunning keeps it
+    // so): the component's own memory is first read by the call.
     if ((s.framePhases[i] & kLook) != kDue) continue;
     Component* c = s.frameList[i];
     if (!c) continue;
-    auto& b = detail::Access::bk(c);
-    if (!b.started || !b.enableCalled) continue;
     try {
       (c->*Phase)();
     } catch (const std::exception& e) {
@@ -285,6 +291,7 @@ Runtime& Runtime::Make() {
 
 Runtime::Runtime() : state_(std::make_unique<RuntimeState>()) {
   auto& s = *state_;
+  detail::liveClocks = &s.time;
   s.activeScene = MakeScene(s, "Untitled");
   s.ddolScene = MakeScene(s, "DontDestroyOnLoad");
 }
@@ -312,7 +319,9 @@ void Runtime::Reset() {
     s.extensionAt.erase(s.extensions.back().first);
     s.extensions.pop_back();
   }
-  rt.state_ = std::make_unique<RuntimeState>();
+  auto next = std::make_unique<RuntimeState>();
+  detail::liveClocks = &next->time;  // before the old world goes, as State() then reads the new one
+  rt.state_ = std::move(next);
   ++rt.generation_;
   auto& fresh = *rt.state_;
   fresh.activeScene = MakeScene(fresh, "Untitled");

@@ -10,27 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/time/Clocks.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timer.h"
 
 namespace engine {
-
-struct TimeState {
-  float deltaTime = 0;
-  float frameDeltaTime = 0;  // deltaTime outside the fixed steps
-  float unscaledDeltaTime = 0;
-  double time = 0;
-  double unscaledTime = 0;
-  double fixedTime = 0;
-  float fixedDeltaTime = 0.02f;
-  float timeScale = 1;
-  float maximumDeltaTime = 1.0f / 3.0f;
-  int frameCount = 0;
-  int targetFrameRate = -1;
-  bool inFixedTimeStep = false;
-  double levelLoadTime = 0;
-};
 
 struct TimerEntry {
   uint64_t id = 0;

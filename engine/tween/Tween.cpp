@@ -14,6 +14,7 @@ namespace {
 
 struct TweenManager {
   std::vector<std::shared_ptr<TweenCore>> roots;
+  std::vector<std::shared_ptr<TweenCore>> spare;  // the last frame's emptied snapshot, to copy into
   TweenManager() {
     Runtime::Get().AddFrameBeginHook([] { Update(); });
   }
@@ -28,7 +29,9 @@ TweenManager& M() { return Runtime::Get().Extension<TweenManager>(); }
 void TweenManager::Update() {
   TweenManager& m = M();
   if (m.roots.empty()) return;
-  auto snapshot = m.roots;
+  // Moved out for the loop: a callback may reset the world, and the manager with it.
+  auto snapshot = std::move(m.spare);
+  snapshot.assign(m.roots.begin(), m.roots.end());
   for (auto& t : snapshot) {
     if (t->killed || t->inSequence) continue;
     if (t->TargetGone()) {
@@ -39,10 +42,13 @@ void TweenManager::Update() {
     double dt = t->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     t->Goto(t->position + dt);
   }
-  std::erase_if(M().roots, [](const std::shared_ptr<TweenCore>& t) {
+  TweenManager& after = M();
+  std::erase_if(after.roots, [](const std::shared_ptr<TweenCore>& t) {
     if (t->killed) t->Release();
     return t->killed || t->inSequence;
   });
+  snapshot.clear();
+  after.spare = std::move(snapshot);
 }
 
 }  // namespace

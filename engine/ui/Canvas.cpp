@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,19 @@ namespace engine {
 
 bool Canvas::isRootCanvas() const {
   Transform* p = transform()->parent();
-  return !p || !p->gameObject()->GetComponentInParent<Canvas>();
+  if (!p) return true;
+  // Asked every frame: the answer holds while the hierarchy's top object and
+  // its subtree stamp stay (a canvas above added or removed, or a parent
+  // changed anywhere above, moves that stamp).
+  Transform* top = p;
+  while (Transform* up = top->parent()) top = up;
+  const GameObject* root = top->gameObject();
+  if (root != rootSeen_ || root->subtreeStamp() != rootStamp_) {
+    isRoot_ = !p->gameObject()->GetComponentInParent<Canvas>();
+    rootSeen_ = root;
+    rootStamp_ = root->subtreeStamp();
+  }
+  return isRoot_;
 }
 
 Canvas* Canvas::rootCanvas() {
@@ -38,11 +51,18 @@ void Canvas::Refresh() {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   RectTransform* rt = RectTransform::Ensure(gameObject());
   float w = float(Screen::width()), h = float(Screen::height());
-  float scale = 1;
-  if (referenceResolution.x > 0 && referenceResolution.y > 0) {
-    float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
-    scale = std::pow(2.0f, Mathf::LerpUnclamped(lw, lh, matchWidthOrHeight));
+  // The scale of the last frame's screen and settings, if they are the same.
+  const ScaleInputs in{{w, h, referenceResolution.x, referenceResolution.y, matchWidthOrHeight}};
+  if (std::memcmp(&in, &scaledFor_, sizeof in) != 0) {
+    float scale = 1;
+    if (referenceResolution.x > 0 && referenceResolution.y > 0) {
+      float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
+      scale = std::pow(2.0f, Mathf::LerpUnclamped(lw, lh, matchWidthOrHeight));
+    }
+    scaledFor_ = in;
+    scaleForInputs_ = scale;
   }
+  const float scale = scaleForInputs_;
   scaleFactor_ = scale;
   const Vector2 size{w / scale, h / scale};
   auto place = [&] {

@@ -3,6 +3,8 @@
 // reference resolution, as a canvas scaler does), and converts screen points
 // into the local points of its controls. Overlay canvases use screen pixels
 // as world units; a camera canvas hangs in front of its camera.
+#include <cstdint>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +39,17 @@ class Canvas : public Component {
 
  private:
   float scaleFactor_ = 1;
+  // isRootCanvas's last answer, and the top object and stamp it holds for.
+  mutable const GameObject* rootSeen_ = nullptr;
+  mutable uint64_t rootStamp_ = 0;
+  mutable bool isRoot_ = false;
+  // Refresh's last scale and what it was worked out from (screen width and
+  // height, reference resolution, match), compared bit for bit.
+  struct ScaleInputs {
+    float v[5];
+  };
+  ScaleInputs scaledFor_{{-1, -1, -1, -1, -1}};
+  float scaleForInputs_ = 1;
 };
 
 namespace RectTransformUtility {

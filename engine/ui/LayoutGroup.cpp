@@ -7,16 +7,23 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-  std::vector<RectTransform*> out;
-  for (Transform* t : transform()->children()) {
-    auto* rt = FastCast<RectTransform>(t);
-    if (!rt || !t->gameObject()->activeSelf()) continue;
-    auto* le = t->gameObject()->GetComponent<LayoutElement>();
-    if (le && le->enabled() && le->ignoreLayout) continue;
-    out.push_back(rt);
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+  const GameObject* g = gameObject();
+  if (kidsStamp_ == 0 || kidsStamp_ != g->subtreeStamp()) {
+    kids_.clear();
+    for (Transform* t : transform()->children()) {
+      auto* rt = FastCast<RectTransform>(t);
+      if (!rt || !t->gameObject()->activeSelf()) continue;
+      kids_.push_back({rt, t->gameObject()->GetComponent<LayoutElement>()});
+    }
+    kidsStamp_ = g->subtreeStamp();
   }
-  return out;
+  taking_.clear();
+  for (const Kid& k : kids_) {
+    if (k.element && k.element->enabled() && k.element->ignoreLayout) continue;
+    taking_.push_back(k.rect);
+  }
+  return taking_;
 }
 
 void LayoutGroup::Rebuild() {
@@ -57,14 +64,15 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSizeOf(const std::vector<RectT
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
   // One walk of the children serves the size and the places: nothing moves in between.
-  auto kids = Children();
+  const std::vector<RectTransform*>& kids = Children();
   Vector2 pref = PreferredSizeOf(kids);
-  if (reverseArrangement) std::reverse(kids.begin(), kids.end());
   Vector2 block{pref.x - padding.left - padding.right, pref.y - padding.top - padding.bottom};
   Vector2 start = AlignOffset(block);
   float pos = 0;
   int a = static_cast<int>(childAlignment);
-  for (RectTransform* c : kids) {
+  const size_t n = kids.size();
+  for (size_t j = 0; j < n; ++j) {
+    RectTransform* c = kids[reverseArrangement ? n - 1 - j : j];
     Rect r = c->rect();
     if (vertical_) {
       float x = start.x + (block.x - r.width) * float(a % 3) * 0.5f;
@@ -99,7 +107,7 @@ Vector2 GridLayoutGroup::PreferredSizeOf(int n) const {
 }
 
 void GridLayoutGroup::Arrange() {
-  auto kids = Children();
+  const std::vector<RectTransform*>& kids = Children();
   int n = int(kids.size());
   int cols = std::min(Columns(n), std::max(n, 1));
   Vector2 pref = PreferredSizeOf(n);

@@ -30,13 +30,27 @@ class LayoutGroup : public Component {
   virtual Vector2 PreferredSize() const = 0;
 
  protected:
-  std::vector<RectTransform*> Children() const;
+  // The children that take part, in order; valid until the next call.
+  const std::vector<RectTransform*>& Children() const;
   RectTransform* Self() const { return FastCast<RectTransform>(transform()); }
   // Places a child's top-left corner at (x, y) measured from the rectangle's top-left (y downwards).
   void Place(RectTransform* child, float x, float y) const;
   // The offset that aligns a block of the given size inside the padded area.
   Vector2 AlignOffset(Vector2 block) const;
   virtual void Arrange() = 0;
+
+ private:
+  // The children as the last walk found them, each with its layout element:
+  // walked again when the object's subtree stamp moves (a child added,
+  // removed, moved, switched on or off, or given or rid of a component).
+  // Whether an element ignores the layout is asked on each call.
+  struct Kid {
+    RectTransform* rect;
+    LayoutElement* element;
+  };
+  mutable std::vector<Kid> kids_;
+  mutable uint64_t kidsStamp_ = 0;
+  mutable std::vector<RectTransform*> taking_;  // what Children returns
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/RuntimeState.h"
@@ -95,23 +96,24 @@ void RectTransform::setAnchoredPosition3D(Vector3 p) {
   setLocalPosition({lp.x, lp.y, p.z});
 }
 
-void RectTransform::setAnchorMin(Vector2 v) {
-  Vector2 a = anchoredPosition();
-  SetShape(anchorMin_, v);
-  setAnchoredPosition(a);
+void RectTransform::ReshapeKeepingPosition(Vector2& field, Vector2 v) {
+  // anchoredPosition, the change, then setAnchoredPosition of what it was;
+  // a layout sets the same values every frame, and then the reference point
+  // it would ask for again is the one it has.
+  const Vector2 was = AnchorReference();
+  const Vector3 lp = localPosition();
+  const Vector2 a{lp.x - was.x, lp.y - was.y};
+  const bool changes = std::memcmp(&field, &v, sizeof v) != 0;
+  SetShape(field, v);
+  const Vector2 ref = changes ? AnchorReference() : was;
+  setLocalPosition({ref.x + a.x, ref.y + a.y, lp.z});
 }
 
-void RectTransform::setAnchorMax(Vector2 v) {
-  Vector2 a = anchoredPosition();
-  SetShape(anchorMax_, v);
-  setAnchoredPosition(a);
-}
+void RectTransform::setAnchorMin(Vector2 v) { ReshapeKeepingPosition(anchorMin_, v); }
 
-void RectTransform::setPivot(Vector2 v) {
-  Vector2 a = anchoredPosition();
-  SetShape(pivot_, v);
-  setAnchoredPosition(a);
-}
+void RectTransform::setAnchorMax(Vector2 v) { ReshapeKeepingPosition(anchorMax_, v); }
+
+void RectTransform::setPivot(Vector2 v) { ReshapeKeepingPosition(pivot_, v); }
 
 Vector2 RectTransform::offsetMin() const {
   Vector2 a = anchoredPosition();

@@ -51,6 +51,8 @@ class RectTransform : public Transform {
  private:
   Vector2 AnchorReference() const;  // where the anchored position is measured from, in the parent's space
   Rect ParentRect() const;
+  // Sets a field of the shape and keeps the anchored position.
+  void ReshapeKeepingPosition(Vector2& field, Vector2 v);
   // A field of the rectangle written as it stands (same bits: nothing changed).
   void SetShape(Vector2& field, Vector2 value) {
     if (std::memcmp(&field, &value, sizeof(Vector2)) == 0) return;

@@ -2,6 +2,9 @@
 // layout groups, scroll views and the canvas's point conversion.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/camera/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -168,6 +171,89 @@ TEST_F(ControlsTest, LayoutGroupsPlaceTheirChildren) {
   fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(grid));
   EXPECT_FLOAT_EQ(Rect(grid)->rect().height, 210);
+}
+
+// A group keeps what it found of its children between arrangements: each
+// change to them shows in the next one.
+TEST_F(ControlsTest, ALayoutGroupFollowsItsChildrenBetweenArrangements) {
+  GameObject* list = Control("List", root_, {300, 400});
+  auto* v = list->AddComponent<VerticalLayoutGroup>();
+  GameObject* a = Control("A", list, {100, 10});
+  GameObject* b = Control("B", list, {100, 20});
+  GameObject* c = Control("C", list, {100, 40});
+  GameObject* elsewhere = Control("Elsewhere", root_, {10, 10});
+  LayoutElement* skip = nullptr;
+  // The tops of the children laid out, from the list's top, in their order.
+  auto tops = [&] {
+    v->Rebuild();
+    std::vector<float> out;
+    for (Transform* t : list->transform()->children()) {
+      if (!t->gameObject()->activeSelf()) continue;
+      auto* le = t->gameObject()->GetComponent<LayoutElement>();
+      if (le && le->enabled() && le->ignoreLayout) continue;
+      auto* r = static_cast<RectTransform*>(t);
+      out.push_back(-r->anchoredPosition().y - r->rect().height / 2);
+    }
+    return out;
+  };
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<float> tops;
+    float height;  // the group's preferred height after it
+  } const steps[] = {
+      {"as made", [] {}, {0, 10, 30}, 70},
+      {"a child hidden", [&] { b->SetActive(false); }, {0, 10}, 50},
+      {"shown again", [&] { b->SetActive(true); }, {0, 10, 30}, 70},
+      {"moved to the front", [&] { c->transform()->SetSiblingIndex(0); }, {0, 40, 50}, 70},
+      {"an element that ignores the layout", [&] {
+         skip = a->AddComponent<LayoutElement>();
+         skip->ignoreLayout = true;
+       }, {0, 40}, 60},
+      {"the element told to take part", [&] { skip->ignoreLayout = false; }, {0, 40, 50}, 70},
+      {"the element ignoring and disabled", [&] {
+         skip->ignoreLayout = true;
+         skip->setEnabled(false);
+       }, {0, 40, 50}, 70},
+      {"the element ignoring and enabled", [&] { skip->setEnabled(true); }, {0, 40}, 60},
+      {"the element destroyed", [&] { DestroyImmediate(skip); }, {0, 40, 50}, 70},
+      {"a child moved away", [&] { b->transform()->SetParent(elsewhere->transform(), false); }, {0, 40}, 50},
+      {"one added", [&] { Control("D", list, {100, 5}); }, {0, 40, 50}, 55},
+      {"one destroyed", [&] { DestroyImmediate(c); }, {0, 10}, 15},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    EXPECT_EQ(tops(), step.tops) << step.change;
+    EXPECT_FLOAT_EQ(v->PreferredSize().y, step.height) << step.change;
+  }
+}
+
+// Whether a canvas is the root follows the canvases above it, however the
+// hierarchy above changes.
+TEST_F(ControlsTest, ACanvasIsARootWhileNoCanvasIsAboveIt) {
+  GameObject* inner = Control("Inner", root_, {10, 10});
+  auto* canvas = inner->AddComponent<Canvas>();
+  GameObject* holder = RectTransform::CreateObject("Holder");
+  GameObject* between = Control("Between", holder, {10, 10});
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    bool root;
+  } const steps[] = {
+      {"under the canvas", [] {}, false},
+      {"on its own", [&] { inner->transform()->SetParent(nullptr, false); }, true},
+      {"under a plain object", [&] { inner->transform()->SetParent(between->transform(), false); }, true},
+      {"a canvas added above", [&] { holder->AddComponent<Canvas>(); }, false},
+      {"that canvas destroyed", [&] { DestroyImmediate(holder->GetComponent<Canvas>()); }, true},
+      {"one added right above", [&] { between->AddComponent<Canvas>(); }, false},
+      {"the part above moved out", [&] { between->transform()->SetParent(nullptr, false); }, false},
+      {"and the canvas over it moved away", [&] { inner->transform()->SetParent(holder->transform(), false); }, true},
+      {"the holder put under the first canvas", [&] { holder->transform()->SetParent(root_->transform(), false); }, false},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    EXPECT_EQ(canvas->isRootCanvas(), step.root) << step.change;
+  }
 }
 
 TEST_F(ControlsTest, AScrollViewMovesItsContentWithinBounds) {
