@@ -2,6 +2,7 @@
 // the body model's events, and their deaths.
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/time/Time.h"
 #include "game/battle/ArrowParent.h"
@@ -17,7 +18,19 @@ using namespace Korvel;
 
 namespace {
 
-class WarriorFightTest : public korvel::test::RoomFightFixture {};
+class WarriorFightTest : public korvel::test::RoomFightFixture {
+ protected:
+  // A melee warrior with the shipped soldier clips before a monster that waits.
+  std::pair<Ai_Enemy*, Ai_WarriorBase*> SwordsmanWithShippedClips() {
+    Ai_Enemy* monster = MakeMonster(1);
+    Ai_WarriorBase* w = MakeWarrior(true, 1000, 40);
+    auto shipped = Shipped("warriorAnim/Soldier.anim.json");
+    if (!shipped) return {nullptr, nullptr};
+    w->animat->setRuntimeAnimatorController(shipped);
+    monster->monsterInfo->NormalAtkCD = 1000;  // the monster waits
+    return {monster, w};
+  }
+};
 
 TEST_F(WarriorFightTest, AMonsterHitGoesThroughDodgeArmourAndBlock) {
   struct Case {
@@ -108,12 +121,8 @@ TEST_F(WarriorFightTest, ExactlyZeroHitPointsKillsAndTheDeathEventRemovesTheCust
 }
 
 TEST_F(WarriorFightTest, MeleeAttacksLandThroughTheShippedClipEvents) {
-  Ai_Enemy* monster = MakeMonster(1);
-  Ai_WarriorBase* w = MakeWarrior(true, 1000, 40);
-  auto shipped = Shipped("warriorAnim/Soldier.anim.json");
-  ASSERT_TRUE(shipped);
-  w->animat->setRuntimeAnimatorController(shipped);
-  monster->monsterInfo->NormalAtkCD = 1000;  // the monster waits
+  const auto [monster, w] = SwordsmanWithShippedClips();
+  ASSERT_TRUE(w);
   // The first attack starts at once (cooldown -1); its hit event takes 40 off.
   Frames(1);
   EXPECT_TRUE(w->beginAtk);
@@ -126,12 +135,8 @@ TEST_F(WarriorFightTest, MeleeAttacksLandThroughTheShippedClipEvents) {
 }
 
 TEST_F(WarriorFightTest, AHitMidSwingFlashesAndTheCooldownAfterTheSwingLeadsToTheNext) {
-  Ai_Enemy* monster = MakeMonster(1);
-  Ai_WarriorBase* w = MakeWarrior(true, 1000, 40);
-  auto shipped = Shipped("warriorAnim/Soldier.anim.json");
-  ASSERT_TRUE(shipped);
-  w->animat->setRuntimeAnimatorController(shipped);
-  monster->monsterInfo->NormalAtkCD = 1000;  // the monster waits
+  const auto [monster, w] = SwordsmanWithShippedClips();
+  ASSERT_TRUE(w);
   auto* mesh = w->animat->gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
   w->ai()->bodyPartsCol->curBodyAllMater.push_back(mesh);
   Frames(1);
