@@ -3,8 +3,13 @@
 // step the kept answer equals the one worked out afresh.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ChildLookup.h"
@@ -161,6 +166,50 @@ TEST_F(KeptLookupsTest, AWorldPoseFollowsEveryChangeAboveAndWithinIt) {
   for (const auto& [what, step] : steps) {
     step();
     for (GameObject* g : {root, mid, leaf, other}) ExpectPose(g->transform(), what);
+  }
+}
+
+// A write is skipped only when the bits are the same: a zero of the other
+// sign is a new value, and so is another NaN.
+TEST_F(KeptLookupsTest, AWriteOfOtherBitsIsKeptEvenWhenEqual) {
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  auto at3 = [](Vector3& v, int i) -> float& { return i == 0 ? v.x : i == 1 ? v.y : v.z; };
+  auto at4 = [](Quaternion& q, int i) -> float& { return i == 0 ? q.x : i == 1 ? q.y : i == 2 ? q.z : q.w; };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float otherNaN = std::bit_cast<float>(bits(nan) | 1u);
+  const std::vector<std::pair<float, float>> writes = {
+      {0.0f, -0.0f}, {-0.0f, 0.0f}, {nan, otherNaN}, {nan, -nan}, {1.0f, 1.0f}, {-0.0f, -0.0f}};
+  for (const auto& [before, after] : writes) {
+    Transform* t = GameObject::Create("Written")->transform();
+    Transform* child = GameObject::Create("Below", t)->transform();
+    for (int axis = 0; axis < 4; ++axis) {
+      const std::string what = std::to_string(before) + " then " + std::to_string(after) + ", axis " +
+                               std::to_string(axis);
+      Vector3 p{}, s{1, 1, 1};
+      Quaternion q{};
+      auto put = [&](float v) {
+        if (axis < 3) {
+          at3(p, axis) = v;
+          at3(s, axis) = v;
+        }
+        at4(q, axis) = v;
+        t->setLocalPosition(p);
+        t->setLocalScale(s);
+        t->setLocalRotation(q);
+      };
+      put(before);
+      (void)child->position();
+      put(after);
+      Vector3 position = t->localPosition(), scale = t->localScale();
+      Quaternion rotation = t->localRotation();
+      if (axis < 3) {
+        EXPECT_EQ(bits(at3(position, axis)), bits(after)) << what;
+        EXPECT_EQ(bits(at3(scale, axis)), bits(after)) << what;
+      }
+      EXPECT_EQ(bits(at4(rotation, axis)), bits(after)) << what;
+      // The child composes its pose from the value written last.
+      if (!std::isnan(after)) ExpectPose(child, what);
+    }
   }
 }
 
