@@ -4,44 +4,12 @@
 
 #include "engine/core/RuntimeState.h"
 #include "engine/time/Timer.h"
+#include "engine/util/ListPool.h"
 #include "engine/util/Log.h"
 
 namespace engine {
 
 using detail::Access;
-
-namespace {
-
-// Lists lent for a call and given back emptied, so that a call made again
-// and again (a pooled object going on and off) makes none of its own.
-template <class T>
-class ListPool {
- public:
-  class Lent {
-   public:
-    explicit Lent(ListPool& pool) : pool_(pool) {
-      if (!pool.free_.empty()) {
-        list = std::move(pool.free_.back());
-        pool.free_.pop_back();
-      }
-    }
-    ~Lent() {
-      list.clear();
-      pool_.free_.push_back(std::move(list));
-    }
-    Lent(const Lent&) = delete;
-    Lent& operator=(const Lent&) = delete;
-    std::vector<T> list;
-
-   private:
-    ListPool& pool_;
-  };
-
- private:
-  std::vector<std::vector<T>> free_;
-};
-
-}  // namespace
 
 namespace detail {
 

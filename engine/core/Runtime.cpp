@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameRest.h"
 #include "engine/core/RuntimeState.h"
+#include "engine/util/ListPool.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -129,9 +130,10 @@ void ProcessPendingLoads(RuntimeState& s) {
 
 void RunHooks(const std::vector<Hook>& hooks) {
   // The hooks of the call's start run, whatever they add or remove: a copy,
-  // into a list kept from the last call rather than a new one each time.
-  static std::vector<Hook> spare;
-  std::vector<Hook> copy = std::move(spare);
+  // into a lent list rather than a new one each time.
+  static ListPool<Hook> lists;
+  ListPool<Hook>::Lent lent(lists);
+  std::vector<Hook>& copy = lent.list;
   copy.assign(hooks.begin(), hooks.end());
   for (auto& h : copy) {
     try {
@@ -140,8 +142,6 @@ void RunHooks(const std::vector<Hook>& hooks) {
       Log::Error(std::string("Exception in a frame hook: ") + e.what());
     }
   }
-  copy.clear();
-  spare = std::move(copy);
 }
 
 void RunStarts(RuntimeState& s) {

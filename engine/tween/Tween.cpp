@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
+#include "engine/util/ListPool.h"
 
 namespace engine {
 
@@ -14,7 +15,6 @@ namespace {
 
 struct TweenManager {
   std::vector<std::shared_ptr<TweenCore>> roots;
-  std::vector<std::shared_ptr<TweenCore>> spare;  // the last frame's emptied snapshot, to copy into
   TweenManager() {
     Runtime::Get().AddFrameBeginHook([] { Update(); });
   }
@@ -29,8 +29,10 @@ TweenManager& M() { return Runtime::Get().Extension<TweenManager>(); }
 void TweenManager::Update() {
   TweenManager& m = M();
   if (m.roots.empty()) return;
-  // Moved out for the loop: a callback may reset the world, and the manager with it.
-  auto snapshot = std::move(m.spare);
+  // A lent list, not the manager's: a callback may reset the world, and the manager with it.
+  static ListPool<std::shared_ptr<TweenCore>> lists;
+  ListPool<std::shared_ptr<TweenCore>>::Lent lent(lists);
+  std::vector<std::shared_ptr<TweenCore>>& snapshot = lent.list;
   snapshot.assign(m.roots.begin(), m.roots.end());
   for (auto& t : snapshot) {
     if (t->killed || t->inSequence) continue;
@@ -42,13 +44,10 @@ void TweenManager::Update() {
     double dt = t->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     t->Goto(t->position + dt);
   }
-  TweenManager& after = M();
-  std::erase_if(after.roots, [](const std::shared_ptr<TweenCore>& t) {
+  std::erase_if(M().roots, [](const std::shared_ptr<TweenCore>& t) {
     if (t->killed) t->Release();
     return t->killed || t->inSequence;
   });
-  snapshot.clear();
-  after.spare = std::move(snapshot);
 }
 
 }  // namespace
