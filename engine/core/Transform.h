@@ -1,5 +1,4 @@
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -120,16 +119,6 @@ class Transform : public Component {
   const RotationMatrix& WorldMatrix() const;
   const Quaternion& InverseRotation() const;
   const RotationMatrix& InverseMatrix() const;
-  // Compared from the registers the new value was just worked out in: a
-  // byte compare reads it back from memory in wider pieces than it was
-  // stored in, and waits for the store to land.
-  static uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
-  static bool SameBits(const Vector3& a, const Vector3& b) {
-    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
-  }
-  static bool SameBits(const Quaternion& a, const Quaternion& b) {
-    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) | (Bits(a.w) ^ Bits(b.w))) == 0;
-  }
   // A value written as it stands (same bits: nothing moved). Only the parts
   // of this pose that depend on it go stale, but the whole of every child's.
   template <class V>

@@ -1,10 +1,10 @@
 #pragma once
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -40,6 +40,10 @@ struct Quaternion {
   static inline Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
   static inline Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 };
+
+inline bool SameBits(const Quaternion& a, const Quaternion& b) {
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) | (Bits(a.w) ^ Bits(b.w))) == 0;
+}
 
 // The matrix a quaternion rotates vectors with: worked out once, it turns any
 // number of vectors with the very sums the quaternion itself would do.
@@ -115,14 +119,12 @@ inline Quaternion LookLevel(float a, float c) {
   return q.normalized();
 }
 
-inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-
 }  // namespace detail
 
 inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   // The movers' directions are level (a height less itself) about the world up.
-  if (detail::SameBits(forward.y, 0.0f) && std::isfinite(forward.x) && std::isfinite(forward.z) &&
-      detail::SameBits(up.x, 0.0f) && detail::SameBits(up.y, 1.0f) && detail::SameBits(up.z, 0.0f))
+  if (SameBits(forward.y, 0.0f) && std::isfinite(forward.x) && std::isfinite(forward.z) && SameBits(up.x, 0.0f) &&
+      SameBits(up.y, 1.0f) && SameBits(up.z, 0.0f))
     return detail::LookLevel(forward.x, forward.z);
   return LookRotationGeneral(forward, up);
 }

@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "engine/core/RuntimeState.h"
@@ -103,9 +102,7 @@ void RectTransform::ReshapeKeepingPosition(Vector2& field, Vector2 v) {
   const Vector2 was = AnchorReference();
   const Vector3 lp = localPosition();
   const Vector2 a{lp.x - was.x, lp.y - was.y};
-  const bool changes = std::memcmp(&field, &v, sizeof v) != 0;
-  SetShape(field, v);
-  const Vector2 ref = changes ? AnchorReference() : was;
+  const Vector2 ref = SetShape(field, v) ? AnchorReference() : was;
   setLocalPosition({ref.x + a.x, ref.y + a.y, lp.z});
 }
 

@@ -4,11 +4,11 @@
 // the anchored span and a position of the pivot relative to the anchors. The
 // local position stays the single truth: the anchored position is read from
 // and written to it against the parent's rectangle.
-#include <cstring>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -53,11 +53,13 @@ class RectTransform : public Transform {
   Rect ParentRect() const;
   // Sets a field of the shape and keeps the anchored position.
   void ReshapeKeepingPosition(Vector2& field, Vector2 v);
-  // A field of the rectangle written as it stands (same bits: nothing changed).
-  void SetShape(Vector2& field, Vector2 value) {
-    if (std::memcmp(&field, &value, sizeof(Vector2)) == 0) return;
+  // A field of the rectangle written as it stands (same bits: nothing
+  // changed); true when it changed.
+  bool SetShape(Vector2& field, Vector2 value) {
+    if (SameBits(field, value)) return false;
     field = value;
     RectsChanged();
+    return true;
   }
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
