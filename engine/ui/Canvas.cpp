@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/camera/Screen.h"
 #include "engine/core/GameObject.h"
@@ -52,8 +51,8 @@ void Canvas::Refresh() {
   RectTransform* rt = RectTransform::Ensure(gameObject());
   float w = float(Screen::width()), h = float(Screen::height());
   // The scale of the last frame's screen and settings, if they are the same.
-  const ScaleInputs in{{w, h, referenceResolution.x, referenceResolution.y, matchWidthOrHeight}};
-  if (std::memcmp(&in, &scaledFor_, sizeof in) != 0) {
+  const ScaleInputs in{{w, h}, referenceResolution, matchWidthOrHeight};
+  if (!in.Same(scaledFor_)) {
     float scale = 1;
     if (referenceResolution.x > 0 && referenceResolution.y > 0) {
       float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);

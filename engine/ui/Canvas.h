@@ -7,6 +7,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/math/SameBits.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -43,12 +44,16 @@ class Canvas : public Component {
   mutable const GameObject* rootSeen_ = nullptr;
   mutable uint64_t rootStamp_ = 0;
   mutable bool isRoot_ = false;
-  // Refresh's last scale and what it was worked out from (screen width and
-  // height, reference resolution, match), compared bit for bit.
+  // Refresh's last scale and what it was worked out from, compared bit for bit.
   struct ScaleInputs {
-    float v[5];
+    Vector2 screen;
+    Vector2 reference;
+    float match;
+    bool Same(const ScaleInputs& o) const {
+      return SameBits(screen, o.screen) && SameBits(reference, o.reference) && SameBits(match, o.match);
+    }
   };
-  ScaleInputs scaledFor_{{-1, -1, -1, -1, -1}};
+  ScaleInputs scaledFor_{{-1, -1}, {-1, -1}, -1};
   float scaleForInputs_ = 1;
 };
 

@@ -157,9 +157,13 @@ bool ReadBuffer::Fill(int fd, size_t sizeGiven, bool shortIsEnd) {
   }
   ::close(fd);
   if (failed) return false;
-  size_ = got;
-  std::memset(bytes_.get() + got, 0, padding_);
+  Seal(got);
   return true;
+}
+
+void ReadBuffer::Seal(size_t size) {
+  size_ = size;
+  std::memset(bytes_.get() + size, 0, padding_);
 }
 
 bool ReadInto(const char* path, ReadBuffer& into) {
@@ -172,8 +176,7 @@ bool ReadInto(const char* path, ReadBuffer& into) {
   if (!bytes) return false;
   into.Reserve(bytes->size() + 1, 0);
   std::memcpy(into.bytes_.get(), bytes->data(), bytes->size());
-  into.size_ = bytes->size();
-  std::memset(into.bytes_.get() + into.size_, 0, into.padding_);
+  into.Seal(bytes->size());
   return true;
 }
 

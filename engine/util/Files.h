@@ -39,6 +39,8 @@ class ReadBuffer {
   bool Fill(int fd, size_t sizeGiven, bool shortIsEnd);
   // Room for at least bytes (and the padding), the first kept bytes kept.
   void Reserve(size_t bytes, size_t kept);
+  // The first size bytes are the file's; the padding after them is zeroed.
+  void Seal(size_t size);
 
   size_t padding_;
   std::unique_ptr<char[]> bytes_;
