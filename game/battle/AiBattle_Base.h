@@ -54,6 +54,11 @@ class AiBattle_Base : public AiMove_Base {
   float atkCd_max = 2;
   engine::Ref<HeroicAnimtionEvent> animationEvent;
   BattleInfo battleInfo;
+  // The numbers as the kind's set-up gave them, before a fight's passives and
+  // hits changed them; a reset to readiness returns to them.
+  BattleInfo setUpInfo;
+  void KeepSetUpNumbers() { setUpInfo = battleInfo; }
+  void RestoreSetUpNumbers() { battleInfo = setUpInfo; }
   engine::Ref<AiBattleUI_HP> battleHpUI;
   engine::Ref<HeroicBattleSkill_Item> battleSkill_ItemUI;
   HeroicBuff heroicBuff;

@@ -42,6 +42,7 @@ void AiBattle_Enemy::SetBattleInfo(const SceneMonster& sceneMonster, const Monst
   battleInfo.curHp = battleInfo.maxHp = boss ? combat : Trunc(_Proper.atkCoe * static_cast<float>(combat));
   m_RoleID = data ? data->id : 0;
   monster_Proper = _Proper;
+  KeepSetUpNumbers();
   SizeAndShadow();
 }
 
@@ -54,6 +55,7 @@ void AiBattle_Enemy::SetBattleInfo(const TowerBattle_PropertyBase& _Proper, floa
   battleInfo.curHp = battleInfo.maxHp = combat;
   m_RoleID = id;
   monster_Proper = Monster_DataGetter::GetDataByID(id);
+  KeepSetUpNumbers();
   SizeAndShadow();
 }
 

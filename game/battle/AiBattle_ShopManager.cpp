@@ -64,6 +64,7 @@ void AiBattle_ShopManager::SetBattleInfo(const StoreManagerLevel_PropertyBase& l
   const int32_t hit = Trunc((1 + tech * 0.01f) * static_cast<float>(GetHeroicRoleData::GetAtk(hero)));
   battleInfo = FromStats<GetHeroicRoleData>(heroic_Proper.HeroID, hit, hero);
   battleInfo.AttributeCoe = coe;
+  KeepSetUpNumbers();
 }
 
 const StoreManagerLevel_PropertyBase& AiBattle_ShopManager::SetBattleInfo(int32_t id, const Arena_HeroBattle_PropertyBase& row) {
@@ -90,6 +91,7 @@ const StoreManagerLevel_PropertyBase& AiBattle_ShopManager::SetBattleInfo(int32_
   HeroicExp_Proper = StoreManagerUpExp_DataGetter::GetDataByIndex(rec.Level - 1);
   const AiBattle_ShopManager* self = this;
   battleInfo = FromStats<GetHeroicRoleData_enemy>(id, GetHeroicRoleData_enemy::GetAtk(self), self);
+  KeepSetUpNumbers();
   return heroiclv_Proper;
 }
 
@@ -272,6 +274,9 @@ void AiBattle_ShopManager::BeInjuried(int32_t hit, bool crit, int32_t id) {
                               // The product in 64 bits: as an int it overflows for large hits.
                               : static_cast<float>(int64_t{battleInfo.defDrop_parry} * hit) * 0.01f;
     battleInfo.curHp = SaturateToInt(static_cast<double>(int64_t{battleInfo.curHp} - Trunc(through)));
+    // A parried hit that takes the last health kills as any other: a hero
+    // that parries often would otherwise fight on below zero for ever.
+    TakeLoss();
     return;
   }
   const float guard = HeroicExp_Proper.DefCoeff * static_cast<float>(battleInfo.defensive + battleInfo.defensive_bounus) + 1;
@@ -280,12 +285,7 @@ void AiBattle_ShopManager::BeInjuried(int32_t hit, bool crit, int32_t id) {
   if (d < 0) d = 0;
   if (!isMyHeroic) mgr->Role_Harm[id] += d;
   battleInfo.curHp = SaturateToInt(static_cast<double>(int64_t{battleInfo.curHp} - d));
-  if (battleInfo.curHp <= 0) {
-    Death();
-    if (AiBattleUI_HP* bar = battleHpUI.get()) bar->DieHp(0, battleInfo.curHp);
-    return;
-  }
-  if (AiBattleUI_HP* bar = battleHpUI.get()) bar->SetHp(HpFill(), battleInfo.curHp);
+  if (!TakeLoss()) return;
   if (hitEFFPos) {
     engine::Random& random = engine::Random::Global();
     const engine::Vector3 jitter{random.FloatClosed(-0.5f, 0.5f), random.FloatClosed(-0.5f, 0.5f), random.FloatClosed(-0.5f, 0.5f)};
@@ -296,6 +296,16 @@ void AiBattle_ShopManager::BeInjuried(int32_t hit, bool crit, int32_t id) {
       if (isMyHeroic) text->SetText_warr(d);
       else text->SetText_monster(d, crit, GlobalFunction::color_white);
     }
+}
+
+bool AiBattle_ShopManager::TakeLoss() {
+  if (battleInfo.curHp <= 0) {
+    Death();
+    if (AiBattleUI_HP* bar = battleHpUI.get()) bar->DieHp(0, battleInfo.curHp);
+    return false;
+  }
+  if (AiBattleUI_HP* bar = battleHpUI.get()) bar->SetHp(HpFill(), battleInfo.curHp);
+  return true;
 }
 
 void AiBattle_ShopManager::CheckBuff() {

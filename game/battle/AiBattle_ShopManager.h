@@ -100,6 +100,8 @@ class AiBattle_ShopManager : public AiBattle_Base {
   // The allies of the hero's side, the hero included, in slot or list order.
   std::vector<AiBattle_ShopManager*> Allies() const;
   void ApplyPassives();
+  // The death check after health was taken: dead (false), or the bar shows what is left.
+  bool TakeLoss();
   // The living units of one side in the order a skill searches them.
   std::vector<AiBattle_Base*> SkillCandidates(bool playerSide) const;
   // Effect[i] and SkillRate at the skill-1 level; none (logged) past the list.

@@ -42,6 +42,7 @@ void AiBattle_Soldier::SetBattleInfo(const StoreManagerLevel_PropertyBase& level
   battleInfo.id = row.HeroID;
   battleInfo.hit = Trunc(row.SoldierAtkCoef * static_cast<float>(GetHeroicRoleData::GetAtk(hero)) * (1 + tech / 100));
   battleInfo.curHp = battleInfo.maxHp = Trunc(row.SoldierHPCoef * static_cast<float>(GetHeroicRoleData::GetHp(hero)));
+  KeepSetUpNumbers();
 }
 
 void AiBattle_Soldier::SetBattleInfo(AiBattle_ShopManager* hero) {
@@ -51,6 +52,7 @@ void AiBattle_Soldier::SetBattleInfo(AiBattle_ShopManager* hero) {
   battleInfo.id = row.HeroID;
   battleInfo.hit = Trunc(row.SoldierAtkCoef * static_cast<float>(minions));
   battleInfo.curHp = battleInfo.maxHp = minions;
+  KeepSetUpNumbers();
 }
 
 int32_t AiBattle_Soldier::HeroClass() const {

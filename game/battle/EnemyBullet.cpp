@@ -5,6 +5,7 @@
 #include "game/battle/AiBattle_Enemy.h"
 #include "game/battle/Ai_Enemy.h"
 #include "game/battle/Ai_WarriorBase.h"
+#include "game/battle/HeroicBattleMgr.h"
 #include "game/core/facade/FunctionMerge.h"
 
 namespace Korvel {
@@ -34,7 +35,16 @@ void EnemyBullet::OnInit(int32_t _id, AiBattle_Enemy* _monster, bool _skill) {
   const AiBattle_Base* target = pvp_Target.get();
   targetPos = target ? target->transform()->position() : transform()->position();
   if (id == 1305) targetPos.y = transform()->position().y;
+  // In flight with the fight's arrows: the fight's end takes it away with them.
+  HeroicBattleMgr::Ins()->all_Bullet.push_back(this);
   if (id == 1105) Grow();
+}
+
+void EnemyBullet::Destory() {
+  engine::DOTween::Kill(transform());
+  begin = false;
+  std::erase_if(HeroicBattleMgr::Ins()->all_Bullet, [this](const engine::Ref<EnemyBullet>& b) { return b.get() == this || !b; });
+  FunctionMerge::Despawn(transform());
 }
 
 void EnemyBullet::Grow() {
@@ -42,11 +52,13 @@ void EnemyBullet::Grow() {
   engine::DOScale(transform(), 4, 1.5f).OnComplete([self] {
     EnemyBullet* b = self.get();
     if (!b) return;
-    if (Ai_Enemy* m = b->monster.get())
+    if (Ai_Enemy* m = b->monster.get()) {
       m->SoldierAtk(static_cast<int32_t>(m->monsterGroup_proper.SkillAtkCob * static_cast<float>(b->hit)));
-    else if (AiBattle_Enemy* m = b->monster_battle.get())
-      m->CheckTarget();
-    FunctionMerge::Despawn(b->transform());
+      FunctionMerge::Despawn(b->transform());
+      return;
+    }
+    if (AiBattle_Enemy* m = b->monster_battle.get()) m->CheckTarget();
+    b->Destory();
   });
 }
 
@@ -59,7 +71,7 @@ void EnemyBullet::Update() {
   t->setPosition(step >= distance ? targetPos : t->position() + to * (step / distance));
   if (engine::Vector3::Distance(t->position(), targetPos) >= 0.3f) return;
   if (monster) Arrive();
-  else if (monster_battle) ArriveInHeroBattle();
+  else ArriveInHeroBattle();
 }
 
 void EnemyBullet::Arrive() {
@@ -90,6 +102,8 @@ void EnemyBullet::Arrive() {
 
 void EnemyBullet::ArriveInHeroBattle() {
   AiBattle_Enemy* m = monster_battle.get();
+  // Its monster has gone (removed with its fight): the shot lands on nobody.
+  if (!m) return Destory();
   switch (id) {
     case 1100:
       FunctionMerge::Spawn("Monster_1100_skill3", transform()->position(),
@@ -112,8 +126,7 @@ void EnemyBullet::ArriveInHeroBattle() {
       begin = false;
       return;
   }
-  begin = false;
-  FunctionMerge::Despawn(transform());
+  Destory();
 }
 
 }  // namespace Korvel

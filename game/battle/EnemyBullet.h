@@ -37,6 +37,8 @@ class EnemyBullet : public engine::Component {
   void OnInit(int32_t _id, Ai_Enemy* _monster, bool _skill);
   // Launches the projectile of a hero-battle monster at its current target.
   void OnInit(int32_t _id, AiBattle_Enemy* _monster, bool _skill);
+  // A hero-battle shot leaves the fight's list and goes back to the pool, its growth stopped.
+  void Destory();
 
   void Update() override;
 

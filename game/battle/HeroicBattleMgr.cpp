@@ -10,10 +10,12 @@
 #include "game/battle/AiBattle_Soldier.h"
 #include "game/battle/ArrowParent.h"
 #include "game/battle/BodyPartsCol.h"
+#include "game/battle/EnemyBullet.h"
 #include "game/battle/HeroicPosUI.h"
 #include "game/battle/SceneMonster.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/save/PlayerDataMgr.h"
+#include "game/tables/sheets/AppConst.h"
 
 namespace Korvel {
 
@@ -256,6 +258,7 @@ void HeroicBattleMgr::SetEmenyBattle(const std::vector<int32_t>& enemyID, const 
 void HeroicBattleMgr::BeginBattle() {
   Role_Harm.clear();
   Role_Def.clear();
+  fightTime = 0;
   for (const auto& widget : heroicPosUIList)
     if (HeroicPosUI* w = widget.get()) w->BeginBattle();
   BeginSceneBattle() = true;
@@ -305,16 +308,40 @@ void HeroicBattleMgr::DestroyArrows() {
   all_Arrow.clear();
   for (const auto& a : flying)
     if (ArrowParent* arrow = a.get()) arrow->Destory();
+  const auto shots = std::move(all_Bullet);
+  all_Bullet.clear();
+  for (const auto& b : shots)
+    if (EnemyBullet* shot = b.get()) shot->Destory();
 }
 
 void HeroicBattleMgr::BattleOver() {
   BeginSceneBattle() = false;
+  fightTime = 0;
   DestroyMyHeroier();
   for (const auto& entry : All_Emeny)
     if (entry) DestroyRole(*entry);
   DestroyArrows();
   All_Emeny.clear();
   engine::Time::setTimeScale(1);
+}
+
+float HeroicBattleMgr::FightLimit() { return static_cast<float>(Const_DataGetter::Data().ChallengeBattleDuration); }
+
+void HeroicBattleMgr::CountFightTime() {
+  if (!BeginSceneBattle()) return;
+  fightTime += engine::Time::deltaTime();
+  const float limit = FightLimit();
+  if (limit <= 0 || fightTime < limit) return;
+  // Time is up with both sides standing: the opponents hold the field, as a
+  // challenge whose time runs out is lost. Their first unit ends the fight the
+  // way a side with no opponent left does, and the result follows 3 s later.
+  for (const auto& entry : All_Emeny) {
+    AiBattle_Base* unit = entry ? (entry->Ai_heroic ? entry->Ai_heroic.get() : entry->Ai_monster.get()) : nullptr;
+    if (!unit) continue;
+    unit->BattleOver();
+    return;
+  }
+  BeginSceneBattle() = false;
 }
 
 void HeroicBattleMgr::DestroyMyHeroier() {
@@ -330,7 +357,8 @@ void HeroicBattleMgr::ResetHero(AiBattle_ShopManager* hero, engine::Transform* s
   if (widget) hero->SetChooseUI(widget);
   Place(hero->transform(), spot);
   hero->DespawnEff();
-  hero->battleInfo.curHp = hero->battleInfo.maxHp;
+  // The set-up numbers, not the fight's: the next start applies the passives once more.
+  hero->RestoreSetUpNumbers();
   hero->Skill1Downtime = -1;
   if (AiBattleUI_HP* bar = hero->battleHpUI.get())
     bar->DieHp(static_cast<float>(hero->battleInfo.maxHp), hero->battleInfo.maxHp);
@@ -342,7 +370,7 @@ void HeroicBattleMgr::ResetMonster(AiBattle_Enemy* monster, engine::Transform* s
   monster->Init(monster->m_modelTrans.get(), monster->monsterTy);
   Place(monster->transform(), spot);
   monster->DespawnEff();
-  monster->battleInfo.curHp = monster->battleInfo.maxHp;
+  monster->RestoreSetUpNumbers();
   monster->atkAnimatNum = 0;
   if (AiBattleUI_HP* bar = monster->battleHpUI.get())
     bar->DieHp(static_cast<float>(monster->battleInfo.maxHp), monster->battleInfo.maxHp);
@@ -350,6 +378,7 @@ void HeroicBattleMgr::ResetMonster(AiBattle_Enemy* monster, engine::Transform* s
 
 void HeroicBattleMgr::ResetBattleUnil() {
   BeginSceneBattle() = false;
+  fightTime = 0;
   auto resetSoldiers = [this](BattleUnit& unit, const std::vector<engine::Ref<engine::Transform>>& spots, size_t slot) {
     AiBattle_ShopManager* hero = unit.Ai_heroic.get();
     for (size_t k = 0; k < unit.AllAi_soldier.size(); ++k) {
@@ -359,7 +388,7 @@ void HeroicBattleMgr::ResetBattleUnil() {
       soldier->Init(soldier->m_modelTrans.get(), hero, static_cast<SoldierType>(hero->heroic_Proper.Class), soldier->isMyHeroic);
       Place(soldier->transform(), Spot(spots, slot, static_cast<int>(k) + 1));
       soldier->DespawnEff();
-      soldier->battleInfo.curHp = soldier->battleInfo.maxHp;
+      soldier->RestoreSetUpNumbers();
       if (AiBattleUI_HP* bar = soldier->battleHpUI.get())
         bar->DieHp(static_cast<float>(soldier->battleInfo.maxHp), soldier->battleInfo.maxHp);
     }

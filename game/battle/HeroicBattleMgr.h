@@ -30,6 +30,7 @@ class AiBattle_Enemy;
 class AiBattle_ShopManager;
 class AiBattle_Soldier;
 class ArrowParent;
+class EnemyBullet;
 class HeroicPosUI;
 struct SceneMonster;
 enum class MonsterType : int32_t;
@@ -75,8 +76,11 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   std::map<int32_t, BigInt> Role_Harm;
   std::map<int32_t, BigInt> Role_Def;
   std::vector<engine::Ref<ArrowParent>> all_Arrow;
+  std::vector<engine::Ref<EnemyBullet>> all_Bullet;  // the monsters' shots in flight, cleared with the arrows
   BattleType curBattleType = BattleType::B_PVP;
   bool canMoveRole = false;
+  // Game seconds the running fight has lasted (the units' own clock).
+  float fightTime = 0;
 
   // Lineup drag state.
   engine::Ref<engine::Transform> curChoseDragRole;  // the slot object being dragged
@@ -109,8 +113,10 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   void ResetBattleUnil();
   void JumpBattle() {}
 
-  // The lineup drag, once per frame while canMoveRole is set.
+  // The fight's clock, and the lineup drag while canMoveRole is set; once per frame.
   void Update() override;
+  // The longest a fight runs, in game seconds: the constants' challenge battle duration.
+  static float FightLimit();
 
  private:
   // deltaTime while a fight runs: divided by the saved speed step 2 or 3.
@@ -119,6 +125,8 @@ class HeroicBattleMgr : public Singleton<HeroicBattleMgr> {
   template <class F>
   void ForEachUnit(const BattleUnit& unit, F&& f);
   void DestroyArrows();
+  // Counts the running fight's time; at the limit with both sides standing the opponents hold.
+  void CountFightTime();
   void AddMonster(const SceneMonster& sceneMonster, int32_t monsterId, MonsterType type, size_t spot);
   void ResetMonster(AiBattle_Enemy* monster, engine::Transform* spot);
   // The drag's steps: press, hold, release and the aim of the pointer ray.

@@ -25,6 +25,7 @@ constexpr float kDragHeight = 0.4f;
 }  // namespace
 
 void HeroicBattleMgr::Update() {
+  CountFightTime();
   if (!canMoveRole) return;
   if (engine::Input::GetMouseButtonDown(0)) DragPress();
   else if (engine::Input::GetMouseButton(0)) DragHold();

@@ -170,6 +170,23 @@ TEST_F(HeroUnitTest, AHeroTakesHitsThroughParryAndDefence) {
   me->battleInfo.defensive = 100;
   me->BeInjuried(100, false, 4);
   EXPECT_EQ(me->battleInfo.curHp, 950) << "1 / (0.01 x 100 + 1) of the hit";
+
+  // A parried hit takes a fifth, and one that takes the last health kills:
+  // the bar shows what is left, or the hero falls (the same frame).
+  struct Parried {
+    int32_t hp;
+    bool falls;
+  };
+  for (const Parried c : {Parried{521, false}, Parried{20, true}}) {
+    SCOPED_TRACE(c.hp);
+    Plain(me, 0, 1000);
+    me->battleInfo.curHp = c.hp;
+    me->battleInfo.parry = 100;
+    me->BeInjuried(100, false, 4);
+    EXPECT_EQ(me->battleInfo.curHp, c.hp - 20);
+    EXPECT_EQ(me->Dead(), c.falls);
+    EXPECT_FLOAT_EQ(me->battleHpUI->curHpFilled->fillAmount(), c.falls ? 0 : 0.501f);
+  }
 }
 
 TEST_F(HeroUnitTest, AStunDuringASkillWaitsThenRunsItsWholeTime) {
