@@ -381,18 +381,24 @@ void BattlePanel_PVP_Battle::BattleVictory_5v5() {
   Controls::Show(ads_obj.get(), !PlayerDataMgr::Ins()->GetFreeAds());
   if (win_spine) win_spine->AnimationState().SetAnimation(0, "Win_Idle", true);
   if (!mPanelData) return;
-  if (const SceneMonster_Data* monster = mPanelData->sceneMonster.sceneMonster_Data) {
-    // As many awards as the overlay holds entries: its template alone, so the first kind.
-    for (size_t i = 0; i < victoryAward_ItemList.size(); ++i)
-      if (VictoryAward_Item* entry = victoryAward_ItemList[i].get();
-          entry && static_cast<int>(i) < monster->awardList.Length() && static_cast<int>(i) < monster->RewardNum.Length())
-        entry->OnInit_prob(monster->awardList[i], monster->RewardNum[i]);
-  }
+  // Every award the claim pays, in the offer's order; entries of an earlier, richer result are hidden.
+  const SceneMonster_Data* monster = mPanelData->sceneMonster.sceneMonster_Data;
+  const size_t awards = monster ? static_cast<size_t>(std::min(monster->awardList.Length(), monster->RewardNum.Length())) : 0;
+  for (auto& entry : victoryAward_ItemList)
+    if (entry) entry->gameObject()->SetActive(false);
+  for (size_t i = 0; i < awards; ++i)
+    if (VictoryAward_Item* entry = Entry(victoryAward_ItemList, i)) entry->OnInit_prob(monster->awardList[i], monster->RewardNum[i]);
   const IntArray& buff = mPanelData->monsterGroup_proper.RewrtBuffProb;
   if (buff.size() >= 2)
     Say(otherSkillAward_text.get(),
         LanguageMgr::GetTranstion(66, 8, {buff[0], CompositeFormat("<color=#7BFF11>+{0}%</color>", {buff[1]})}));
   Scene5v5Mgr::Ins()->MonsterDeath(mPanelData->sceneMonster);
+  victoryUnclaimed = true;
+  // A fight whose screen closed before its end is paid at once: no claim will show.
+  if (!isShow()) {
+    victoryUnclaimed = false;
+    GrantVictory(1);
+  }
 }
 
 void BattlePanel_PVP_Battle::BattleFaill_5v5() {
@@ -407,20 +413,29 @@ void BattlePanel_PVP_Battle::BattleFaill_5v5() {
 }
 
 void BattlePanel_PVP_Battle::Claim(int32_t multiple) {
+  // The overlay's two claims: one pays, and an ad that answers after the
+  // other claim (or after the screen closed) pays nothing more.
+  if (multiple > 1 && !victoryUnclaimed) return;
   FunctionMerge::PlayMusicEff(MusicEffType::M_CloseUIPanel);
+  const bool paying = victoryUnclaimed;
+  victoryUnclaimed = false;
   ClosePanel();
-  const bool doubled = multiple > 1;
-  if (Kind() == BattleType::B_Monster5v5 && mPanelData && (isWin || doubled)) {
-    if (const SceneMonster_Data* monster = mPanelData->sceneMonster.sceneMonster_Data)
-      for (int i = 0; i < monster->awardList.Length() && i < monster->RewardNum.Length(); ++i)
-        PlayerDataMgr::Ins()->SetResNum(monster->awardList[static_cast<size_t>(i)],
-                                        monster->RewardNum[static_cast<size_t>(i)] * BigInt(multiple), true);
-    if (doubled) Scene5v5Mgr::Ins()->AddRewrtBuff(mPanelData->monsterGroup_proper, multiple - 1);
-  }
+  if (paying) GrantVictory(multiple);
   HeroicBattleMgr::Ins()->BattleOver();
 }
 
+void BattlePanel_PVP_Battle::GrantVictory(int32_t multiple) {
+  if (Kind() != BattleType::B_Monster5v5 || !mPanelData) return;
+  if (const SceneMonster_Data* monster = mPanelData->sceneMonster.sceneMonster_Data)
+    for (int i = 0; i < monster->awardList.Length() && i < monster->RewardNum.Length(); ++i)
+      PlayerDataMgr::Ins()->SetResNum(monster->awardList[static_cast<size_t>(i)],
+                                      monster->RewardNum[static_cast<size_t>(i)] * BigInt(multiple), true);
+  if (multiple > 1) Scene5v5Mgr::Ins()->AddRewrtBuff(mPanelData->monsterGroup_proper, multiple - 1);
+}
+
 void BattlePanel_PVP_Battle::CloseBattle() {
+  // The way out of the running fight is the pause's "Leave"; the result has its claims.
+  if (!ReadinessPanel_obj || !ReadinessPanel_obj->activeSelf()) return;
   FunctionMerge::PlayMusicEff(MusicEffType::M_CloseUIPanel);
   ClosePanel();
   switch (Kind()) {
@@ -432,6 +447,11 @@ void BattlePanel_PVP_Battle::CloseBattle() {
 }
 
 void BattlePanel_PVP_Battle::OnHide() {
+  // Closed over a won result by any other way than its claims: the plain claim is paid.
+  if (victoryUnclaimed) {
+    victoryUnclaimed = false;
+    GrantVictory(1);
+  }
   FunctionMerge::ShowUI<TopDataPanel>();
   FunctionMerge::ShowUI<HomeScreenPanel>();
   HeroicBattleMgr::openBattlePanel() = false;

@@ -80,6 +80,7 @@ class BattlePanel_PVP_Battle : public UIBase {
 
   float alpha = -1;  // the VS splash countdown; -1 when idle
   bool isWin = false;
+  bool victoryUnclaimed = false;  // a scene monster's won result shows and nothing of it is paid yet
   std::vector<int32_t> autoChoseHeroicID;
   std::shared_ptr<BattlePanel_PVP_BattleData> mPanelData;
 
@@ -162,6 +163,8 @@ class BattlePanel_PVP_Battle : public UIBase {
   void ContinueBattle();
   void CloseBattle();
   void Claim(int32_t multiple);
+  // Pays the monster's awards times multiple; above 1 the buff is lengthened too.
+  void GrantVictory(int32_t multiple);
   void ApplySpeed(int32_t step);
   int32_t StrongestFree(int filter) const;
 };

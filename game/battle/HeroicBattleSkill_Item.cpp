@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/battle/AiBattle_ShopManager.h"
 #include "game/battle/BattleUnit.h"
+#include "game/battle/HeroicBattleMgr.h"
 #include "game/core/extensions/ImageExtension.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/NumberFormat.h"
@@ -102,7 +103,8 @@ void HeroicBattleSkill_Item::Update() {
 
 void HeroicBattleSkill_Item::OnClick() {
   AiBattle_ShopManager* hero = ai.get();
-  if (!hero) return;
+  // Its fight over (the wait before the result shows), the button casts nothing.
+  if (!hero || !HeroicBattleMgr::BeginSceneBattle()) return;
   const BattleState s = hero->battleState();
   if (s == BattleState::Ai_Skill || s == BattleState::Ai_Skill2 || s == BattleState::Ai_Death) return;
   if (hero->battleInfo.skillCd > 0) return;

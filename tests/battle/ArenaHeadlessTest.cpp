@@ -132,4 +132,33 @@ TEST_F(ArenaHeadlessTest, TheLastChallengeSpentTheChallengeButtonRefusesAndOpens
   EXPECT_EQ(Saved()["arenaRankData"]["ChallengeCount"], 0);
 }
 
+// Mid-fight the close button is not there to tap; the pause's leave is the
+// way out, and like the close from the lineup it keeps the challenge taken
+// and moves neither score nor place.
+TEST_F(ArenaHeadlessTest, MidFightOnlyThePausesLeaveGoesBackAndItScoresNothing) {
+  WriteSave(5);
+  const std::vector<ArenaRobotData> before = Ladder();
+  std::string toTheFight = kChallenge;
+  toTheFight.erase(toTheFight.find("at 1 tap object Confirm_Btn"));  // lines 2 to 6
+  const korvel::test::HeadlessRun run = Run(toTheFight +
+                                                "at 1 tap object Close_btn when returnBattle_btn shown after 1 within 70\n"
+                                                "at 1 tap object returnBattle_btn when shown after 2 within 70\n"
+                                                "at 1 tap object return1_btn when shown after 0.5 within 80\n",
+                                            1);
+  const std::string& out = run.output;
+  ASSERT_EQ(run.exitCode, 0) << Tail(out);
+  EXPECT_NE(out.find("script line 7: nothing to tap named Close_btn"), std::string::npos) << Tail(out);
+  EXPECT_LT(korvel::test::SeenAt(out, "screen shown BattlePanel_PVP_Success"), 0) << "no result: the fight was left";
+  EXPECT_LT(korvel::test::SeenAt(out, "screen hidden BattlePanel_PVP_Battle"), 0) << "the lineup shows again";
+
+  const nlohmann::ordered_json save = Saved();
+  EXPECT_EQ(save["arenaRankData"]["ChallengeCount"], 4) << "the challenge taken stays taken";
+  for (const ArenaRobotData& old : before)
+    for (const auto& now : save["arenaRankData"]["arenaRobotDataList"])
+      if (now["robotID"] == old.robotID) {
+        EXPECT_EQ(now["robotScore"], old.robotScore) << old.robotID;
+        EXPECT_EQ(now["robotLevel"], old.robotLevel) << old.robotID;
+      }
+}
+
 }  // namespace

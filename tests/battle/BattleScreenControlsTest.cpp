@@ -79,6 +79,9 @@ TEST_F(BattleScreenControlsTest, SpeedStepsFollowTheMonthlyCard) {
       EXPECT_FLOAT_EQ(engine::Time::timeScale(), HeroicBattleMgr::timeScale[static_cast<size_t>(step - 1)]);
       EXPECT_EQ(panel->DoubleSpeedIcon_nimg->curSpriteIndex, step - 1);
     }
+    // Out of the fight the way a player leaves it: the pause, its leave, the close.
+    Press(panel->returnBattle_btn.get());
+    Press(panel->return1_btn.get());
     Press(panel->Close_btn.get());
     FreshTown();
   }
@@ -138,6 +141,15 @@ TEST_F(BattleScreenControlsTest, SkillButtonFollowsTheCooldownAndRefusesTapsItCa
     EXPECT_EQ(hero->battleInfo.skillCd, 0);
     EXPECT_EQ(button->waitChoseBg->imgState, ImgState::green);
   }
+
+  // The fight over (the wait before its result): a lit button casts nothing.
+  hero->_BattleState = fighting;
+  HeroicBattleMgr::BeginSceneBattle() = false;
+  hero->battleInfo.skillCd = 0;
+  Press(button->clickBtn.get());
+  EXPECT_EQ(hero->battleInfo.skillCd, 0);
+  EXPECT_NE(hero->battleState(), BattleState::Ai_Skill);
+  HeroicBattleMgr::BeginSceneBattle() = true;
 
   // Fighting and ready: the tap casts and the button shows the skill.
   hero->_BattleState = fighting;

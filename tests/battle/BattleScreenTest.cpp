@@ -203,8 +203,10 @@ TEST_F(BattleScreenTest, ASceneMonsterBattleDrivenByPresses) {
   ASSERT_TRUE(panel->isWin);
   EXPECT_TRUE(panel->VictoryAward_obj->activeSelf());
   EXPECT_FALSE(panel->FaillBG_obj->activeSelf());
-  EXPECT_EQ(panel->victoryAward_ItemList.size(), 1u);
+  // Both awards the claim pays, gems and gold, in the monster's order.
+  ASSERT_EQ(panel->victoryAward_ItemList.size(), 2u);
   EXPECT_EQ(panel->victoryAward_ItemList[0]->num_text->text, GlobalFunction::NumberExtension(BigInt(30)));
+  EXPECT_EQ(panel->victoryAward_ItemList[1]->num_text->text, GlobalFunction::NumberExtension(BigInt(500)));
   EXPECT_EQ(panel->otherSkillAward_text->text,
             LanguageMgr::GetTranstion(66, 8, {60, std::string("<color=#7BFF11>+20%</color>")}));
   EXPECT_EQ(PlayerDataMgr::Ins()->data->monster5v5DeathNum, 1);

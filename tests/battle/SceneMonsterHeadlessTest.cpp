@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "game/core/facade/FunctionMerge.h"
+#include "game/core/global/GlobalFunction.h"
 #include "game/core/serialize/BinarySerializ.h"
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/tables/rules/SceneMonsterRules.h"
@@ -24,7 +25,7 @@ class SceneMonsterHeadlessTest : public korvel::test::TownTest {
   // Past the tutorial with a selling room 1, five heroes of the shipped
   // managers, the review prompt answered (it would cover the screen), and one
   // saved monster of the given power whose roll cannot fail.
-  void WriteSave(int combatTower) {
+  void WriteSave(int combatTower, NetArray<int32_t> awards = NetArray<int32_t>{2, 4}) {
     PlayerDataMgr& mgr = NewGame(1, 2);
     Selling(*mgr.GetShopRoom_ID(1, -1));
     for (int id = 1; id <= 5; ++id) mgr.AddHeroicRoleSave(id, 1);
@@ -36,8 +37,8 @@ class SceneMonsterHeadlessTest : public korvel::test::TownTest {
     auto monster = Box<SceneMonster_Data>::Make();
     monster->id = 28;
     monster->combatTower = combatTower;
-    monster->awardList = NetArray<int32_t>{2, 4};  // gems and hero experience
-    monster->RewardNum = NetArray<BigInt>{BigInt(1), BigInt(1)};
+    monster->awardList = awards;  // by default gems and hero experience
+    monster->RewardNum = NetArray<BigInt>(awards.size());
     monsters.sceneMonster_Data.Add(std::move(monster));
     gems_ = mgr.GetJewel();
     exp_ = mgr.GetResNum(4);
@@ -48,15 +49,17 @@ class SceneMonsterHeadlessTest : public korvel::test::TownTest {
   }
   // The ground every 90 s keeps idle mode away; the monster, its offer's
   // battle button, the one-click lineup, the fight and, after it, the return.
-  std::string Run() {
+  // Lines 1 to 5 of the script; the result's lines follow.
+  static constexpr const char* kToTheFight =
+      "at 0 every 90 tap point 2 2\n"
+      "at 1 tap object SceneMonsterBase(Clone) when shown after 0.5 within 30\n"
+      "at 1 tap object BeginBattle_btn when shown after 0.5 within 40\n"
+      "at 1 tap object onclickChose_btn when shown after 0.5 within 40\n"
+      "at 1 tap object fight_btn when shown after 1 within 40\n";
+  std::string Run(const std::string& result = "at 1 tap object OverReturn_btn when shown after 0.5 within 85\n") {
     const std::string script = (data_.path() / "script.txt").string();
-    std::ofstream(script) << "at 0 every 90 tap point 2 2\n"
-                             "at 1 tap object SceneMonsterBase(Clone) when shown after 0.5 within 30\n"
-                             "at 1 tap object BeginBattle_btn when shown after 0.5 within 40\n"
-                             "at 1 tap object onclickChose_btn when shown after 0.5 within 40\n"
-                             "at 1 tap object fight_btn when shown after 1 within 40\n"
-                             "at 1 tap object OverReturn_btn when shown after 0.5 within 85\n"
-                             "at 100 print text MonsterUpSpeed_obj\n"
+    std::ofstream(script) << kToTheFight << result
+                          << "at 100 print text MonsterUpSpeed_obj\n"
                              "at 100 print object SceneMonsterBase(Clone)\n";
     const korvel::test::HeadlessRun r =
         korvel::test::RunHeadless("--minutes 2 --data-dir " + data_.path().string() + " --script " + script);
@@ -113,6 +116,32 @@ TEST_F(SceneMonsterHeadlessTest, ALostBattleLeavesTheMonsterOnTheMapAndInTheSave
   EXPECT_FALSE(monsters.sceneMonsterStatBuff);
   EXPECT_NE(out.find("object SceneMonsterBase(Clone) at 100"), std::string::npos);
   EXPECT_TRUE(std::regex_search(out, std::regex(R"(object SceneMonsterBase\(Clone\) at [\d.]+s: active )"))) << Tail(out);
+}
+
+// The result as a player meets it: the close button is not there to tap
+// past the claim, the overlay lists the offer's three awards in its order,
+// and the claim pays them all.
+TEST_F(SceneMonsterHeadlessTest, TheVictoryShowsEveryAwardAndOnlyItsClaimLeavesIt) {
+  WriteSave(10, NetArray<int32_t>{2, 4, 1});
+  const std::string out = Run(
+      "at 1 tap object Close_btn when OverReturn_btn shown after 0.5 within 85\n"
+      "at 1 tap object OverReturn_btn when shown after 3 within 85\n"
+      "at 1 every 1 print text VictoryAward_obj\n");
+  EXPECT_NE(out.find("script line 6: nothing to tap named Close_btn"), std::string::npos) << Tail(out);
+  std::smatch shown;
+  ASSERT_TRUE(std::regex_search(out, shown, std::regex(R"re(text VictoryAward_obj at [\d.]+s: "([^"]*)" "([^"]*)" "([^"]*)"\n)re")))
+      << Tail(out);
+  EXPECT_EQ(shown[1], GlobalFunction::NumberExtension(rewardGems_));
+  EXPECT_EQ(shown[2], GlobalFunction::NumberExtension(rewardExp_));
+  EXPECT_NE(shown[3], "0") << "the gold of some minutes of income";
+
+  const std::unique_ptr<PlayerData> saved = Saved();
+  ASSERT_TRUE(saved);
+  PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
+  mgr.data = std::make_unique<PlayerData>(*saved);
+  EXPECT_EQ(mgr.GetJewel(), gems_ + rewardGems_);
+  EXPECT_EQ(mgr.GetResNum(4), exp_ + rewardExp_);
+  EXPECT_EQ(saved->monster5v5DeathNum, 1);
 }
 
 }  // namespace
