@@ -17,6 +17,10 @@ namespace Korvel {
 void PlayerDataMgr::Init() {
   engine::DontDestroyOnLoad(gameObject());
   LoadPlayerData();
+  // What the clock ended while the game was away settles before any later
+  // start-up step reads it: the arena's catch-up (GlobalFunction::Init) adds
+  // the card's challenges, the chapter scene its income.
+  ExpireLapsedMonthlyCard();
 }
 
 namespace {

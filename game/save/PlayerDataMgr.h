@@ -195,6 +195,9 @@ class PlayerDataMgr : public Singleton<PlayerDataMgr> {
   bool GetFreeAds() const;
   bool GetFreeOfAds() const { return GetFreeAds(); }
   bool GetMonthlyCard() const;
+  // Ends a monthly card whose period has run out by now; the arena's day
+  // routines and the start call it before they read the card.
+  void ExpireLapsedMonthlyCard();
   GameSetting* GetGameSetting() const;
   int32_t GetGameChaperId() const;
 

@@ -12,6 +12,7 @@
 #include "game/save/PlayerDataMgr.h"
 #include "game/save/records/RecordClock.h"
 #include "game/shop/TechSkillManage.h"
+#include "game/store/DailyRewardMonthlyCardPanel.h"
 #include "game/tables/sheets/AppConst.h"
 #include "game/tables/sheets/Quest.h"
 #include "game/tables/sheets/TechConfig.h"
@@ -289,6 +290,11 @@ bool PlayerDataMgr::GetFreeAds() const {
 bool PlayerDataMgr::GetMonthlyCard() const {
   const StoreDataSave* s = GetStoreDataSave();
   return s && s->monthlyCard;
+}
+
+void PlayerDataMgr::ExpireLapsedMonthlyCard() {
+  StoreDataSave* s = GetStoreDataSave();
+  if (s && s->monthlyCard && DailyRewardMonthlyCardPanel::CardExpired(*s, TimeHelp::Now())) s->monthlyCard = false;
 }
 
 GameSetting* PlayerDataMgr::GetGameSetting() const { return data ? data->gameSettingSave.get() : nullptr; }

@@ -120,9 +120,10 @@ void SaveMgr::OpenOfflineUI() {
 }
 
 void SaveMgr::HandleArena() {
-  PlayerData* save = PlayerDataMgr::Ins()->data.get();
   ArenaRankData* a = ActiveArena();
   if (!a) return;
+  // Back from an absence the card may have lapsed meanwhile: a new day's challenges go by the card in force now.
+  PlayerDataMgr::Ins()->ExpireLapsedMonthlyCard();
   const AppConst_Property& k = Const_DataGetter::Data();
   const DateTime now = TimeHelp::Now();
   const DateTime last = a->lastOfflineTime.ToTimePoint();
@@ -153,7 +154,7 @@ void SaveMgr::HandleArena() {
       a->robotUpdateTime = ClampToInt(a->robotUpdateTime - n * period);
     }
   } else {
-    a->ChallengeCount = k.ArenaAttempts + (save->storeDataSave && save->storeDataSave->monthlyCard ? k.ArenaVipBonusChallenges : 0);
+    a->ChallengeCount = k.ArenaAttempts + (PlayerDataMgr::Ins()->GetMonthlyCard() ? k.ArenaVipBonusChallenges : 0);
     const int64_t d = b / 86400;
     if (d >= 1) {
       const int64_t refreshes =

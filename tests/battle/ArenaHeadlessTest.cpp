@@ -2,6 +2,7 @@
 // taps: the home screen's arena button, the ladder's challenge button, the
 // first offer, the lineup, the fight and the result's confirmation; and the
 // refusal once no challenge is left.
+#include <filesystem>
 #include <fstream>
 #include <vector>
 #include <regex>
@@ -19,6 +20,7 @@
 #include "tests/support/TempDir.h"
 
 using namespace Korvel;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -159,6 +161,27 @@ TEST_F(ArenaHeadlessTest, MidFightOnlyThePausesLeaveGoesBackAndItScoresNothing) 
         EXPECT_EQ(now["robotScore"], old.robotScore) << old.robotID;
         EXPECT_EQ(now["robotLevel"], old.robotLevel) << old.robotID;
       }
+}
+
+// The late-game seed's monthly card ran out long ago (30 days from 2 January
+// 2024) and its arena day is long past: the start expires the card before the
+// arena's catch-up gives the new day's challenges, so the ladder shows the
+// attempts alone.
+TEST_F(ArenaHeadlessTest, TheLateSeedsLapsedCardAddsNoChallengesAtTheStart) {
+  fs::copy_file(fs::path(KORVEL_TEST_DATA_DIR) / "save-corpus/seeds/late.data", data_.path() / "PlayerData.data");
+  const korvel::test::HeadlessRun run = Run(
+      "at 0 tap object Continue_btn when shown\n"
+      "at 1 tap object Arena_Btn when shown after 1 within 40\n"
+      "at 30 print text ChallengeCount_Text\n",
+      1);
+  const std::string& out = run.output;
+  ASSERT_EQ(run.exitCode, 0) << Tail(out);
+  const int32_t attempts = Const_DataGetter::Data().ArenaAttempts;
+  const std::string both = std::to_string(attempts) + "/" + std::to_string(attempts);
+  EXPECT_NE(out.find("text ChallengeCount_Text at 30s: \"" + both + "\""), std::string::npos) << Tail(out);
+  const nlohmann::ordered_json save = Saved();
+  EXPECT_EQ(save["arenaRankData"]["ChallengeCount"], attempts);
+  EXPECT_EQ(save["storeDataSave"]["monthlyCard"], false);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ void ArenaLadder::CheckArenaSameDate() {
   if (!arena || TimeHelp::IsSameDate(arena->lastOfflineTime.ToTimePoint())) return;
   const AppConst_Property& k = Const_DataGetter::Data();
   arena->lastOfflineTime = GameNow();
+  // The card's period ends at a midnight, the same moment a new arena day begins.
+  PlayerDataMgr::Ins()->ExpireLapsedMonthlyCard();
   const bool card = PlayerDataMgr::Ins()->GetMonthlyCard();
   arena->ChallengeCount = ArenaScore::Add(k.ArenaAttempts, card ? k.ArenaVipBonusChallenges : 0);
   arena->robotUpdateCount = 0;

@@ -24,7 +24,10 @@ namespace Korvel {
 namespace {
 // Each step needs what the steps before it established: the settings record
 // (1, 6), the guarded clock and asset loading (8), the loaded game (9 to 11,
-// 14), the configuration tables (12) and the screen layers (14).
+// 14), the configuration tables (12) and the screen layers (14). Step 8 loads
+// the save and then expires a monthly card that lapsed while the game was
+// away, so the arena's catch-up in step 11 and the chapter scene after step
+// 14 both read the card in force now.
 constexpr std::array<GameEntry_Real::Step, 14> kSteps{{
     {"DevelopMgr::Init", [] { DevelopMgr::Ins()->Init(); }},
     {"EventAnalyticsMgr::Init", [] { EventAnalyticsMgr::Init(); }},

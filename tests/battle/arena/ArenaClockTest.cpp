@@ -48,6 +48,13 @@ class ArenaClockTest : public ArenaFixture {
     return arena;
   }
   int Drifts() { return Entry(1).robotScore - 1000; }
+  // A 30-day monthly card bought the given days before today's midnight.
+  static void BuyCard(int daysAgo) {
+    StoreDataSave& store = *PlayerDataMgr::Ins()->data->storeDataSave;
+    store.monthlyCard = true;
+    store.monthlyCardMaxDay = 30;
+    store.monthlyCardTime = NetDateTime::FromTimePoint(TimeHelp::LocalMidnight(kAfternoon) - hours{24 * daysAgo});
+  }
 };
 
 TEST_F(ArenaClockTest, TheDayDriftsAtTheEndOfEachPeriodButTheLast) {
@@ -119,7 +126,7 @@ TEST_F(ArenaClockTest, ANewArenaDayRefillsTheChallengesEveryTwoSecondsCheck) {
   arena.lastOfflineTime = NetDateTime::FromTimePoint(kAfternoon - hours{24});
   arena.ChallengeCount = 1;
   arena.robotUpdateCount = 2;
-  PlayerDataMgr::Ins()->data->storeDataSave->monthlyCard = true;
+  BuyCard(5);
   auto* ladder = FunctionMerge::ShowUI<BattlePanel_PVP_Main>();
   Frames(40);
   EXPECT_EQ(arena.ChallengeCount, 1) << "the day is checked every 2 s";
@@ -133,6 +140,19 @@ TEST_F(ArenaClockTest, ANewArenaDayRefillsTheChallengesEveryTwoSecondsCheck) {
   arena.ChallengeCount = 2;
   Frames(125);
   EXPECT_EQ(arena.ChallengeCount, 2) << "the same day again";
+}
+
+// A card's period ends at a midnight, when a new arena day begins: the day's
+// challenges go by the card in force now, not by the flag it left behind.
+TEST_F(ArenaClockTest, ANewArenaDayAfterTheCardRanOutGivesTheAttemptsAlone) {
+  ArenaRankData& arena = Running();
+  GlobalFunction::Ins()->Init();
+  arena.lastOfflineTime = NetDateTime::FromTimePoint(kAfternoon - hours{24});
+  arena.ChallengeCount = 1;
+  BuyCard(30);
+  Frames(130);
+  EXPECT_EQ(arena.ChallengeCount, 5);
+  EXPECT_FALSE(PlayerDataMgr::Ins()->GetMonthlyCard()) << "the card ended";
 }
 
 TEST_F(ArenaClockTest, TicketsAddEvenWhenNegativeAndTakeBelowZero) {
