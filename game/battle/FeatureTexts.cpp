@@ -28,7 +28,8 @@ std::string LockedNotice(EActiveType kind) {
     case EActiveType::Arena:
       return LanguageMgr::GetTranstion(10, 21, {RoomName(c.ArenaFloorsUnlocked), c.ArenaUnlockHeroCount});
     case EActiveType::Tower: return LanguageMgr::GetTranstion(10, 20, {RoomName(c.TowerFloorsUnlocked)});
-    case EActiveType::Techtree: return LanguageMgr::GetTranstion(35, 36);
+    // Its room unlocks it, as the heroes' does.
+    case EActiveType::Techtree: return LanguageMgr::GetTranstion(10, 19, {RoomName(c.TechnologyTreesUnlocked)});
     case EActiveType::Hero: return LanguageMgr::GetTranstion(10, 19, {RoomName(c.HeroUnlockedRooms)});
   }
   return {};

@@ -39,8 +39,8 @@ class FeatureScreensTest : public korvel::test::SheetTest {
  protected:
   FeatureScreensTest() {
     WriteSheet("AppConst", R"({"NoOperation": 600, "TowerFloorsUnlocked": 2, "ArenaFloorsUnlocked": 3, "ArenaUnlockHeroCount": 4,
-                               "HeroUnlockedRooms": 5, "HeroRarityCoefficient": [1, 2, 0]})");
-    WriteSheet("StoreBasicInfo", R"([{"ID":2,"StoreName":[20,2]},{"ID":3,"StoreName":[20,3]},{"ID":5,"StoreName":[20,5]}])");
+                               "HeroUnlockedRooms": 5, "TechnologyTreesUnlocked": 4, "HeroRarityCoefficient": [1, 2, 0]})");
+    WriteSheet("StoreBasicInfo", R"([{"ID":2,"StoreName":[20,2]},{"ID":3,"StoreName":[20,3]},{"ID":4,"StoreName":[20,4]},{"ID":5,"StoreName":[20,5]}])");
     std::string error;
     LanguageMgr::SetLanguageData(LanguageData::FromJson(Languages(), error));
     korvel::test::StartScreens();
@@ -56,7 +56,8 @@ TEST_F(FeatureScreensTest, NoticeShowsTheFeatureAndClosesAfterTwoSecondsOfGameTi
   } cases[] = {
       {EActiveType::Arena, 0, "44.1", "10.21 20.3 {0} {1} 4"},
       {EActiveType::Tower, 1, "43.1", "10.20 20.2 {0} {1}"},
-      {EActiveType::Techtree, 2, "35.34", "35.36"},
+      // Locked, and unlocked by its room (not the windmill's unlock message).
+      {EActiveType::Techtree, 2, "35.34", "10.19 20.4 {0} {1}"},
       {EActiveType::Hero, 3, "13.6", "10.19 20.5 {0} {1}"},
   };
   for (const Case& c : cases) {
