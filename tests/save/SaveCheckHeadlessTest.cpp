@@ -114,6 +114,12 @@ TEST(SaveCheckHeadless, AnArenaLadderWithoutThePlayerIsBuiltAnewAndItsOffersOpen
   arena.arenaMatchRobotIdList = NetList<Shared<ArenaRobotData>>::New();
   for (int i = 0; i < 20; ++i) arena.arenaRobotDataList.Add(Shared<ArenaRobotData>::Make(i + 1, i + 1, 2000 - i, 500, "robot", 1001, false));
   std::ofstream(dir / "PlayerData.data", std::ios::binary) << EncodePlayerData(save);
+  // The check names the mend in either game model; the game's own log line is the Debug model's alone.
+  HeadlessRun check = Headless("save check " + (dir / "PlayerData.data").string());
+  EXPECT_EQ(check.exitCode, 0) << check.output;
+  EXPECT_NE(check.output.find("arenaRankData.arenaRobotDataList: no entry of the player's among 20, the arena set up anew at the start"),
+            std::string::npos)
+      << check.output;
   // The time away is paid first, on its own screen.
   std::ofstream(dir / "script.txt") << "at 0 tap object Continue_btn when shown\n"
                                         "at 8 tap object Arena_Btn when shown within 30\n"
@@ -122,9 +128,6 @@ TEST(SaveCheckHeadless, AnArenaLadderWithoutThePlayerIsBuiltAnewAndItsOffersOpen
   HeadlessRun play = Headless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "script.txt").string());
   const std::string& out = play.output;
   ASSERT_EQ(play.exitCode, 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
-  EXPECT_NE(out.find("arenaRankData.arenaRobotDataList: no entry of the player's among 20, the arena set up anew at the start"),
-            std::string::npos)
-      << out.substr(0, 2000);
   EXPECT_GE(korvel::test::SeenAt(out, "screen shown BattlePanel_PVP_Main"), 0) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
   EXPECT_GE(korvel::test::SeenAt(out, "screen shown BattlePanel_PVP_SelectMatch"), 0);
   EXPECT_EQ(out.find("竞技场找不到玩家数据"), std::string::npos) << "the offers are drawn around the player";
