@@ -220,6 +220,35 @@ TEST_F(SceneMonsterBattleTest, ProjectilesOfTheSpecialsHitTheAreaOnArrivalOrAtTh
   }
 }
 
+TEST_F(SceneMonsterBattleTest, ShotsInFlightLeaveWithTheirFightAndAShotWhoseMonsterWentHitsNobody) {
+  enum class End { Over, Reset, MonsterGone };
+  const std::pair<End, const char*> ends[] = {
+      {End::Over, "the fight's end"}, {End::Reset, "the reset to the lineup"}, {End::MonsterGone, "its monster removed"}};
+  for (const auto& [end, name] : ends) {
+    SCOPED_TRACE(name);
+    FreshTown();
+    AiBattle_Enemy* m = Facing(6, {1}, {30});  // Monster_1101, its target 30 away: 0.6 s of flight
+    AiBattle_ShopManager* hero = Mine(0);
+    m->Act1_hit();
+    ASSERT_EQ(mgr_->all_Bullet.size(), 1u);
+    EnemyBullet* shot = mgr_->all_Bullet[0].get();
+    ASSERT_TRUE(shot && shot->gameObject()->activeSelf());
+    if (end == End::Over) mgr_->BattleOver();
+    if (end == End::Reset) mgr_->ResetBattleUnil();
+    if (end == End::MonsterGone) {
+      // Removed behind the fight's back: the shot keeps flying and lands on nobody.
+      engine::DestroyImmediate(m->gameObject());
+      HeroicBattleMgr::BeginSceneBattle() = true;
+      hero->transform()->setPosition({30, 0, 0});
+      Frames(60);
+    }
+    EXPECT_TRUE(mgr_->all_Bullet.empty());
+    EXPECT_FALSE(shot->gameObject()->activeSelf()) << "back in the pool";
+    Frames(60);
+    if (end != End::Over) EXPECT_EQ(Lost(hero), 0) << "nobody hit";
+  }
+}
+
 TEST_F(SceneMonsterBattleTest, ChargeEffectsHangOnTheirBonesAndSpecialEffectsStayWherePlaced) {
   struct Case {
     int row;
