@@ -190,17 +190,23 @@ TEST_F(SaveMgrTest, DayLongAbsencesResetChallengesAndDriftPerDay) {
   struct Case {
     hours away;
     int usedToday;
-    bool monthlyCard;
+    int cardDays;  // a monthly card of that many days bought at today's midnight; 0: none
     int drifts, challenges;
   };
-  for (Case c : {Case{hours{50}, 2, false, 2 * 5 - 2, 5}, Case{hours{30 * 24}, 4, true, 30 * 5 - 4, 7}}) {
-    SCOPED_TRACE(c.away.count());
+  // A card still running when the player is back adds its challenges; one that
+  // ran out during the absence adds none.
+  for (Case c : {Case{hours{50}, 2, 0, 2 * 5 - 2, 5}, Case{hours{30 * 24}, 4, 60, 30 * 5 - 4, 7},
+                 Case{hours{30 * 24}, 4, 20, 30 * 5 - 4, 5}}) {
+    SCOPED_TRACE(testing::Message() << c.away.count() << " h away, a card of " << c.cardDays << " days");
     engine::WallClock::UseFixed(kAfternoon);
     ArenaRankData& arena = ActiveArena(kAfternoon);
     arena.robotUpdateCount = c.usedToday;
     arena.ChallengeCount = 1;
     arena.CanGetDailyReward = false;
-    PlayerDataMgr::Ins()->data->storeDataSave->monthlyCard = c.monthlyCard;
+    StoreDataSave& store = *PlayerDataMgr::Ins()->data->storeDataSave;
+    store.monthlyCard = c.cardDays > 0;
+    store.monthlyCardMaxDay = c.cardDays;
+    store.monthlyCardTime = NetDateTime::FromTimePoint(TimeHelp::LocalMidnight(kAfternoon));
     Away(c.away);
     SaveMgr::Ins()->CaculatRankSystemOffline();
     EXPECT_EQ(Drifts(), c.drifts);
