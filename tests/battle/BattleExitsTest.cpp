@@ -259,7 +259,7 @@ TEST_F(BattleExitsTest, TwentyLeavesAndNewFightsStartFromTheFirstFightsNumbersAn
       if (HeroicBattleMgr::BeginSceneBattle()) lasted = mgr_->fightTime;
       return ArenaResult().has_value();
     }, (limit + 3) / 2 + 2));
-    EXPECT_LE(lasted, limit);
+    EXPECT_LT(lasted, limit) << "ended by its falls, not by the clock";
   }
 }
 
