@@ -112,16 +112,39 @@ TEST(HeadlessTest, AScriptWithABadLineIsRefused) {
 }
 
 // A named object is looked up at each of its times: one that is not there is
-// reported and the run goes on.
+// reported and the run goes on; a line that misses again and again says so
+// once, and how often it missed after, when the run ends.
 TEST(HeadlessTest, ScriptTapsComeAtTheirTimesOnceOrRepeated) {
   korvel::test::TempDir dir;
   std::ofstream(dir / "taps.txt") << "at 30 tap object NoSuchThing\nat 10 every 20 tap object NoSuchEither\n"
                                      "at 5 tap point 100 200\n";
   auto r = RunHeadless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "taps.txt").string());
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(CountLines(r.output, "script line 1: nothing to tap named NoSuchThing"), 1) << r.output;
-  EXPECT_EQ(CountLines(r.output, "script line 2: nothing to tap named NoSuchEither"), 3) << "at 10, 30 and 50 s";
+  EXPECT_EQ(CountLines(r.output, "script line 1: nothing to tap named NoSuchThing\n"), 1) << r.output;
+  EXPECT_EQ(CountLines(r.output, "script line 2: nothing to tap named NoSuchEither\n"), 1) << r.output;
+  EXPECT_EQ(CountLines(r.output, "script line 2: nothing to tap named NoSuchEither (2 more times)\n"), 1) << "at 30 and 50 s";
   EXPECT_EQ(CountLines(r.output, "[minute "), 1) << r.output;
+}
+
+// Names from a script or a settings file reach the terminal escaped, one
+// line each, a long one cut with its length, and a line that misses every
+// frame prints its name once, not a copy per frame.
+TEST(HeadlessTest, NamesFromScriptsAndSettingsPrintEscapedOnceAndCut) {
+  korvel::test::TempDir dir;
+  const std::string name = "\x1b[31m" + std::string(1 << 20, 'n');
+  std::ofstream(dir / "s.txt") << "at 0 every 0.01 tap object " << name << "\nat 1 print text \x1b]0;title\x07\n";
+  std::ofstream(dir / "settings.json") << "{\"\\u001b[2Jwiped\": {\"t\": \"q\", \"v\": 1}, \"cut\\u0000off\": 3}";
+  auto r = RunHeadless("--minutes 1 --data-dir " + dir.path().string() + " --script " + (dir / "s.txt").string());
+  EXPECT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  const std::string shown = "script line 1: nothing to tap named \\x1B[31m" + std::string(195, 'n') + "... (1048581 bytes in all)";
+  EXPECT_EQ(CountLines(r.output, shown + "\n"), 1) << r.output.substr(0, 2000);
+  EXPECT_EQ(CountLines(r.output, shown + " (3599 more times)\n"), 1) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
+  EXPECT_EQ(CountLines(r.output, "text \\x1B]0;title\\x07 at 1s: none shown\n"), 1) << r.output.substr(0, 2000);
+  EXPECT_EQ(CountLines(r.output, "Stored setting dropped, its entry is damaged: \\x1B[2Jwiped\n"), 1) << r.output.substr(0, 2000);
+  EXPECT_EQ(CountLines(r.output, "Stored setting dropped, its entry is damaged: cut\\0off\n"), 1) << r.output.substr(0, 2000);
+  EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << "no raw escape reaches the terminal";
+  EXPECT_EQ(r.output.find('\0'), std::string::npos);
+  EXPECT_LT(r.output.size(), 64u * 1024) << "not a copy of the name per frame";
 }
 
 // A resize of the headless screen re-places the controls by their anchors:
