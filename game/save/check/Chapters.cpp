@@ -196,14 +196,15 @@ void CheckReviews(const std::string& at, ChapterData& c, Mends& m) {
 }
 
 // The extra-customers offer sends its customers one by one until none is
-// left; the offer never holds more than the constants' upper count.
+// left; the offer never holds more than the constants' upper count. -1, an
+// offer's first value, reads as none set.
 void CheckAdEvents(const std::string& at, ChapterData& c, Mends& m) {
   const IntArray& counts = Const_DataGetter::Data().AdCustomerCount;
   if (c.eventAdSave_right.IsNull() || counts.size() < 2) return;
   c.eventAdSave_right.ForEach([&](const AdsEventType_Right& kind, Box<AdsSave_Right>& box) {
     if (!box) return;  // dropped with the other null entries
     m.Clamp(at + ".eventAdSave_right[" + std::to_string(static_cast<int>(kind)) + "].surplusConsumersCount",
-            box->surplusConsumersCount, 0, std::max(counts[1], 0));
+            box->surplusConsumersCount, AdsSave_Right::kNoCustomersSet, std::max(counts[1], 0));
   });
 }
 
