@@ -70,6 +70,11 @@ bool GuideMgr::CheckTriggerGuide() {
   return false;
 }
 
+bool GuideMgr::HoldsStep() {
+  GameGuidePanel* panel = FunctionMerge::GetShowingUI<GameGuidePanel>();
+  return panel && panel->Bg_btn && panel->Bg_btn->gameObject()->activeInHierarchy();
+}
+
 // ---- Chapter-scene start ----
 
 void GuideMgr::OnInit() {

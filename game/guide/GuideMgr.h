@@ -42,6 +42,9 @@ class GuideMgr : public Singleton<GuideMgr> {
   // The start check: the first queued step that may start now is begun; true
   // when one was.
   static bool CheckTriggerGuide();
+  // The overlay holds a step: it is up and its background takes every tap.
+  // The back key is then part of what it blocks.
+  static bool HoldsStep();
 
   // ---- Instance fields ----
   std::map<GuideStep, Action> GuideStepDic;  // cleared at each start; nothing else uses it
