@@ -1,5 +1,5 @@
 // Start-up as korvel-headless does it, in one process: a fresh world, the
-// first scene with the loading screen and the entry, on to the first frame
+// check of the packed content, the first scene with the loading screen and the entry, on to the first frame
 // of the chapter's scene, from the fresh, mid-game and late-game seed saves. Reported:
 // the wall time and the frames it took (the loading bar's steps are paced by
 // frames, so headless they cost only those frames' work).
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/core/boot/ContentSelfCheck.h"
 #include "game/core/boot/GameConfig.h"
 #include "game/core/scene/GameScenes.h"
 
@@ -44,6 +45,7 @@ void BM_StartUp(benchmark::State& state, const char* seed) {
     engine::Random::SeedGlobal(1);
     engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
     state.ResumeTiming();
+    if (!ContentSelfCheck::Faults().empty()) state.SkipWithError("the packed content is broken");
     GameScenes::RegisterAll();
     engine::SceneManager::LoadScene(GameScenes::kFirstScene);
     frames = 0;

@@ -3,12 +3,16 @@
 // every room open and its shelves full, the customer flow at its top level,
 // six forgers per room and every timberjack crew hired, a tap every minute
 // keeping it awake. Timed: 5 simulated minutes at 60 frames a second.
-// Reported: simulated seconds per wall second, the process's peak resident
-// memory, and the sales and turn-aways of the last run. The combat run sends
+// Reported: simulated seconds per wall second, the instructions per simulated
+// frame (where the processor counts them; else scripts/bench --instructions
+// counts them under callgrind), the allocations per frame and the frames that
+// allocate at all, the process's peak resident memory, and the sales and
+// turn-aways of the last run. The combat run sends
 // sturdy warriors from the last room to the final arena, plays untimed until
 // they hold both rings, then times the town with the fight going on and
 // reports the rings' occupancy and the arrows and combat numbers out of their
-// pools at the end.
+// pools at the end. The tap run counts what a tap on open ground costs the
+// frames that carry its press and release.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -18,7 +22,9 @@
 #include <memory>
 #include <utility>
 
+#include "bench/Instructions.h"
 #include "bench/PackedGame.h"
+#include "bench/support/AllocationCount.h"
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
 #include "game/battle/BattleSystem.h"
@@ -105,11 +111,35 @@ bool Boot() {
   return false;
 }
 
+// What the timed frames cost: instructions, and allocations in all and
+// frames that make any.
+struct FrameCost {
+  korvel::bench::InstructionCount instructions;
+  int64_t frames = 0;
+  uint64_t allocations = 0;
+  int64_t allocatingFrames = 0;
+
+  void Report(benchmark::State& state, const char* name) {
+    instructions.Report(state, name, static_cast<double>(frames), "frame");
+    state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["frames_allocating"] = static_cast<double>(allocatingFrames);
+  }
+};
+
 // A tap on the ground every minute keeps the game out of its idle mode.
-void PlayMinutes(int minutes) {
+void PlayMinutes(int minutes, FrameCost& cost) {
   for (int minute = 0; minute < minutes; ++minute) {
     engine::Input::Tap({2, 2});
-    engine::Runtime::Get().RunFrames(60 * 60, kFrame);
+    cost.instructions.Start();
+    for (int f = 0; f < 60 * 60; ++f) {
+      const uint64_t before = korvel::bench::Allocations();
+      engine::Runtime::Get().RunFrame(kFrame);
+      const uint64_t made = korvel::bench::Allocations() - before;
+      cost.allocations += made;
+      cost.allocatingFrames += made > 0;
+    }
+    cost.instructions.Stop();
+    cost.frames += 60 * 60;
   }
 }
 
@@ -129,6 +159,7 @@ bool StartRun(benchmark::State& state) {
 }
 
 void BM_Town(benchmark::State& state) {
+  FrameCost cost;
   int64_t served = 0, turnedAway = 0;
   size_t live = 0;
   for (auto _ : state) {
@@ -136,7 +167,7 @@ void BM_Town(benchmark::State& state) {
     if (!StartRun(state)) return;
     const TownCounts before = TownCounts::Get();
     state.ResumeTiming();
-    PlayMinutes(kSimulatedSeconds / 60);
+    PlayMinutes(kSimulatedSeconds / 60, cost);
     state.PauseTiming();
     served = TownCounts::Get().served - before.served;
     turnedAway = TownCounts::Get().turnedAway - before.turnedAway;
@@ -149,6 +180,7 @@ void BM_Town(benchmark::State& state) {
   state.counters["sim_s_per_wall_s"] =
       benchmark::Counter(static_cast<double>(kSimulatedSeconds) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
+  cost.Report(state, "BM_Town");
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   state.counters["sales"] = static_cast<double>(served);
   state.counters["turned_away"] = static_cast<double>(turnedAway);
@@ -195,6 +227,7 @@ std::pair<int, int> Rings() {
 }
 
 void BM_TownCombat(benchmark::State& state) {
+  FrameCost cost;
   std::pair<int, int> ringsAtStart, ringsAtEnd;
   size_t arrows = 0, numbers = 0;
   for (auto _ : state) {
@@ -207,7 +240,7 @@ void BM_TownCombat(benchmark::State& state) {
     }
     ringsAtStart = Rings();
     state.ResumeTiming();
-    PlayMinutes(kSimulatedSeconds / 60);
+    PlayMinutes(kSimulatedSeconds / 60, cost);
     state.PauseTiming();
     ringsAtEnd = Rings();
     arrows = HandedOut("ArrowParent");
@@ -218,6 +251,7 @@ void BM_TownCombat(benchmark::State& state) {
   state.counters["sim_s_per_wall_s"] =
       benchmark::Counter(static_cast<double>(kSimulatedSeconds) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
+  cost.Report(state, "BM_TownCombat");
   state.counters["ring_positions"] = ringsAtStart.second;
   state.counters["held_at_start"] = ringsAtStart.first;
   state.counters["held_at_end"] = ringsAtEnd.first;
@@ -227,5 +261,43 @@ void BM_TownCombat(benchmark::State& state) {
   fs::remove_all(DataDir(), ignored);
 }
 BENCHMARK(BM_TownCombat)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
+
+constexpr engine::Vector2 kOpenGround{360, 900};
+constexpr int kTaps = 100;
+
+// One run of the tap schedule: a minute of play, then a frame pair a second
+// (counted), with a tap on open ground before each pair when tapping; a tap
+// in a corner twice a minute, outside the counted frames and in both runs,
+// keeps the game awake.
+void PlayTaps(bool tapping, korvel::bench::InstructionCount& counted) {
+  engine::Runtime::Get().RunFrames(60 * 60, kFrame);
+  for (int i = 0; i < kTaps; ++i) {
+    if (tapping) engine::Input::Tap(kOpenGround);
+    counted.Start();
+    engine::Runtime::Get().RunFrames(2, kFrame);
+    counted.Stop();
+    if (i % 30 == 0) engine::Input::Tap({2, 2});
+    engine::Runtime::Get().RunFrames(58, kFrame);
+  }
+}
+
+// A tap's cost: the frames with its press and release against the same
+// frames of the same run without it.
+void BM_TownTap(benchmark::State& state) {
+  korvel::bench::InstructionCount with, without;
+  for (auto _ : state) {
+    for (bool tapping : {true, false}) {
+      if (!StartRun(state)) return;
+      PlayTaps(tapping, tapping ? with : without);
+      engine::Runtime::Reset();
+      korvel::bench::InstructionCount::Dump("BM_TownTap", kTaps, "tap", tapping ? "" : "less");
+    }
+  }
+  with.ReportMore(state, kTaps, "tap", without);
+  state.counters["taps"] = kTaps;
+  std::error_code ignored;  // a save still being written may race the clean-up
+  fs::remove_all(DataDir(), ignored);
+}
+BENCHMARK(BM_TownTap)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "SaveCommands.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "engine/ui/Utf8.h"
@@ -27,14 +26,14 @@ int RunSaveCommand(const std::vector<std::string>& args) {
   }
   const std::string& file = args[2];
   const std::string name = engine::Utf8::Escaped(file);
-  std::error_code ec;
-  if (const auto size = std::filesystem::file_size(file, ec); !ec && size > Korvel::MaxSaveFileBytes()) {
-    std::cout << name << ": does not load: " << Korvel::TooLargeReason(size) << "\n";
+  engine::Files::ReadError error;
+  auto bytes = engine::Files::Read(file, &error, Korvel::MaxSaveFileBytes());
+  if (!bytes && error.kind == engine::Files::ReadError::Kind::TooLarge) {
+    std::cout << name << ": does not load: " << Korvel::TooLargeReason(error.size) << "\n";
     return 1;
   }
-  auto bytes = engine::Files::Read(file);
   if (!bytes) {
-    std::cerr << "korvel-headless: cannot read " << name << "\n";
+    std::cerr << "korvel-headless: cannot read " << name << ": " << error.why << "\n";
     return 1;
   }
   Korvel::PlayerDataRead r = Korvel::DecodePlayerData(*bytes);
@@ -59,8 +58,9 @@ int RunSaveCommand(const std::vector<std::string>& args) {
   const auto& version = r.data->moduleRequest ? r.data->moduleRequest->gameVersion : Korvel::SaveString();
   std::cout << name << ": loads: a saved game of version " << engine::Utf8::Escaped(version.value_or("(none)")) << ", "
             << r.data->chapterData.Count() << " chapter(s), " << bytes->size() << " bytes";
-  std::cout << (report.mends.empty() ? "\n" : "; the game would mend:\n");
+  std::cout << (!report.mends.empty() ? "; the game would mend:\n" : !report.kept.empty() ? "; the game would keep:\n" : "\n");
   for (const std::string& mend : report.mends) std::cout << "  " << engine::Utf8::Escaped(mend) << "\n";
+  for (const std::string& kept : report.kept) std::cout << "  " << engine::Utf8::Escaped(kept) << "\n";
   return 0;
 }
 

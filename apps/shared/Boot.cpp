@@ -1,11 +1,16 @@
 #include "apps/shared/Boot.h"
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/util/FolderLock.h"
+#include "engine/util/Notice.h"
 #include "game/core/boot/ContentSelfCheck.h"
 #include "game/core/boot/GameConfig.h"
+#include "game/core/paths/PlayerDataPath.h"
 #include "game/core/scene/GameScenes.h"
 #include "game/core/serialize/FileWriteQueue.h"
 
@@ -16,9 +21,38 @@ void UseFolders(const std::optional<std::string>& dataDir, const std::optional<s
   if (assetsDir) engine::Paths::SetStreamingAssetsPath(*assetsDir);
 }
 
+namespace {
+
+// What the probe of the folder writes: as much as the saved game takes (a
+// late game's is some 170 KB), or what the folder's save already does.
+size_t ProbeBytes() {
+  constexpr uintmax_t kLeast = 256 * 1024;
+  uintmax_t most = kLeast;
+  for (const std::string& save : {Korvel::PlayerDataPath::PlayerDataSavePath(), Korvel::PlayerDataPath::PlayerBackUpDataSavePath()}) {
+    std::error_code ec;
+    if (const uintmax_t size = std::filesystem::file_size(save, ec); !ec) most = std::max(most, size);
+  }
+  return static_cast<size_t>(std::min<uintmax_t>(most, engine::Files::kReadLimit));
+}
+
+}  // namespace
+
 std::optional<Refusal> CheckDataFolder() {
-  if (std::string why; !engine::Files::CheckWritableFolder(engine::Paths::persistentDataPath(), &why))
+  // A write past the file-size limit (ulimit -f) fails and is reported, as a
+  // full disk's does, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  const std::filesystem::path dir = engine::Paths::persistentDataPath();
+  if (std::string why; !engine::Files::CheckWritableFolder(dir, ProbeBytes(), &why))
     return Refusal{1, "the data folder cannot hold the saved game: " + why};
+  // Held for the whole run: a second copy on this folder would write over this one's saves.
+  static std::optional<engine::FolderLock> lock;
+  lock.emplace(dir, kLockFile);
+  if (lock->state() == engine::FolderLock::State::InUse)
+    return Refusal{1, "another copy of the game uses the data folder " + dir.string()};
+  if (lock->state() == engine::FolderLock::State::Failed)
+    engine::Log::Notice("the data folder " + dir.string() + " cannot be locked (" + lock->why() + "): a second copy would not be stopped");
+  // Left by writes that did not end (a crash, a kill): no running copy owns them now.
+  engine::Files::RemoveTemporaries(dir);
   return std::nullopt;
 }
 

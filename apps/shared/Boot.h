@@ -20,8 +20,12 @@ struct Refusal {
   std::string why;
 };
 // A data folder that cannot hold the save would let the game play and keep
-// nothing (status 1).
+// nothing, and one that another copy of the game uses would have each copy
+// write over the other's saves (status 1). Once it passes, the folder is
+// locked for the run and the temporaries of unfinished writes are gone.
 std::optional<Refusal> CheckDataFolder();
+// The file in the data folder whose lock marks the folder in use.
+inline constexpr const char* kLockFile = ".korvel.lock";
 // Broken content would play on as a frozen or moneyless town (status 3). The
 // check runs before the start-up switches the log by the game model, so it
 // switches it first: the player's build says only the reason.

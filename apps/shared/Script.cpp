@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/util/Notice.h"
+#include "engine/util/Printable.h"
 
 namespace korvel::app {
 
@@ -15,18 +16,22 @@ using Action = ScriptLine::Action;
 
 std::string Where(const ScriptLine& l) { return "script line " + std::to_string(l.line); }
 
-void Type(const ScriptLine& l) {
+// The script's names, as printed.
+std::string Named(const std::string& name) { return engine::Printable::Name(name); }
+
+void Type(const ScriptLine& l, engine::Log::RepeatedNotice& notices) {
   engine::GameObject* target = FindNamed(l.object);
   engine::InputField* field = target && target->activeInHierarchy() ? target->GetComponent<engine::InputField>() : nullptr;
   if (!field) {
-    engine::Log::Notice(Where(l) + ": no input field shown named " + l.object);
+    notices.Say(Where(l) + ": no input field shown named " + Named(l.object));
     return;
   }
   field->ActivateInputField();
   if (!field->isFocused()) {
-    engine::Log::Notice(Where(l) + ": the input field " + l.object + " takes no typing");
+    notices.Say(Where(l) + ": the input field " + Named(l.object) + " takes no typing");
     return;
   }
+  notices.Settle();
   field->Type(l.text);
   field->DeactivateInputField();  // its end-of-edit callback
 }
@@ -38,17 +43,19 @@ ScriptHands ScriptHands::Headless() {
   h.tap = [](engine::Vector2 at) { engine::Input::Tap(at); };
   h.key = [](engine::KeyCode key) { engine::Input::PressKey(key); };
   h.screenshot = [](const std::string& file) {
-    engine::Log::Notice("no window draws here: no screenshot " + file);
+    engine::Log::Notice("no window draws here: no screenshot " + Named(file));
   };
   h.resize = [](int w, int height) { engine::Screen::SetResolution(w, height); };
   return h;
 }
 
-void ScriptRunner::Tap(const ScriptLine& l, const engine::GameObject& target) {
-  if (auto at = ScreenPointOf(target))
+void ScriptRunner::Tap(Pending& p, const engine::GameObject& target) {
+  if (auto at = ScreenPointOf(target)) {
+    p.notices.Settle();
     hands_.tap(*at);
-  else
-    engine::Log::Notice(Where(l) + ": no camera shows " + l.object);
+  } else {
+    p.notices.Say(Where(p.line) + ": no camera shows " + Named(p.line.object));
+  }
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, ScriptHands hands) : hands_(std::move(hands)) {
@@ -80,16 +87,16 @@ void ScriptRunner::Do(Pending& p, double now) {
     case Action::TapObject: {
       engine::GameObject* target = engine::GameObject::Find(l.object);
       if (target)
-        Tap(l, *target);
+        Tap(p, *target);
       else
-        engine::Log::Notice(Where(l) + ": nothing to tap named " + l.object);
+        p.notices.Say(Where(l) + ": nothing to tap named " + Named(l.object));
       break;
     }
     case Action::PrintText:
-      PrintLine("text " + l.object + " at " + SimTime(now) + ": " + ShownTexts(FindNamed(l.object)));
+      PrintLine("text " + Named(l.object) + " at " + SimTime(now) + ": " + ShownTexts(FindNamed(l.object)));
       break;
     case Action::PrintObject:
-      PrintLine("object " + l.object + " at " + SimTime(now) + ": " + ObjectState(FindNamed(l.object)));
+      PrintLine("object " + Named(l.object) + " at " + SimTime(now) + ": " + ObjectState(FindNamed(l.object)));
       break;
     case Action::PrintStatus:
       PrintLine("[at " + SimTime(now) + "] " + StatusFields());
@@ -104,7 +111,7 @@ void ScriptRunner::Do(Pending& p, double now) {
       hands_.resize(int(l.point.x), int(l.point.y));
       break;
     case Action::Type:
-      Type(l);
+      Type(l, p.notices);
       break;
     case Action::TapWhenShown:
       break;  // waits are done by Wait
@@ -120,7 +127,7 @@ bool ScriptRunner::Wait(Pending& p, double now) {
   if (!target) {
     p.shownAt = -1;
     if (l.within && now > l.at + *l.within) {
-      PrintLine(Where(l) + ": " + awaited + " did not show within " + SimTime(*l.within) + " (at " + SimTime(now) + ")");
+      PrintLine(Where(l) + ": " + Named(awaited) + " did not show within " + SimTime(*l.within) + " (at " + SimTime(now) + ")");
       p.next = kDone;  // named here, not again at the end
       return false;
     }
@@ -131,17 +138,18 @@ bool ScriptRunner::Wait(Pending& p, double now) {
   p.next = kDone;
   if (!l.watched.empty()) target = engine::GameObject::Find(l.object);
   if (target)
-    Tap(l, *target);
+    Tap(p, *target);
   else
-    engine::Log::Notice(Where(l) + ": nothing to tap named " + l.object);
+    p.notices.Say(Where(l) + ": nothing to tap named " + Named(l.object));
   return true;
 }
 
-int ScriptRunner::ReportUnmetWaits() const {
+int ScriptRunner::ReportUnmetWaits() {
+  for (Pending& p : lines_) p.notices.Settle();
   int unmet = 0;
   for (const Pending& p : lines_)
     if (p.line.action == Action::TapWhenShown && p.next != kDone) {
-      PrintLine(Where(p.line) + ": " + (p.line.watched.empty() ? p.line.object : p.line.watched) + " never showed");
+      PrintLine(Where(p.line) + ": " + Named(p.line.watched.empty() ? p.line.object : p.line.watched) + " never showed");
       ++unmet;
     }
   return unmet;

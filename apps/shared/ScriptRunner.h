@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Script.h"
+#include "engine/util/Notice.h"
 
 namespace engine {
 class GameObject;
@@ -31,8 +32,9 @@ class ScriptRunner {
   explicit ScriptRunner(std::vector<ScriptLine> lines, ScriptHands hands = ScriptHands::Headless());
   // False once a wait with a limit has run out: the run ends (exit 1).
   bool Advance(double now);
-  // Names each wait whose object never showed; the number of them.
-  int ReportUnmetWaits() const;
+  // Says the counts of repeated notices, then names each wait whose object
+  // never showed; the number of them.
+  int ReportUnmetWaits();
 
  private:
   static constexpr double kDone = std::numeric_limits<double>::infinity();
@@ -40,10 +42,11 @@ class ScriptRunner {
     ScriptLine line;
     double next;                  // its next time; kDone once done
     double shownAt = -1;          // a wait: when its object was first seen active
+    engine::Log::RepeatedNotice notices;  // a line that misses every frame says so once, with a count
   };
   void Do(Pending& p, double now);
   bool Wait(Pending& p, double now);
-  void Tap(const ScriptLine& l, const engine::GameObject& target);
+  void Tap(Pending& p, const engine::GameObject& target);
   std::vector<Pending> lines_;
   ScriptHands hands_;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/ui/Utf8.h"
 #include "game/save/PlayerDataMgr.h"
 #include "game/shop/ctrl/TownCounts.h"
 
@@ -38,7 +39,9 @@ std::string StatusFields() {
 }
 
 void PrintLine(const std::string& line) {
-  std::fputs((line + "\n").c_str(), stdout);
+  // Names and texts in it come from files and scripts: one line whatever they hold.
+  const std::string printed = engine::Utf8::Escaped(line) + "\n";
+  std::fwrite(printed.data(), 1, printed.size(), stdout);
   std::fflush(stdout);
 }
 

@@ -141,15 +141,11 @@ std::shared_ptr<Asset> AssetBundle::Load(std::string_view assetName, const std::
   return LoadEntry(size_t(idx), type, decode, error);
 }
 
-std::shared_ptr<Asset> AssetBundle::LoadEntry(size_t entry, const std::type_info& type, Decoder decode,
-                                              std::string* error) {
-  if (!archive_) return nullptr;
-  auto key = std::make_pair(entry, std::type_index(type));
-  if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+bool AssetBundle::ReadEntry(size_t entry, std::string& bytes, std::string* error) {
   const EntryInfo& e = entries_[entry];
-  auto fail = [&](const std::string& why) -> std::shared_ptr<Asset> {
+  auto fail = [&](const std::string& why) {
     if (error) *error = "bundle '" + name_ + "': '" + e.fileName + "' " + why;
-    return nullptr;
+    return false;
   };
   zip_stat_t st;
   zip_stat_init(&st);
@@ -158,7 +154,7 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(size_t entry, const std::type_info
   if (st.size > kMaxEntryBytes) return fail("is too large to load");
   zip_file_t* zf = zip_fopen_index(archive_, e.index, 0);
   if (!zf) return fail("cannot be opened: " + std::string(zip_strerror(archive_)));
-  std::string bytes(size_t(st.size), '\0');
+  bytes.assign(size_t(st.size), '\0');
   zip_int64_t got = bytes.empty() ? 0 : zip_fread(zf, bytes.data(), st.size);
   // A second read reaches the end, where libzip checks the CRC.
   char probe;
@@ -167,11 +163,40 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(size_t entry, const std::type_info
   zip_fclose(zf);
   if (got != zip_int64_t(st.size) || extra != 0)
     return fail("is damaged" + (readError.empty() ? std::string() : " (" + readError + ")"));
+  return true;
+}
+
+std::shared_ptr<Asset> AssetBundle::LoadEntry(size_t entry, const std::type_info& type, Decoder decode,
+                                              std::string* error) {
+  if (!archive_) return nullptr;
+  auto key = std::make_pair(entry, std::type_index(type));
+  if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+  const EntryInfo& e = entries_[entry];
+  std::string bytes;
+  if (!ReadEntry(entry, bytes, error)) return nullptr;
   std::string decodeError;
   auto asset = decode(e.assetName, std::move(bytes), &decodeError);
-  if (!asset) return fail("cannot be used: " + decodeError);
+  if (!asset) {
+    if (error) *error = "bundle '" + name_ + "': '" + e.fileName + "' cannot be used: " + decodeError;
+    return nullptr;
+  }
   loaded_[key] = asset;
   return asset;
+}
+
+bool AssetBundle::ReadEach(bool (*accepts)(AssetKind), const std::function<void(const std::string&, std::string_view)>& use,
+                           std::string* error) {
+  if (!archive_) {
+    if (error) *error = "bundle '" + name_ + "' is not open";
+    return false;
+  }
+  std::string bytes;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!accepts(entries_[i].kind)) continue;
+    if (!ReadEntry(i, bytes, error)) return false;
+    use(entries_[i].assetName, bytes);
+  }
+  return true;
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {

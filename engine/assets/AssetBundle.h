@@ -3,6 +3,7 @@
 // from the archive on first request and kept: loading the same asset twice
 // gives the same object.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,11 @@ class AssetBundle {
     return out;
   }
 
+  // The bytes of each asset accepts takes, in archive order, handed to use
+  // (nothing decoded or kept); false at the first that does not read (*error says why).
+  bool ReadEach(bool (*accepts)(AssetKind), const std::function<void(const std::string& assetName, std::string_view bytes)>& use,
+                std::string* error = nullptr);
+
   // Closes the archive. With unloadAllLoadedObjects the assets taken from it
   // are released too (their handles read as gone); else they stay usable.
   void Unload(bool unloadAllLoadedObjects);
@@ -76,6 +82,7 @@ class AssetBundle {
   std::shared_ptr<Asset> Load(std::string_view assetName, const std::type_info& type, bool (*accepts)(AssetKind),
                               Decoder decode, std::string* error);
   std::shared_ptr<Asset> LoadEntry(size_t entry, const std::type_info& type, Decoder decode, std::string* error);
+  bool ReadEntry(size_t entry, std::string& bytes, std::string* error);
 
   std::string name_;
   std::string bytes_;

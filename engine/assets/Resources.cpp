@@ -192,8 +192,7 @@ std::optional<std::string> ReadBytes(std::string_view path, bool (*accepts)(Asse
   const std::optional<Located> found = LocateForRead(path, accepts, error);
   if (!found) return std::nullopt;
   const FolderListing& listing = *found->listing;
-  std::optional<std::string> bytes =
-      Files::ReadAt(listing.folder.fd, listing.files[found->index], listing.dir);
+  std::optional<std::string> bytes = Files::ReadAt(listing.folder.fd, listing.files[found->index]);
   if (!bytes) {
     SayUnreadable(path, error);
     return std::nullopt;
@@ -205,7 +204,6 @@ std::optional<std::string> ReadBytes(std::string_view path, bool (*accepts)(Asse
 bool ReadBytesInto(std::string_view path, bool (*accepts)(AssetKind), Files::ReadBuffer& into, std::string* error) {
   const std::optional<Located> found = LocateForRead(path, accepts, error);
   if (!found) return false;
-  // Listed as a regular file: read without asking its size.
   if (Files::ReadListedAt(found->listing->folder.fd, found->listing->files[found->index], into)) return true;
   SayUnreadable(path, error);
   return false;

@@ -125,10 +125,7 @@ void DestroyComponentNow(Component* c) {
   }
   if (b.awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
   RuntimeState& s = State();
-  if (b.registered) {
-    s.frameList[b.slot] = nullptr;
-    s.frameListDirty = true;
-  }
+  DropFromFrameList(c);
   if (b.startQueued)
     for (auto& q : s.startQueue)
       if (q == c) q = nullptr;
@@ -183,10 +180,7 @@ void DestroyObjectNow(GameObject* g) {
   for (GameObject* o : subtree) {
     for (auto& c : Access::components(o)) {
       auto& b = Access::bk(c.get());
-      if (b.registered) {
-        s.frameList[b.slot] = nullptr;
-        s.frameListDirty = true;
-      }
+      DropFromFrameList(c.get());
       if (b.startQueued)
         for (auto& q : s.startQueue)
           if (q == c.get()) q = nullptr;

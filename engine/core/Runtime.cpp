@@ -13,6 +13,22 @@ namespace engine {
 
 namespace {
 
+// Whether the component at a slot with these bits is due in phase k.
+constexpr bool DueIn(uint8_t bits, size_t k) {
+  return (bits & (1u << k)) && (bits & (detail::kRunning | detail::kResting)) == detail::kRunning;
+}
+
+// The phases' due bits of a slot, after its own bits changed.
+void SetDue(RuntimeState& s, size_t slot, uint8_t bits) {
+  const size_t word = slot / 64;
+  const uint64_t bit = uint64_t{1} << (slot % 64);
+  for (size_t k = 0; k < std::size(s.due); ++k) {
+    auto& words = s.due[k];
+    if (words.size() <= word) words.resize(word + 1, 0);
+    words[word] = DueIn(bits, k) ? words[word] | bit : words[word] & ~bit;
+  }
+}
+
 void CompactLists(RuntimeState& s) {
   if (s.objectsDirty) {
     size_t w = 0;
@@ -36,12 +52,10 @@ void CompactLists(RuntimeState& s) {
     }
     s.frameList.resize(w);
     s.framePhases.resize(w);
-    for (size_t k = 0; k < std::size(s.phaseSlots); ++k) {
-      auto& slots = s.phaseSlots[k];
-      slots.clear();
-      for (size_t i = 0; i < w; ++i)
-        if (s.framePhases[i] & (1u << k)) slots.push_back(static_cast<uint32_t>(i));
-    }
+    for (auto& words : s.due) words.assign((w + 63) / 64, 0);
+    for (size_t i = 0; i < w; ++i)
+      for (size_t k = 0; k < std::size(s.due); ++k)
+        if (DueIn(s.framePhases[i], k)) s.due[k][i / 64] |= uint64_t{1} << (i % 64);
     s.frameListDirty = false;
   }
 }
@@ -169,43 +183,39 @@ void RunStarts(RuntimeState& s) {
   }
 }
 
-// The hot loop of every phase: no allocation, one virtual call per component
-// whose type has work in the phase; the others are not touched. The slots
-// are those of the phase's list when the phase begins: components attached
-// meanwhile (appended after them) get their first call in the next frame.
-template <void (Component::*Phase)(), uint8_t Bit, size_t List>
+// The hot loop of every phase: no allocation, one virtual call per due
+// component, found from the phase's due bits; idle slots are not touched.
+// The slots are those of the frame list when the phase begins: components
+// attached meanwhile (appended after them) get their first call in the next
+// frame. The bits are read again after each call, so a component that an
+// earlier one woke, disabled or destroyed is called, or not, by its state
+// when its turn comes.
+template <void (Component::*Phase)(), size_t List>
 void RunPhase(RuntimeState& s, const char* what) {
-  static_assert(Bit == 1u << List);
-  constexpr uint8_t kDue = Bit | detail::kRunning;
-  constexpr uint8_t kLook = kDue | detail::kResting;  // due, and not resting
-  const std::vector<uint32_t>& slots = s.phaseSlots[List];
-  // The components lie scattered over the heap: ask for the memory of one a
-  // few places ahead while this one runs, its first three lines (the
-  // bookkeeping and the fields just after the base, where a type's hot ones
-  // sit). A prefetch of memory freed meanwhile does nothing.
-  constexpr size_t kAhead = 8;
-  for (size_t k = 0, n = slots.size(); k < n; ++k) {
-    if (k + kAhead < n) {
-      const size_t ahead = slots[k + kAhead];
-      if ((s.framePhases[ahead] & kLook) == kDue)
-        if (const char* next = reinterpret_cast<const char*>(s.frameList[ahead])) {
-          __builtin_prefetch(next);
-          __builtin_prefetch(next + 64);
-          __builtin_prefetch(next + 128);
-        }
-    }
-    const size_t i = slots[k];
-    // The running bit stands for started and enabled (NoteRunning keeps it
-    // so): the component's own memory is first read by the call.
-    if ((s.framePhases[i] & kLook) != kDue) continue;
-    Component* c = s.frameList[i];
-    if (!c) continue;
-    try {
-      (c->*Phase)();
-    } catch (const std::exception& e) {
-      detail::LogCallbackError(c, what, e.what());
-    } catch (...) {
-      detail::LogCallbackError(c, what, "unknown exception");
+  const size_t n = s.frameList.size();
+  for (size_t word = 0, words = (n + 63) / 64; word < words; ++word) {
+    const uint64_t inList = word + 1 < words || n % 64 == 0 ? ~uint64_t{0} : (uint64_t{1} << (n % 64)) - 1;
+    uint64_t bits = s.due[List][word] & inList;
+    while (bits) {
+      const unsigned bit = static_cast<unsigned>(__builtin_ctzll(bits));
+      const size_t i = word * 64 + bit;
+      // The components lie scattered over the heap: ask for the next one's
+      // first lines (its bookkeeping and the fields just after the base)
+      // while this one runs. A prefetch of memory freed meanwhile does nothing.
+      if (const uint64_t rest = bits & (bits - 1)) {
+        const char* next = reinterpret_cast<const char*>(s.frameList[word * 64 + __builtin_ctzll(rest)]);
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + 64);
+      }
+      Component* c = s.frameList[i];
+      try {
+        (c->*Phase)();
+      } catch (const std::exception& e) {
+        detail::LogCallbackError(c, what, e.what());
+      } catch (...) {
+        detail::LogCallbackError(c, what, "unknown exception");
+      }
+      bits = bit == 63 ? 0 : s.due[List][word] & inList & (~uint64_t{0} << (bit + 1));
     }
   }
 }
@@ -219,18 +229,29 @@ void AddToFrameList(Component* c) {
   auto& b = Access::bk(c);
   b.registered = true;
   b.slot = s.frameList.size();
-  const uint8_t phases = PhasesOf(c);
-  for (size_t k = 0; k < std::size(s.phaseSlots); ++k)
-    if (phases & (1u << k)) s.phaseSlots[k].push_back(static_cast<uint32_t>(b.slot));
   s.frameList.push_back(c);
-  s.framePhases.push_back(phases);
+  s.framePhases.push_back(PhasesOf(c));
+  SetDue(s, b.slot, s.framePhases.back());
+}
+
+void DropFromFrameList(Component* c) {
+  auto& b = Access::bk(c);
+  if (!b.registered) return;
+  RuntimeState& s = State();
+  if (s.frameList[b.slot] != c) return;
+  s.frameList[b.slot] = nullptr;
+  s.framePhases[b.slot] = 0;
+  SetDue(s, b.slot, 0);
+  s.frameListDirty = true;
 }
 
 void NoteRunning(Component* c) {
   auto& b = Access::bk(c);
   if (!b.registered) return;
-  uint8_t& bits = State().framePhases[b.slot];
+  RuntimeState& s = State();
+  uint8_t& bits = s.framePhases[b.slot];
   bits = static_cast<uint8_t>(b.started && b.enableCalled ? bits | kRunning : bits & ~kRunning);
+  SetDue(s, b.slot, bits);
 }
 
 #if defined(__GNUC__) && !defined(__clang__)
@@ -278,8 +299,10 @@ void SafeCall(Component* c, const char* what, const std::function<void()>& fn) {
 void SetResting(Component* c, bool resting) {
   auto& b = detail::Access::bk(c);
   if (!b.registered || b.destroyed) return;
-  uint8_t& bits = detail::State().framePhases[b.slot];
+  RuntimeState& s = detail::State();
+  uint8_t& bits = s.framePhases[b.slot];
   bits = static_cast<uint8_t>(resting ? bits | detail::kResting : bits & ~detail::kResting);
+  SetDue(s, b.slot, bits);
 }
 
 Runtime* Runtime::instance_ = nullptr;
@@ -396,7 +419,7 @@ void Runtime::RunFrame(float unscaledDelta) {
         break;
       }
       t.fixedTime += t.fixedDeltaTime;
-      RunPhase<&Component::FixedUpdate, detail::kFixedPhase, 0>(s, "FixedUpdate");
+      RunPhase<&Component::FixedUpdate, 0>(s, "FixedUpdate");
       detail::TickRoutines(WaitKind::FixedStep);
     }
     t.inFixedTimeStep = false;
@@ -404,14 +427,14 @@ void Runtime::RunFrame(float unscaledDelta) {
   }
 
   // 4. Update.
-  RunPhase<&Component::Update, detail::kUpdatePhase, 1>(s, "Update");
+  RunPhase<&Component::Update, 1>(s, "Update");
 
   // 5. Timers and routines.
   detail::TickTimers();
   detail::TickRoutines(WaitKind::NextFrame);
 
   // 6. LateUpdate.
-  RunPhase<&Component::LateUpdate, detail::kLatePhase, 2>(s, "LateUpdate");
+  RunPhase<&Component::LateUpdate, 2>(s, "LateUpdate");
 
   // 7. End of frame.
   detail::TickRoutines(WaitKind::EndOfFrame);

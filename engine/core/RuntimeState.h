@@ -62,10 +62,11 @@ struct RuntimeState {
   std::vector<GameObject*> objects;      // creation order; null where destroyed
   std::vector<Component*> frameList;     // components with frame calls; null where destroyed
   std::vector<uint8_t> framePhases;      // beside each: the phases its type has work in, and whether it runs (PhaseBit)
-  // For each phase (fixed, update, late), the frame-list slots of the
-  // components whose type has work in it, in frame-list order: most types
-  // have none in the fixed and late phases, which then touch only these.
-  std::vector<uint32_t> phaseSlots[3];
+  // For each phase (fixed, update, late), a bit per frame-list slot: set
+  // while the component there is due in it (its type has work in the phase,
+  // it runs and does not rest). A phase walks the set bits in slot order and
+  // touches nothing else: most slots are idle in most phases.
+  std::vector<uint64_t> due[3];
   std::vector<Component*> startQueue;    // null where destroyed
   std::vector<Ref<GameObject>> destroyQueue;
   std::vector<Ref<Component>> componentDestroyQueue;
@@ -136,6 +137,8 @@ enum PhaseBit : uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kRu
 uint8_t PhasesOf(Component* c);
 // Gives a component that takes frame calls its slot in the frame list.
 void AddToFrameList(Component* c);
+// Empties a destroyed component's slot (the list closes up at the frame's end).
+void DropFromFrameList(Component* c);
 // Copies whether a component gets its frame calls (started, and enabled on an
 // active object) beside it in the frame list; called wherever that changes,
 // so the phases skip the idle ones without touching them.

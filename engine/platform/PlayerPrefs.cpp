@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -15,6 +17,7 @@
 #include "engine/util/Files.h"
 #include "engine/util/Log.h"
 #include "engine/util/Notice.h"
+#include "engine/util/Printable.h"
 
 namespace engine::PlayerPrefs {
 
@@ -36,17 +39,28 @@ struct PrefsState {
   static void Flush();
 };
 
-// One stored entry, {"t": "i"|"f"|"s", "v": value}; nothing when it is not one.
+// One stored entry, {"t": "i"|"f"|"s", "v": value}, read as the JSON holds
+// it; nothing when it is not one, or when its number does not fit its type
+// (an int past 32 bits, a float that is not finite as a float).
 std::optional<Value> ReadEntry(const nlohmann::json& e) {
   if (!e.is_object() || !e.contains("t") || !e.contains("v") || !e["t"].is_string()) return std::nullopt;
   const std::string& t = e["t"].get_ref<const std::string&>();
   const nlohmann::json& v = e["v"];
+  if (t == "i" && v.is_number_unsigned()) {
+    const auto n = v.get<uint64_t>();
+    if (n > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return Value(int(n));
+  }
   if (t == "i" && v.is_number_integer()) {
-    auto n = v.get<long long>();
+    const auto n = v.get<int64_t>();
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
     return Value(int(n));
   }
-  if (t == "f" && v.is_number()) return Value(v.get<float>());
+  if (t == "f" && v.is_number()) {
+    const float f = v.get<float>();
+    if (!std::isfinite(f)) return std::nullopt;
+    return Value(f);
+  }
   if (t == "s" && v.is_string()) return Value(v.get<std::string>());
   return std::nullopt;
 }
@@ -56,7 +70,8 @@ PrefsState& S() {
   if (!s.loaded) {
     s.loaded = true;
     s.path = (Paths::persistentDataPath() / "settings.json").string();
-    if (auto text = Files::Read(s.path)) {
+    Files::ReadError error;
+    if (auto text = Files::Read(s.path, &error)) {
       // A bad entry is dropped alone (named by its key, never its value);
       // the file itself is kept aside before the first write over it.
       nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
@@ -68,11 +83,14 @@ PrefsState& S() {
           if (auto value = ReadEntry(v)) {
             s.values[k] = std::move(*value);
           } else {
-            Log::Notice("Stored setting dropped, its entry is damaged: " + k);
+            Log::Notice("Stored setting dropped, its entry is damaged: " + Printable::Name(k));
             s.damaged = true;
           }
         }
       }
+    } else if (error.kind != Files::ReadError::Kind::Missing) {
+      Log::Notice("Stored settings unreadable (" + error.why + "), starting empty");
+      s.damaged = true;
     }
   }
   return s;
@@ -93,10 +111,12 @@ void PrefsState::Flush() {
   }
   std::string err;
   if (s.damaged) {
+    // Moved, not copied: whatever it is (a FIFO, a link to a device), it is
+    // kept as it was, and the new file takes its place.
     s.damaged = false;
     std::error_code ec;
     std::filesystem::path aside = DamagedFiles::AsideName(s.path);
-    std::filesystem::copy_file(s.path, aside, ec);
+    std::filesystem::rename(s.path, aside, ec);
     if (ec) Log::Notice("Damaged stored settings not kept aside: " + ec.message());
     else Log::Notice("Damaged stored settings kept as " + aside.string());
   }

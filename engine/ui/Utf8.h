@@ -29,20 +29,28 @@ inline size_t ValidCharLength(std::string_view s, size_t i) {
   return n;
 }
 
-// The text with every byte that is not part of a well-formed character
-// written as \xNN, so that it can be printed as UTF-8.
+// The text for one line of a terminal: every byte that is not part of a
+// well-formed character written as \xNN, and every control character too
+// (NUL as \0), so that nothing in it moves the cursor, colours the screen or
+// ends the line.
 inline std::string Escaped(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
-    if (size_t n = ValidCharLength(s, i)) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = ValidCharLength(s, i);
+    if (n > 0 && c >= 0x20 && c != 0x7F) {
       out.append(s.substr(i, n));
       i += n;
       continue;
     }
-    char hex[5];
-    std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(s[i]));
-    out += hex;
+    if (c == 0) {
+      out += "\\0";
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
     ++i;
   }
   return out;

@@ -1,5 +1,6 @@
 #include "engine/util/Log.h"
 #include "engine/util/Notice.h"
+#include "engine/ui/Utf8.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine::Log {
@@ -54,7 +56,7 @@ spdlog::level::level_enum ToSpd(LogLevel l) {
 void Write(LogLevel level, std::string_view message) {
   LogState& s = S();
   if (!s.enabled) return;
-  if (s.echo) s.logger->log(ToSpd(level), "{}", message);
+  if (s.echo) s.logger->log(ToSpd(level), "{}", Utf8::Escaped(message));  // one line on the terminal, whatever it names
   std::vector<std::pair<int, Hook>> hooks;
   {
     std::lock_guard lock(s.mutex);
@@ -67,11 +69,29 @@ void Write(LogLevel level, std::string_view message) {
 }
 
 void Notice(std::string_view message) {
+  // Names in it come from files and scripts: one line whatever they hold.
+  const std::string line = Utf8::Escaped(message);
   LogState& s = S();
-  if (s.enabled) return Write(LogLevel::Error, message);
+  if (s.enabled) return Write(LogLevel::Error, line);
   std::lock_guard lock(s.mutex);
-  std::fprintf(stderr, "%.*s\n", int(message.size()), message.data());
+  std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
   std::fflush(stderr);
+}
+
+void RepeatedNotice::Say(std::string message) {
+  if (!last_.empty() && message == last_) {
+    ++repeats_;
+    return;
+  }
+  Settle();
+  Notice(message);
+  last_ = std::move(message);
+}
+
+void RepeatedNotice::Settle() {
+  if (repeats_ > 0) Notice(last_ + " (" + std::to_string(repeats_) + " more time" + (repeats_ == 1 ? "" : "s") + ")");
+  last_.clear();
+  repeats_ = 0;
 }
 
 void SetEnabled(bool enabled) { S().enabled = enabled; }

@@ -1,5 +1,8 @@
 #include "engine/util/WallClock.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 
@@ -31,14 +34,33 @@ double Elapsed(const ClockState& s) {
   }
 }
 
+constexpr Clock::duration kMargin = std::chrono::duration_cast<Clock::duration>(std::chrono::days(366));
+
 }  // namespace
+
+TimePoint Earliest() { return TimePoint::min() + kMargin; }
+TimePoint Latest() { return TimePoint::max() - kMargin; }
+TimePoint Clamped(TimePoint t) { return std::clamp(t, Earliest(), Latest()); }
+
+TimePoint Plus(TimePoint t, std::chrono::duration<double> d) {
+  using Rep = Clock::duration::rep;
+  // The span in the clock's unit, itself saturating (a double past its range
+  // has no defined conversion), then a sum that cannot overflow.
+  const double ticks = std::chrono::duration<double, Clock::duration::period>(d).count();
+  Rep step = 0;
+  if (ticks >= 9.2e18) step = std::numeric_limits<Rep>::max();
+  else if (ticks <= -9.2e18) step = std::numeric_limits<Rep>::min();
+  else if (ticks == ticks) step = std::chrono::duration_cast<Clock::duration>(d).count();
+  Rep sum = 0;
+  if (__builtin_add_overflow(Clamped(t).time_since_epoch().count(), step, &sum))
+    return step > 0 ? Latest() : Earliest();
+  return Clamped(TimePoint(Clock::duration(sum)));
+}
 
 TimePoint Now() {
   ClockState& s = S();
-  TimePoint base = s.mode == Mode::System
-                       ? Clock::now()
-                       : s.start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Elapsed(s)));
-  return base + s.userOffset;
+  const TimePoint base = s.mode == Mode::System ? Clock::now() : Plus(s.start, std::chrono::duration<double>(Elapsed(s)));
+  return Plus(base, s.userOffset);
 }
 
 double MonotonicSeconds() { return Elapsed(S()); }

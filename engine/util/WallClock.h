@@ -16,6 +16,16 @@ using TimePoint = Clock::time_point;
 TimePoint Now();
 double MonotonicSeconds();
 
+// The range the clock holds: a year inside what its time points can count
+// (some 1678 to 2261), so that a time clamped into it still takes any span
+// the game adds (an absence is at most a year). Every sum of the clock
+// saturates at this range.
+TimePoint Earliest();
+TimePoint Latest();
+TimePoint Clamped(TimePoint t);
+// t + d, saturating at the range.
+TimePoint Plus(TimePoint t, std::chrono::duration<double> d);
+
 void UseSystem();
 void UseSimulated(TimePoint start);
 void UseFixed(TimePoint at);

@@ -328,6 +328,10 @@ void InitGameGuide::GuideTask() {
     HomeScreenPanel* home = FunctionMerge::GetShowingUI<HomeScreenPanel>();
     return home ? home->GetBtn_Guide(slot) : nullptr;
   };
+  // The home screen as this step shows it, back if something hid it.
+  const auto showHome = [] {
+    if (HomeScreenPanel* home = FunctionMerge::ShowUI<HomeScreenPanel>()) home->Guide_ShowTaskUI();
+  };
   switch (GuideCount) {
     case 0:
     case 2:
@@ -348,7 +352,7 @@ void InitGameGuide::GuideTask() {
                        Press(homeControl(0));
                        tip(16);
                      },
-                     0.5f, false);
+                     0.5f, false, showHome);
       p.AddHandGuide(
           [] {
             QuestPanel* quests = FunctionMerge::GetShowingUI<QuestPanel>();
@@ -374,7 +378,7 @@ void InitGameGuide::GuideTask() {
                        SendClick("1_5_6");
                        Press(homeControl(6));
                      },
-                     0.5f, false);
+                     0.5f, false, showHome);
       ++GuideCount;
       SetHandPosAndEvent(guideProcess.get(), again);
       return;

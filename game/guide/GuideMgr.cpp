@@ -40,17 +40,21 @@ std::vector<GuideQueue>& GuideMgr::triggerGuideQue() {
 }
 
 void GuideMgr::CheckTriggerGuide(GuideStep step, Action action) {
+  if (Enqueue(step, std::move(action))) CheckTriggerGuide();
+}
+
+bool GuideMgr::Enqueue(GuideStep step, Action action) {
   PlayerDataMgr* save = PlayerDataMgr::Ins();
-  if (save->GetCurGuideRate() < static_cast<int32_t>(GuideStep::guideOver)) return;
+  if (save->GetCurGuideRate() < static_cast<int32_t>(GuideStep::guideOver)) return false;
   if (save->CheckGuideRate(step)) {
     if (action) action();
-    return;
+    return false;
   }
   auto& queue = triggerGuideQue();
   if (IsTriggeredStep(step) &&
       std::none_of(queue.begin(), queue.end(), [step](const GuideQueue& q) { return q.guideStep == step; }))
     queue.push_back({step, std::move(action)});
-  CheckTriggerGuide();
+  return true;
 }
 
 bool GuideMgr::CheckTriggerGuide() {
@@ -70,6 +74,11 @@ bool GuideMgr::CheckTriggerGuide() {
   return false;
 }
 
+bool GuideMgr::HoldsStep() {
+  GameGuidePanel* panel = FunctionMerge::GetShowingUI<GameGuidePanel>();
+  return panel && panel->Bg_btn && panel->Bg_btn->gameObject()->activeInHierarchy();
+}
+
 // ---- Chapter-scene start ----
 
 void GuideMgr::OnInit() {
@@ -81,6 +90,7 @@ void GuideMgr::OnInit() {
   const bool over = (chapter == 1 && rate == GuideStep::guideOver) || (chapter == 2 && rate == GuideStep::guideOver_2) ||
                     (chapter == 3 && rate == GuideStep::guideOver_3);
   if (over) {
+    AskForUnlockedSteps();
     SaveMgr::Ins()->ShowOfflinePanel();
     return;
   }
@@ -96,6 +106,20 @@ void GuideMgr::OnInit() {
   if (rate == GuideStep::guideOver && chapters == 2) save.SetCurGuideRate(GuideStep::FirstSigninGame_2);
   if (rate == GuideStep::guideOver && chapters == 3) save.SetCurGuideRate(GuideStep::FirstSigninGame_3);
   StartGuide();
+}
+
+void GuideMgr::AskForUnlockedSteps() {
+  PlayerDataMgr& save = *PlayerDataMgr::Ins();
+  if (!save.data) return;
+  const AppConst_Property& k = Const_DataGetter::Data();
+  // Queued only: the once-a-second poll starts them, after the scene's own
+  // start has run (the windmill, the screens the start opens).
+  const auto ask = [](GuideStep step, bool unlocked) {
+    if (unlocked) Enqueue(step, nullptr);
+  };
+  ask(GuideStep::unlockShopManager, save.GetShopRoom_ID(k.HeroUnlockedRooms, -1) != nullptr);
+  const HeroicRoleSave* first = save.GetHeroicRoleSave(1);
+  ask(GuideStep::UpShopManager, first && first->Level == 1);
 }
 
 void GuideMgr::StartGuide() {

@@ -39,9 +39,15 @@ class GuideMgr : public Singleton<GuideMgr> {
   // step runs the callback at once; else the step is queued (100 to 106
   // only, once) and the start check runs.
   static void CheckTriggerGuide(GuideStep step, Action action = nullptr);
+  // The same without the start check; false when the request was ignored or
+  // its step is done.
+  static bool Enqueue(GuideStep step, Action action);
   // The start check: the first queued step that may start now is begun; true
   // when one was.
   static bool CheckTriggerGuide();
+  // The overlay holds a step: it is up and its background takes every tap.
+  // The back key is then part of what it blocks.
+  static bool HoldsStep();
 
   // ---- Instance fields ----
   std::map<GuideStep, Action> GuideStepDic;  // cleared at each start; nothing else uses it
@@ -56,6 +62,13 @@ class GuideMgr : public Singleton<GuideMgr> {
 
   // Chapter-scene start (after the top bar and the home screen are up).
   void OnInit();
+  // The queue is not saved, and the managers' two steps are asked for only
+  // once, as their feature unlocks; their flags also open the store's chests
+  // and the room screen's manager slot. So a game left while one waited would
+  // lose the managers for good: at a start after the guide each is asked for
+  // again when the save shows its feature (the heroes' room built, the first
+  // hero at level 1) and its flag is unset.
+  static void AskForUnlockedSteps();
   void StartGuide();
   void BeginGuide();
   // Ends a first-run step: its flag, the overlay closed, then the action.

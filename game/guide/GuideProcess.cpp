@@ -9,13 +9,15 @@ void GuideProcess::OnInit() {
   dialog.clear();
   sendIndex.clear();
   isWordPos.clear();
+  restoreTarget.clear();
 }
 
-void GuideProcess::AddHandGuide(Target target, Action action, float delay, bool isWorld) {
+void GuideProcess::AddHandGuide(Target target, Action action, float delay, bool isWorld, Action restore) {
   handPosArr.push_back(std::move(target));
   clickHandBtnEvent.push_back(std::move(action));
   waitTimeShow.push_back(delay);
   isWordPos.push_back(isWorld);
+  restoreTarget.push_back(std::move(restore));
 }
 
 void GuideProcess::AddDialogBoxGuide(std::vector<std::string> args) { dialog.push_back(std::move(args)); }

@@ -21,9 +21,12 @@ class GuideProcess {
   std::vector<std::vector<std::string>> dialog;  // one entry per line; the lines take no arguments
   std::vector<std::string> sendIndex;  // the n-th id belongs to the n-th line
   std::vector<bool> isWordPos;  // target k is in the town (else on a screen)
+  // What brings target k back when it has gone (its screen closed under the
+  // guide); may be absent, and is then looked for on the earlier targets.
+  std::vector<Action> restoreTarget;
 
   void OnInit();
-  void AddHandGuide(Target target, Action action, float delay, bool isWorld);
+  void AddHandGuide(Target target, Action action, float delay, bool isWorld, Action restore = nullptr);
   void AddDialogBoxGuide(std::vector<std::string> args);
   void AddDialogBoxGuide(int count);
   void AddDialogBoxGuide_Send(std::string id);

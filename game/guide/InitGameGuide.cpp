@@ -18,6 +18,13 @@ namespace Korvel {
 namespace {
 
 constexpr const char* kTwoDelays = "引导延迟事件有误,当前已有一个延迟事件";
+// Seconds of game time between two looks for a hand target that has gone.
+constexpr float kLostTargetRetry = 0.5f;
+
+engine::Transform* LookUp(const GuideProcess& p, size_t k) {
+  engine::Transform* t = k < p.handPosArr.size() && p.handPosArr[k] ? p.handPosArr[k]() : nullptr;
+  return engine::Alive(t) ? t : nullptr;
+}
 
 // A timer: disarm first, then run, so the action may arm it again.
 void Fire(bool& armed, InitGameGuide::Action& action) {
@@ -58,6 +65,7 @@ struct InitGameGuide::HandRun {
   GuideProcess process;  // a copy: the sub-step's lists are refilled by the next one
   size_t k = 0;
   Action next;
+  bool lostLogged = false;  // the lost target of k was logged once
 };
 
 std::map<GuideStep, InitGameGuide::StepRoutine>& InitGameGuide::Routines() {
@@ -200,21 +208,53 @@ void InitGameGuide::ShowHandTarget(const std::shared_ptr<HandRun>& run) {
 void InitGameGuide::PlaceHand(const std::shared_ptr<HandRun>& run) {
   GameGuidePanel* panel = GuidePanel();
   if (!panel) return;
+  engine::Transform* target = LookUp(run->process, run->k);
+  if (!target) target = FindLostTarget(*run);
+  engine::Ref<InitGameGuide> self = this;
+  if (!target) {
+    // Nothing of the sequence is there to point at: the hand stays hidden
+    // and looks again, so the step goes on once its screen is back.
+    panel->SetHandPos(nullptr);
+    AddWaitEvent_hand(kLostTargetRetry, [self, run] {
+      if (InitGameGuide* guide = self.get()) guide->PlaceHand(run);
+    });
+    return;
+  }
+  run->lostLogged = false;
   const size_t k = run->k;
   const GuideProcess& p = run->process;
-  engine::Transform* target = p.handPosArr[k] ? p.handPosArr[k]() : nullptr;
-  // The hand stays hidden, and with it the only way on: say where it stalled.
-  if (!engine::Alive(target))
-    engine::Log::Errorf("引导手指目标不存在: 步骤 {} 子步骤 {} 目标 {}", RunningStep(), GuideCount, k);
   const bool world = k < p.isWordPos.size() && p.isWordPos[k];
   if (world)
     panel->SetHandPos2(target);
   else
     panel->SetHandPos(target);
-  engine::Ref<InitGameGuide> self = this;
   panel->SetHandOnClickEvent([self, run] {
     if (InitGameGuide* guide = self.get()) guide->TapHand(run);
   });
+}
+
+engine::Transform* InitGameGuide::FindLostTarget(HandRun& run) {
+  const GuideProcess& p = run.process;
+  const size_t k = run.k;
+  if (!run.lostLogged)
+    engine::Log::Errorf("引导手指目标不存在: 步骤 {} 子步骤 {} 目标 {}", RunningStep(), GuideCount, k);
+  run.lostLogged = true;
+  const auto resumeAt = [&](size_t j, engine::Transform* t) {
+    if (j != k) engine::Log::Errorf("引导退回目标 {}: 步骤 {} 子步骤 {}", j, RunningStep(), GuideCount);
+    run.k = j;
+    return t;
+  };
+  // The last earlier target that is there: pressing it again opens what the
+  // lost one lay in.
+  for (size_t j = k; j-- > 0;)
+    if (engine::Transform* t = LookUp(p, j)) return resumeAt(j, t);
+  // Else the nearest target whose screen the script knows how to bring back.
+  for (size_t j = k + 1; j-- > 0;)
+    if (j < p.restoreTarget.size() && p.restoreTarget[j]) {
+      p.restoreTarget[j]();
+      if (engine::Transform* t = LookUp(p, j)) return resumeAt(j, t);
+    }
+  return nullptr;
 }
 
 void InitGameGuide::TapHand(const std::shared_ptr<HandRun>& run) {

@@ -75,7 +75,10 @@ class InitGameGuide : public Singleton<InitGameGuide> {
   // Plays the lines of the process, then runs next.
   void SetDialogBoxText(const GuideProcess* process, Action next);
   // Shows the hand targets of the process one after the other, each waiting
-  // for its tap, then runs next.
+  // for its tap, then runs next. A target that has gone when its hand is due
+  // sends the sequence back to the last earlier target that is there, else
+  // to the nearest one a restore action brings back; with neither, the hand
+  // looks again every half second.
   void SetHandPosAndEvent(const GuideProcess* process, Action next);
 
   // The hand timer and the general timer: a second delay runs the pending
@@ -115,6 +118,10 @@ class InitGameGuide : public Singleton<InitGameGuide> {
   void NextLine(const std::shared_ptr<DialogRun>& run);
   void ShowHandTarget(const std::shared_ptr<HandRun>& run);
   void PlaceHand(const std::shared_ptr<HandRun>& run);
+  // Target k of the run has gone: the last earlier target of the sequence
+  // that is there, else the nearest whose screen its restore action brings
+  // back (the run steps back to it); none when neither.
+  engine::Transform* FindLostTarget(HandRun& run);
   void TapHand(const std::shared_ptr<HandRun>& run);
   // The step whose row runs (for the logs).
   int32_t RunningStep() const;

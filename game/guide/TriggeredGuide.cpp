@@ -53,10 +53,16 @@ engine::Button* HomeControl(int slot) {
   return home ? home->GetBtn_Guide(slot) : nullptr;
 }
 
-// A hand on a screen control that presses it.
+// A hand on a screen control that presses it; restore brings its screen back
+// when it has gone.
 template <class Find>
-void AddPress(GuideProcess& p, Find find, float delay = 0.5f) {
-  p.AddHandGuide([find] { return NodeOf(find()); }, [find] { Press(find()); }, delay, false);
+void AddPress(GuideProcess& p, Find find, GuideProcess::Action restore = nullptr) {
+  p.AddHandGuide([find] { return NodeOf(find()); }, [find] { Press(find()); }, 0.5f, false, std::move(restore));
+}
+
+// A hand on a home-screen control: the home screen comes back if something hid it.
+void AddHomePress(GuideProcess& p, int slot) {
+  AddPress(p, [slot] { return HomeControl(slot); }, [] { FunctionMerge::ShowUI<HomeScreenPanel>(); });
 }
 
 // Step 105's room: among the built rooms the least wood, then the first
@@ -166,7 +172,7 @@ void InitGameGuide::UnlockRole() {
     case 1: {
       GuideProcess& p = *guideProcess;
       p.OnInit();
-      AddPress(p, [] { return HomeControl(1); });
+      AddHomePress(p, 1);
       // The bronze chest: one draw on the recruitment screen.
       p.AddHandGuide(
           [] {
@@ -273,7 +279,7 @@ void InitGameGuide::UnlockTechnical() {
     case 3: {
       GuideProcess& p = *guideProcess;
       p.OnInit();
-      AddPress(p, [] { return HomeControl(2); });
+      AddHomePress(p, 2);
       AddPress(p, []() -> engine::Button* {
         TechnologySkillPanel* tech = FunctionMerge::GetShowingUI<TechnologySkillPanel>();
         return tech ? tech->GetBtn_Guide(1) : nullptr;
@@ -310,7 +316,7 @@ void InitGameGuide::UnlockArena() {
       };
       GuideProcess& p = *guideProcess;
       p.OnInit();
-      AddPress(p, [] { return HomeControl(4); });
+      AddHomePress(p, 4);
       AddPress(p, []() -> engine::Button* {
         BattlePanel_PVP_Main* ladder = FunctionMerge::GetShowingUI<BattlePanel_PVP_Main>();
         return ladder ? ladder->Challenge_Btn.get() : nullptr;

@@ -25,15 +25,20 @@ void PlayerDataMgr::Init() {
 
 namespace {
 
-// A file's save after the check of its meaning; null when the file does not
-// load or the save cannot be used (logged).
-std::unique_ptr<PlayerData> ReadCheckedSave(const std::string& path) {
+// A file's save after the check of its meaning, with what it holds past the
+// content taken into held; null when the file does not load or the save
+// cannot be used (logged).
+std::unique_ptr<PlayerData> ReadCheckedSave(const std::string& path, HeldBack& held) {
   bool ok = false;
   std::unique_ptr<PlayerData> save = BinarySerializ::DeserializeObj<PlayerData>(path, ok);
   if (!ok || !save) return nullptr;
-  const SaveCheck::Report report = SaveCheck::Run(*save);
+  SaveCheck::Report report = SaveCheck::Run(*save);
   for (const std::string& mend : report.mends) engine::Log::Error("存档修正 " + path + ": " + mend);
-  if (report.Usable()) return save;
+  for (const std::string& kept : report.kept) engine::Log::Error("存档保留 " + path + ": " + kept);
+  if (report.Usable()) {
+    held = std::move(report.held);
+    return save;
+  }
   engine::Log::Error("存档无法使用 " + path + ": " + report.unusable);
   return nullptr;
 }
@@ -46,8 +51,9 @@ void PlayerDataMgr::LoadPlayerData() {
   ArenaLadder::ForgetEntries();
   const std::string mainPath = PlayerDataPath::PlayerDataSavePath();
   const std::string backupPath = PlayerDataPath::PlayerBackUpDataSavePath();
+  heldBack_ = HeldBack();
   if (std::filesystem::exists(mainPath)) {
-    data = ReadCheckedSave(mainPath);
+    data = ReadCheckedSave(mainPath, heldBack_);
     if (data) {
       engine::Log::Info("读取玩家存档成功！");
     } else {
@@ -85,7 +91,7 @@ void PlayerDataMgr::LoadPlayerData() {
 std::unique_ptr<PlayerData> PlayerDataMgr::LoadBackUpData() {
   const std::string path = PlayerDataPath::PlayerBackUpDataSavePath();
   if (!std::filesystem::exists(path)) return nullptr;
-  return ReadCheckedSave(path);
+  return ReadCheckedSave(path, heldBack_);
 }
 
 void PlayerDataMgr::CreateNewData() {
@@ -104,11 +110,22 @@ void PlayerDataMgr::HandleGameVersion() {
 }
 
 void PlayerDataMgr::SaveData() {
-  if (data) BinarySerializ::SerializeObjUseThread(PlayerDataPath::PlayerDataSavePath(), *data);
+  if (!data) return;
+  HeldBack::Whole whole(*data, heldBack_);
+  BinarySerializ::SerializeObjUseThread(PlayerDataPath::PlayerDataSavePath(), *data);
 }
 
 void PlayerDataMgr::SaveBackUpData() {
-  if (data) BinarySerializ::SerializeObjUseThread(PlayerDataPath::PlayerBackUpDataSavePath(), *data);
+  if (!data) return;
+  HeldBack::Whole whole(*data, heldBack_);
+  BinarySerializ::SerializeObjUseThread(PlayerDataPath::PlayerBackUpDataSavePath(), *data);
+}
+
+bool PlayerDataMgr::SaveDataNow() {
+  if (!data) return false;
+  FileWriteQueue::Flush();  // queued older writes land first
+  HeldBack::Whole whole(*data, heldBack_);
+  return BinarySerializ::SerializeObj(PlayerDataPath::PlayerDataSavePath(), *data);
 }
 
 ChapterData* PlayerDataMgr::curPlayerData() const {

@@ -11,6 +11,7 @@
 #include "game/core/singleton/Singleton.h"
 #include "game/core/time/TimeHelp.h"
 #include "game/guide/GuideStep.h"
+#include "game/save/HeldBack.h"
 #include "game/save/records/PlayerData.h"
 
 namespace Korvel {
@@ -32,6 +33,8 @@ class PlayerDataMgr : public Singleton<PlayerDataMgr> {
   // Request a write of the main / backup file with the state of this moment.
   void SaveData();
   void SaveBackUpData();
+  // Writes the main file now, after the queued writes; false when it was not written.
+  bool SaveDataNow();
   // The first-run tutorial step, at least 1; 6 when the tutorial is switched off.
   int32_t GetCurGuideRate();
 
@@ -207,6 +210,10 @@ class PlayerDataMgr : public Singleton<PlayerDataMgr> {
   // Stamps the chapter's time away as now, whatever screen shows.
   static void StampOfflineTime(ChapterData& chapter);
   DateTime GetOfflineTime(int32_t chapterID = -1) const;
+
+ private:
+  // What the loaded save holds past the content, written back with every save.
+  HeldBack heldBack_;
 };
 
 }  // namespace Korvel

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/time/Time.h"
 #include "game/core/facade/FunctionMerge.h"
 #include "game/core/format/CompositeFormat.h"
 #include "game/core/format/Saturate.h"
@@ -70,7 +71,21 @@ void PayTheDifferencePanel::OnInit() {
 void PayTheDifferencePanel::OnShow(const std::shared_ptr<UIDataBase>& data) {
   mPanelData = std::dynamic_pointer_cast<PayTheDifferencePanelData>(data);
   FunctionMerge::PlayMusicEff(MusicEffType::M_openUIPanel);
+  GlobalFunction::SetReturnKetEvent(close_btn.get());
+  payLock = kPayLock;
   SetGoldText();
+}
+
+void PayTheDifferencePanel::OnHide() { GlobalFunction::RemoveReturnKetEvent(close_btn.get()); }
+
+void PayTheDifferencePanel::Update() {
+  if (payLock > 0) payLock -= engine::Time::unscaledDeltaTime();
+}
+
+bool PayTheDifferencePanel::PayLocked() {
+  if (payLock <= 0) return false;
+  payLock = kPayLock;
+  return true;
 }
 
 void PayTheDifferencePanel::Close() {
@@ -125,6 +140,7 @@ void PayTheDifferencePanel::AdReward() {
 }
 
 void PayTheDifferencePanel::PurchaseGold1() {
+  if (PayLocked()) return;
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   if (!mgr.CheckJewel(curJewel, true)) {
     FunctionMerge::PlayMusicEff(MusicEffType::M_Click_Error);
@@ -135,6 +151,7 @@ void PayTheDifferencePanel::PurchaseGold1() {
 }
 
 void PayTheDifferencePanel::PurchaseGold2() {
+  if (PayLocked()) return;
   PlayerDataMgr& mgr = *PlayerDataMgr::Ins();
   const AppConst_Property& k = Const_DataGetter::Data();
   if (!mgr.CheckJewel(Entry(k.GoldGapBUY, 1), true)) {

@@ -3,7 +3,11 @@
 // not pay. Three ways to the gold at once: a video for minutes of revenue
 // (a few a day), the exact missing gold for gems priced by the minutes the
 // town needs to earn it, or a fixed stack of revenue minutes for fixed gems.
-// The gap, its price and the offers are fixed when the screen opens.
+// The gap, its price and the offers are fixed when the screen opens. It opens
+// under the finger of a player tapping the button the gold was short for, so
+// its gem offers take no tap for its first half second, and a tap that comes
+// too early starts the half second again: a player who keeps tapping spends
+// nothing until they stop and choose.
 #include <memory>
 #include <string>
 
@@ -45,14 +49,22 @@ class PayTheDifferencePanel : public UIBase {
   void PurchaseGold1();
   void PurchaseGold2();
 
+  static constexpr float kPayLock = 0.5f;  // real seconds the gem offers wait for
+  float payLock = 0;                       // real seconds left before they take a tap
+
+  void Update() override;
+
  protected:
   void OnInit() override;
   void OnShow(const std::shared_ptr<UIDataBase>& data) override;
+  void OnHide() override;
 
  private:
   void SetGoldText();
   void AdReward();
   void Close();
+  // True (and the wait started again) while the gem offers wait.
+  bool PayLocked();
 };
 
 }  // namespace Korvel

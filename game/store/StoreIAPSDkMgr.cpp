@@ -77,9 +77,7 @@ void StoreIAPSDkMgr::Deliver(const PurchaseReceipt& receipt, const Success& succ
   // A product we do not know stays unconsumed: nothing was granted for it.
   if (!success || !success(receipt.productId)) return;
   // Queued older writes land first, so the grant is what stays on disk.
-  FileWriteQueue::Flush();
-  PlayerDataMgr* mgr = PlayerDataMgr::Ins();
-  if (!mgr->data || !BinarySerializ::SerializeObj(PlayerDataPath::PlayerDataSavePath(), *mgr->data)) return;
+  if (!PlayerDataMgr::Ins()->SaveDataNow()) return;
   if (Ledger().Add(receipt.transactionId)) service_->Consume(receipt.transactionId);
 }
 

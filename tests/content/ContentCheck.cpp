@@ -7,6 +7,7 @@
 
 #include "engine/util/Files.h"
 #include "game/tables/AllSheets.h"
+#include "game/tables/json/TextShape.h"
 
 using namespace Korvel;
 namespace fs = std::filesystem;
@@ -80,47 +81,28 @@ std::vector<Language> LoadLanguages(const fs::path& content) {
 
 namespace {
 
+// The game's own rule (the start checks it too), over every row.
 template <class Record>
-std::vector<std::string> ColumnsOf() {
-  std::vector<std::string> out;
-  for (const tables::ColumnSpec& c : tables::RecordColumns<Record>::kSpecs) out.emplace_back(c.name);
-  return out;
-}
-
-void CheckRowColumns(const std::string& sheet, int row, const nlohmann::json& cells,
-                     const std::vector<std::string>& columns, std::vector<Finding>& out) {
-  if (!cells.is_object()) {
-    out.push_back({sheet, row, "the row is no object of cells"});
+void CheckSheetColumns(const SheetTexts& sheets, const std::string& sheet, bool singleRecord, std::vector<Finding>& out) {
+  auto it = sheets.find(sheet);
+  if (it == sheets.end() || it->second.is_discarded()) {
+    out.push_back({sheet, 0, "the sheet is missing or no array of rows"});
     return;
   }
-  for (const std::string& c : columns)
-    if (!cells.contains(c)) out.push_back({sheet, row, "column " + c + " is missing"});
-  for (auto& [key, value] : cells.items())
-    if (std::find(columns.begin(), columns.end(), key) == columns.end())
-      out.push_back({sheet, row, "key " + key + " is no column of the sheet (misspelled or extra)"});
+  for (const tables::ShapeFault& f : tables::SheetShapeFaults(it->second.dump(), tables::RecordColumns<Record>::kSpecs, singleRecord, 0))
+    out.push_back({sheet, f.row, f.rule});
 }
 
 }  // namespace
 
 std::vector<Finding> CheckColumns(const SheetTexts& sheets) {
   std::vector<Finding> out;
-  auto table = [&](const std::string& sheet, const std::vector<std::string>& columns) {
-    auto it = sheets.find(sheet);
-    if (it == sheets.end() || !it->second.is_array()) {
-      out.push_back({sheet, 0, "the sheet is missing or no array of rows"});
-      return;
-    }
-    int row = 0;
-    for (const auto& cells : it->second) CheckRowColumns(sheet, ++row, cells, columns, out);
-  };
-#define KORVEL_CHECK_FAMILY(X) table(std::string(X##_Data::kSheetName), ColumnsOf<X##_PropertyBase>());
+#define KORVEL_CHECK_FAMILY(X) CheckSheetColumns<X##_PropertyBase>(sheets, std::string(X##_Data::kSheetName), false, out);
   KORVEL_FOR_EACH_SHEET_FAMILY(KORVEL_CHECK_FAMILY)
 #undef KORVEL_CHECK_FAMILY
-  table(std::string(Map_1_Data::kSheetName), ColumnsOf<Map_PropertyBase>());
-  table(std::string(Map_2_Data::kSheetName), ColumnsOf<Map_PropertyBase>());
-  auto constants = sheets.find("AppConst");
-  if (constants == sheets.end()) out.push_back({"AppConst", 0, "the sheet is missing"});
-  else CheckRowColumns("AppConst", 0, constants->second, ColumnsOf<AppConst_Property>(), out);
+  CheckSheetColumns<Map_PropertyBase>(sheets, std::string(Map_1_Data::kSheetName), false, out);
+  CheckSheetColumns<Map_PropertyBase>(sheets, std::string(Map_2_Data::kSheetName), false, out);
+  CheckSheetColumns<AppConst_Property>(sheets, "AppConst", true, out);
   return out;
 }
 

@@ -48,7 +48,7 @@ TEST_F(FileWriteCrashTest, WriteKilledMidwayLeavesThePreviousFileWhole) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  auto after = engine::Files::Read(target);
+  auto after = engine::Files::Read(target, nullptr, size_t{128} << 20);
   ASSERT_TRUE(after);
   if (PendingTempSize(target) >= 0) {
     // Killed mid-write: the old content is there, byte for byte.

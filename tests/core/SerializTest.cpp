@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 #include "game/core/serialize/BinarySerializ.h"
@@ -138,6 +140,29 @@ TEST_F(SerializTest, QueuedWritesRunInOrderFromBytesMadeAtTheRequest) {
   EXPECT_EQ(Contents(Path("same.data")), "NOTE49");
   bool ok = false;
   EXPECT_EQ(JsonSerializ::DeserializeObj<Note>(Path("j.json"), ok)->count, 2);
+}
+
+// A disk slower than the saves: the writer is held (as a slow fsync holds
+// it) while hundreds of saves of two files are asked for. The queue keeps
+// the newest of each file and no more; once the disk lets go, each file
+// holds its last request.
+TEST_F(SerializTest, ASlowDiskKeepsOnlyTheNewestPendingWriteOfEachFile) {
+  std::mutex disk;
+  std::unique_lock held(disk);
+  const std::string big(100'000, 's');
+  size_t most = 0;
+  for (int i = 0; i < 300; ++i) {
+    for (const char* name : {"main.data", "backup.data"})
+      FileWriteQueue::Queue(Path(name), std::string(name) + std::to_string(i) + big, disk, "PlayerData");
+    most = std::max(most, FileWriteQueue::PendingWrites());
+  }
+  EXPECT_LE(most, 2u) << "one pending write per file, whatever the disk's speed";
+  EXPECT_GE(most, 1u);
+  held.unlock();
+  FileWriteQueue::Flush();
+  EXPECT_EQ(FileWriteQueue::PendingWrites(), 0u);
+  EXPECT_EQ(Contents(Path("main.data")), "main.data299" + big);
+  EXPECT_EQ(Contents(Path("backup.data")), "backup.data299" + big);
 }
 
 TEST_F(SerializTest, WritesStillQueuedAtQuitAreFinishedByTheQuit) {

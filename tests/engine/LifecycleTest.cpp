@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,17 @@ class Rester : public Recorder {
     if (Rester* other = wakes.get()) other->Rest(false);
   }
   Ref<Rester> wakes;
+};
+
+// A recorder that runs what the test gives it after noting its Update.
+class Actor : public Rester {
+ public:
+  using Rester::Rester;
+  void Update() override {
+    Rester::Update();
+    if (act) act();
+  }
+  std::function<void()> act;
 };
 
 class LifecycleTest : public korvel::test::EngineTest {
@@ -237,4 +250,92 @@ TEST_F(LifecycleTest, AWakeDuringUpdateCallsTheComponentThisFrameOnlyIfItsTurnIs
   }
 }
 
+// Enough components to fill several words of the phases' due bits, so that
+// the walk crosses word ends, and changes made during the walk fall in the
+// word being walked and in later ones.
+class ManySlotsTest : public LifecycleTest {
+ protected:
+  static constexpr int kCount = 150;
+  ManySlotsTest() {
+    GameObject* g = GameObject::Create("many");
+    for (int i = 0; i < kCount; ++i) actors.push_back(g->AddComponent<Actor>("c" + std::to_string(i)));
+    Frames(1);  // Start
+    calls.clear();
+  }
+  std::vector<std::string> Updates() {
+    std::vector<std::string> out;
+    for (const std::string& c : calls)
+      if (c.ends_with(".Update")) out.push_back(c.substr(0, c.size() - 7));
+    calls.clear();
+    return out;
+  }
+  static std::vector<std::string> Tags(std::initializer_list<int> ids) {
+    std::vector<std::string> out;
+    for (int i : ids) out.push_back("c" + std::to_string(i));
+    return out;
+  }
+  std::vector<Actor*> actors;
+};
+
+TEST_F(ManySlotsTest, OnlyTheDueComponentsRunAndInAttachOrder) {
+  std::vector<std::string> want;
+  for (int i = 0; i < kCount; ++i) {
+    const bool rests = i % 3 == 1 || (i >= 60 && i < 130);  // a whole word and more resting
+    if (rests) actors[static_cast<size_t>(i)]->Rest(true);
+    if (i % 7 == 0) actors[static_cast<size_t>(i)]->setEnabled(false);
+    if (!rests && i % 7 != 0) want.push_back("c" + std::to_string(i));
+  }
+  Frames(1);
+  EXPECT_EQ(Updates(), want);
+}
+
+TEST_F(ManySlotsTest, WhatAnUpdateChangesCountsByTheTurnOfWhatItChanged) {
+  // Asleep at first: 63 and 64 (either side of a word's end), 100 (a later word).
+  for (int i : {63, 64, 100, 2}) actors[static_cast<size_t>(i)]->Rest(true);
+  Actor* added = nullptr;
+  actors[5]->act = [&] {
+    actors[2]->Rest(false);   // its turn has passed: next frame
+    actors[64]->Rest(false);  // ahead, in the next word
+    actors[100]->Rest(false);
+    actors[6]->setEnabled(false);       // the very next slot
+    actors[62]->setEnabled(false);      // ahead, same word
+    DestroyImmediate(actors[65]);       // ahead: gone before its turn
+    added = actors[0]->gameObject()->AddComponent<Actor>("new");  // first call next frame
+    actors[5]->act = nullptr;
+  };
+  Frames(1);
+  std::vector<std::string> want;
+  for (int i = 0; i < kCount; ++i)
+    if (i != 2 && i != 6 && i != 62 && i != 63 && i != 65) want.push_back("c" + std::to_string(i));
+  EXPECT_EQ(Updates(), want);
+  // The frame's end closed the destroyed one's slot up: the order holds, with
+  // the new one last and the woken ones in place.
+  Frames(1);
+  want.clear();
+  for (int i = 0; i < kCount; ++i)
+    if (i != 6 && i != 62 && i != 63 && i != 65) want.push_back("c" + std::to_string(i));
+  want.push_back("new");
+  EXPECT_EQ(Updates(), want);
+  ASSERT_NE(added, nullptr);
+}
+
+TEST_F(ManySlotsTest, AComponentDestroyedByAnEarlierOneIsNotCalledAndTheRestCloseUp) {
+  actors[10]->act = [&] {
+    for (int i : {11, 70, 149}) DestroyImmediate(actors[static_cast<size_t>(i)]);
+    actors[10]->act = nullptr;
+  };
+  Frames(1);
+  std::vector<std::string> updates = Updates();
+  for (const std::string& gone : Tags({11, 70, 149}))
+    EXPECT_EQ(std::count(updates.begin(), updates.end(), gone), 0) << gone;
+  EXPECT_EQ(updates.size(), static_cast<size_t>(kCount - 3));
+  Frames(1);
+  updates = Updates();
+  EXPECT_EQ(updates.size(), static_cast<size_t>(kCount - 3));
+  EXPECT_TRUE(std::is_sorted(updates.begin(), updates.end(), [](const std::string& a, const std::string& b) {
+    return std::stoi(a.substr(1)) < std::stoi(b.substr(1));
+  }));
+}
+
 }  // namespace
+

@@ -43,13 +43,11 @@
 #include "game/shop/rooms/Area_Store_Mgr.h"
 #include "game/shop/rooms/WaitOpen.h"
 #include "game/store/AFKModePanel.h"
-#include "tests/support/EngineTest.h"
+#include "tests/guide/FirstRunPlayer.h"
 
 using namespace Korvel;
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Where each hand of the first run should lie, in the order the hands show.
 struct HandTarget {
@@ -99,14 +97,9 @@ std::vector<HandTarget> FirstRunHands() {
   };
 }
 
-class FirstRunGuideTest : public korvel::test::EngineTest {
+class FirstRunGuideTest : public korvel::test::FirstRunPlayer {
  protected:
-  FirstRunGuideTest() {
-    InitGameGuide::Routines() = InitGameGuide::FirstRunRoutines();
-    GuideMgr::triggerGuideQue().clear();
-    GuideMgr::isBeginGuide = GuideMgr::isBeginTrgGuide = false;
-    Watch();
-  }
+  FirstRunGuideTest() { Watch(); }
   // The analytics hook and the hand count, again after a restart.
   void Watch() {
     guideIds_.clear();
@@ -116,30 +109,10 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
       if (name == "event_guide") guideIds_.push_back({value, now_});
     });
   }
-  ~FirstRunGuideTest() override {
-    EventAnalyticsMgr::SetStringEventHook(nullptr);
-    GuideMgr::triggerGuideQue().clear();
-  }
+  ~FirstRunGuideTest() override { EventAnalyticsMgr::SetStringEventHook(nullptr); }
 
-  void BootToChapter1() {
-    GameScenes::RegisterAll();
-    engine::SceneManager::LoadScene(GameScenes::kFirstScene);
-    ASSERT_TRUE(runtime().RunUntil([] { return engine::SceneManager::GetActiveScene()->name() == "Chapter_1"; }, kFrame,
-                                   1200));
-    Frames(2);
-  }
-  int Rate() { return PlayerDataMgr::Ins()->GetCurGuideRate(); }
-  GameGuidePanel* Overlay() { return FunctionMerge::GetShowingUI<GameGuidePanel>(); }
-  bool Active(const engine::Ref<engine::GameObject>& g) { return g && g->activeInHierarchy(); }
-  bool HandShown() {
-    GameGuidePanel* o = Overlay();
-    return o && Active(o->HandSpine_obj);
-  }
-
-  // One frame, then what the test watches: new customers, sub-step entries.
-  void Frame() {
-    Frames(1);
-    now_ += kFrame;
+  // What the test watches each frame: new customers, sub-step entries.
+  void AfterFrame() override {
     for (const auto& ai : AIEngine::Ins()->allAi)
       if (AiMove_Base* a = ai.get(); a && seen_.insert(a).second) customers_.push_back({now_, Rate()});
     if (Rate() == 3 && InitGameGuide::Ins()->GuideCount == 5 && subStep4At_ < 0) subStep4At_ = now_;
@@ -148,26 +121,7 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
         for (int i : {9, 10})
           if (d->text->text == LanguageMgr::GetTranstion(57, i) && !bubbleAt_.count(i)) bubbleAt_[i] = now_;
   }
-
-  // The player: every 0.25 s a tap on the hand when it shows (checked to lie
-  // over its target first), else on the background.
-  void PlayUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0; t < seconds && !done(); t += kFrame) {
-      Frame();
-      const bool shown = HandShown();
-      if (shown && !handWasShown_) CheckHand();
-      handWasShown_ = shown;
-      if (++sinceTap_ < 15) continue;
-      sinceTap_ = 0;
-      GameGuidePanel* o = Overlay();
-      if (!o) continue;
-      if (shown) {
-        EXPECT_TRUE(engine::EventSystem::Click(o->Hand_btn->gameObject())) << "the hand takes the tap at " << now_;
-      } else if (Active(o->DialogBG_obj) || (o->GuQing_btn && o->GuQing_btn->gameObject()->activeSelf())) {
-        EXPECT_TRUE(engine::EventSystem::Click(o->Bg_btn->gameObject())) << "the background takes the tap at " << now_;
-      }
-    }
-  }
+  void HandAppeared() override { CheckHand(); }
 
   // The hand's button covers its target's screen point.
   void CheckHand() {
@@ -218,9 +172,6 @@ class FirstRunGuideTest : public korvel::test::EngineTest {
   std::set<AiMove_Base*> seen_;
   std::vector<HandTarget> hands_ = FirstRunHands();
   size_t handsShown_ = 0;
-  bool handWasShown_ = false;
-  int sinceTap_ = 0;
-  double now_ = 0;
   double subStep4At_ = -1;
   std::map<int, double> bubbleAt_;  // when the tutorial bubbles (57, 9) and (57, 10) first showed
 };

@@ -2,8 +2,12 @@
 // the director's delay timer.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "game/core/boot/InputTestMgr.h"
 #include "game/core/ui/TestPanel.h"
+#include "game/store/OfflineRewardsPanel.h"
 #include "tests/guide/GuideTest.h"
 
 using namespace Korvel;
@@ -102,5 +106,72 @@ TEST_F(GuideDirectorTest, TheDirectorSurvivesSceneLoadsAndRefusesASecondDelay) {
   Frames(1);
   EXPECT_EQ(fired, (std::vector<int>{1, 3})) << "armed again once the first ran";
 }
+
+}  // namespace
+
+namespace {
+
+// What the save shows at a start after the guide, and the steps it asks for
+// again (the queue is not saved).
+struct Unlocked {
+  const char* name;
+  int rooms;           // rooms 1 .. n; room 3 brings the heroes
+  int heroOneLevel;    // 0: no hero 1
+  std::set<int> done;  // flags already set
+  std::vector<int> queued;
+};
+
+std::ostream& operator<<(std::ostream& os, const Unlocked& u) { return os << u.name; }
+
+class UnlockedStepsTest : public GuideDirectorTest, public ::testing::WithParamInterface<Unlocked> {};
+
+TEST_P(UnlockedStepsTest, AreAskedForAgainAtAStartAfterTheGuideAndStartOnThePoll) {
+  const Unlocked& u = GetParam();
+  WriteSheet("AppConst", R"({"ArenaUnlockHeroCount": 2, "HeroUnlockedRooms": 3, "TechnologyTreesUnlocked": 4})");
+  for (int s = 100; s <= 106; ++s) ScriptTriggered(static_cast<GuideStep>(s));
+  PlayerDataMgr& mgr = StartGame(6);
+  ChapterData& c = Chapter();
+  c.shopRoomSaveList = NetList<Box<ShopRoomSave>>::New();
+  for (int id = 1; id <= u.rooms; ++id) {
+    auto room = Box<ShopRoomSave>::Make();
+    room->id = id;
+    c.shopRoomSaveList.Add(std::move(room));
+  }
+  if (u.heroOneLevel > 0) {
+    auto hero = Box<HeroicRoleSave>::Make(1, 0);
+    hero->Level = u.heroOneLevel;
+    mgr.GetAllHeroicRoleSave().Add(1, std::move(hero));
+  }
+  for (int s = 100; s <= 106; ++s) mgr.GetGuideRateDic().Set(s, u.done.count(s) > 0);
+
+  GuideMgr::Ins()->OnInit();
+  std::vector<int> queued;
+  for (const GuideQueue& q : GuideMgr::triggerGuideQue()) queued.push_back(static_cast<int>(q.guideStep));
+  EXPECT_EQ(queued, u.queued);
+  EXPECT_FALSE(GuideMgr::isBeginTrgGuide) << "only queued: the poll starts it";
+  // The start's offline earnings come first (a new game counts as long away).
+  Frames(70);
+  ASSERT_TRUE(FunctionMerge::CheckUIIsShow<OfflineRewardsPanel>());
+  EXPECT_TRUE(entered_.empty()) << "nothing starts over the offline earnings";
+  FunctionMerge::HideUI<OfflineRewardsPanel>();
+  Frames(70);
+  if (u.queued.empty()) {
+    EXPECT_TRUE(entered_.empty());
+  } else {
+    EXPECT_EQ(entered_, std::vector<int>{u.queued.front()}) << "the poll starts the first within about a second";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Director, UnlockedStepsTest,
+    ::testing::Values(Unlocked{"HeroesRoomBuilt", 3, 0, {}, {101}},
+                      Unlocked{"HeroesStepDone", 3, 0, {101}, {}},
+                      Unlocked{"BeforeTheHeroesRoom", 2, 0, {}, {}},
+                      Unlocked{"FirstHeroAtLevelOne", 3, 1, {101}, {102}},
+                      Unlocked{"FirstHeroRaised", 3, 2, {101}, {}},
+                      Unlocked{"BothSteps", 4, 1, {}, {101, 102}},
+                      Unlocked{"BothDone", 4, 1, {101, 102}, {}},
+                      Unlocked{"OnlyTheManagersSteps", 8, 0, {}, {101}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -194,17 +194,72 @@ TEST_F(GuideSequencerTest, ASecondHandDelayShowsThePendingTargetAtOnceAndArmsIts
   EXPECT_FALSE(guide.delay_hand);
 }
 
-TEST_F(GuideSequencerTest, AnAbsentHandTargetHidesTheHandAndSaysWhereTheStepStalled) {
+TEST_F(GuideSequencerTest, AnAbsentHandTargetHidesTheHandUntilItIsBackAndSaysWhereTheStepWaitsOnce) {
+  engine::Ref<engine::Transform> target;
+  int tapped = 0, done = 0;
   Run(GuideStep::unlockTechnical, [&](InitGameGuide& g) {
     GuideProcess& p = *g.guideProcess;
     p.OnInit();
     g.GuideCount = 2;
-    p.AddHandGuide([] { return nullptr; }, nullptr, 0, false);
-    g.SetHandPosAndEvent(&p, nullptr);
+    p.AddHandGuide([&] { return target.get(); }, [&] { ++tapped; }, 0, false);
+    g.SetHandPosAndEvent(&p, [&] { ++done; });
   });
-  Frames(2);
+  Frames(90);
   EXPECT_FALSE(Overlay()->HandSpine_obj->activeSelf());
-  EXPECT_TRUE(log_.Contains("引导手指目标不存在: 步骤 103 子步骤 2 目标 0"));
+  EXPECT_EQ(log_.Count("引导手指目标不存在: 步骤 103 子步骤 2 目标 0"), 1) << "said once, however long it waits";
+  target = Control("back");
+  Frames(40);
+  ASSERT_TRUE(Overlay()->HandSpine_obj->activeSelf()) << "the hand shows once its target is back";
+  ExpectAt(Overlay()->handParent_Rect.get(), target.get());
+  TapHand();
+  EXPECT_EQ(tapped, 1);
+  EXPECT_EQ(done, 1);
+}
+
+// A target that has gone sends the sequence back to the last earlier target
+// that is there; with none there, to the nearest whose restore brings it back.
+TEST_F(GuideSequencerTest, ALostTargetStepsBackToAnEarlierTargetOrOneItsRestoreBringsBack) {
+  engine::Ref<engine::Transform> first, second, third;
+  std::vector<int> taps;
+  int restored = 0, done = 0;
+  Run(GuideStep::unlockTechnical, [&](InitGameGuide& g) {
+    GuideProcess& p = *g.guideProcess;
+    p.OnInit();
+    p.AddHandGuide([&] { return first.get(); }, [&] { taps.push_back(0); }, 0, false, [&] {
+      ++restored;
+      first = Control("first again");
+    });
+    p.AddHandGuide([&] { return second.get(); }, [&] { taps.push_back(1); }, 0, false);
+    p.AddHandGuide([&] { return third.get(); }, [&] { taps.push_back(2); }, 0, false);
+    g.SetHandPosAndEvent(&p, [&] { ++done; });
+  });
+  first = Control("first");
+  second = Control("second");
+  Frames(2);
+  TapHand();  // target 0
+  Frames(2);
+  ExpectAt(Overlay()->handParent_Rect.get(), second.get());
+  TapHand();  // target 1; target 2 is not there: back to 1
+  Frames(2);
+  ASSERT_TRUE(Overlay()->HandSpine_obj->activeSelf());
+  ExpectAt(Overlay()->handParent_Rect.get(), second.get());
+  EXPECT_TRUE(log_.Contains("引导退回目标 1"));
+  engine::Destroy(first->gameObject());
+  engine::Destroy(second->gameObject());
+  Frames(1);
+  TapHand();  // target 1 again; 2 and the earlier ones gone: 0 is restored
+  Frames(2);
+  EXPECT_EQ(restored, 1);
+  ExpectAt(Overlay()->handParent_Rect.get(), first.get());
+  third = Control("third");
+  second = Control("second again");
+  TapHand();
+  Frames(2);
+  TapHand();
+  Frames(2);
+  TapHand();
+  EXPECT_EQ(taps, (std::vector<int>{0, 1, 1, 0, 1, 2}));
+  EXPECT_EQ(done, 1);
 }
 
 TEST_F(GuideSequencerTest, AnEmptyProcessLogsItsSequencersErrorAndTheStepStaysPut) {

@@ -242,6 +242,22 @@ TEST_F(TriggeredGuideTest, Steps101And102RecruitTheFirstHeroAndRaiseItsLevel) {
   EXPECT_FALSE(Running());
 }
 
+// A tap that reaches the town as the step's first hand shows opens a room's
+// screen, which hides the home screen the hand points into: the step brings
+// the home screen back and goes on to the recruitment screen.
+TEST_F(TriggeredGuideTest, Step101GoesOnWhenTheHomeScreenIsHiddenUnderItsHand) {
+  Game(3, 4, {GuideStep::unlockShopManager});
+  Boot();
+  GuideMgr::CheckTriggerGuide(GuideStep::unlockShopManager);
+  ASSERT_TRUE(Running());
+  Play(30, [](int hand) {
+    if (hand == 1) FunctionMerge::ShowUI<StoreRoomPanel>(std::make_shared<StoreRoomPanelData>(0, true));
+  });
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(FunctionMerge::CheckUIIsShow<RecruitManagerPanel>()) << "the bronze chest was opened";
+  EXPECT_EQ(hands_, 3) << "the gem shop (twice: hidden, then back) and the bronze chest";
+}
+
 // Step 103: the windmill's production gathered at once and collected by
 // the hand, then the tech tree's button and its first item.
 TEST_F(TriggeredGuideTest, Step103CollectsTheWindmillsPointsAndOpensTheTechTree) {

@@ -73,3 +73,51 @@ TEST_F(TriggeredHeadlessTest, TheSecondRoomStepStartsWithTheSignsRefreshAndItsHa
 }
 
 }  // namespace
+
+namespace {
+
+// Room 3 brings the heroes' unlock banner and, being one of the review
+// milestones, the store-review prompt at the same moment; the managers' step
+// waits behind the prompt. The game is left with the prompt open: the next
+// start still runs the step, and its hands recruit the first manager.
+TEST_F(TriggeredHeadlessTest, TheManagersStepQueuedBehindTheReviewPromptRunsAfterARestart) {
+  PlayerDataMgr& mgr = NewGame(2, 4);
+  mgr.GetGameSceneLevelSave()->bossBox[1] = mgr.GetGameSceneLevelSave()->bossBox[2] = true;
+  mgr.GetGuideRateDic().Set(static_cast<int32_t>(GuideStep::BuildSecondRoom), true);
+  const auto& third = StoreBasicInfo_DataGetter::GetDataByID(3);
+  mgr.SetGold(third.BuildGoldCost * 2 - mgr.GetGold(), false, -1);
+  mgr.SetBuildingValue(std::max(0, third.ConstructionReq - mgr.GetBuildingVlue()));
+  const auto file = data_.path() / "PlayerData.data";
+  ASSERT_TRUE(BinarySerializ::SerializeObj(file.string(), *mgr.data));
+  const std::string args = "--data-dir " + data_.path().string() + " --minutes 1 --script ";
+
+  const std::string build = (data_.path() / "build.txt").string();
+  std::ofstream(build) << "at 2 tap object OpenBtn when shown within 20\n"
+                       << "at 0 every 20 tap point 2 2\n";
+  const korvel::test::HeadlessRun first = korvel::test::RunHeadless(args + build);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_GE(Seconds(first.output, "screen shown ExternalReviewsPanel"), 0) << first.output;
+  EXPECT_LT(Seconds(first.output, "screen hidden ExternalReviewsPanel"), 0) << "left with the prompt open";
+  EXPECT_LT(Seconds(first.output, "analytics event_guide guide_num=guide_1_8"), 0) << "the step waited";
+
+  // The player follows the guide: the background moves lines on, the hand
+  // presses what it points at, the recruitment screen is tapped through.
+  const std::string follow = (data_.path() / "follow.txt").string();
+  std::ofstream(follow) << "at 0 every 0.5 tap object Bg_btn\n"
+                        << "at 0.25 every 0.5 tap object Hand_btn\n"
+                        << "at 0 every 20 tap point 2 2\n";
+  const korvel::test::HeadlessRun second = korvel::test::RunHeadless(args + follow);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_GE(Seconds(second.output, "analytics event_guide guide_num=guide_1_8"), 0) << second.output;
+  EXPECT_GE(Seconds(second.output, "screen shown RecruitManagerPanel"), 0) << second.output;
+
+  bool read = false;
+  auto saved = BinarySerializ::DeserializeObj<PlayerData>(file.string(), read);
+  ASSERT_TRUE(read && saved);
+  const bool* done = saved->gameGuideRate.IsNull() ? nullptr : saved->gameGuideRate.Find(101);
+  EXPECT_TRUE(done && *done) << "the managers' step is saved done";
+  EXPECT_FALSE(saved->HeroicRoleSaveDic.IsNull() || saved->HeroicRoleSaveDic.Count() == 0)
+      << "a manager was recruited";
+}
+
+}  // namespace

@@ -28,8 +28,9 @@ ChapterData& First(PlayerData& d) { return **d.chapterData.Find(1); }
 struct EditedSave {
   const char* name;
   std::function<void(PlayerData&)> edit;
-  const char* named;  // what `save check` and the game's log say
+  const char* named;  // what `save check` says
   bool usable;
+  bool kept = false;  // what it names stays in the save the game writes (it is no mend)
 };
 
 const EditedSave kEdits[] = {
@@ -43,14 +44,14 @@ const EditedSave kEdits[] = {
      "shopRoomSaveList[0].waiterNum: 2147483647 is outside 0..3", true},
     {"a very negative milestone count", [](PlayerData& d) { First(d).eventRend_Star = -1'000'000'000; },
      "eventRend_Star: -1000000000 is outside", true},
-    {"a current chapter the save lacks", [](PlayerData& d) { d.curChapter = 7; }, "curChapter: 7 is not a chapter of the save, set to",
+    {"a current chapter the save lacks", [](PlayerData& d) { d.curChapter = 7; }, "curChapter: 7 is not a chapter of the save the game has, set to",
      true},
     {"rooms past the chapter's",
      [](PlayerData& d) {
        auto& rooms = First(d).shopRoomSaveList;
        for (int id = rooms.Count() + 1; id <= 40; ++id) rooms.Add(Box<ShopRoomSave>::Make(*rooms[0]));
      },
-     "shopRoomSaveList: 32 rooms past the 8 of the chapter, dropped", true},
+     "shopRoomSaveList: 32 rooms past the 8 the game has, kept and not played", true, true},
     {"an arena refresh count far below none",
      [](PlayerData& d) {
        if (!d.arenaRankData) d.arenaRankData = Box<ArenaRankData>::Make();

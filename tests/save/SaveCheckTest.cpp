@@ -112,7 +112,7 @@ TEST_F(SaveCheckTest, ListsAndCountsTheScreensFollowAreMended) {
          offer->surplusConsumersCount = INT_MAX;
          offers.Set(AdsEventType_Right::T_AddCustomer, std::move(offer));
        },
-       "chapterData[1].eventAdSave_right[1].surplusConsumersCount: 2147483647 is outside 0..20, set to 20",
+       "chapterData[1].eventAdSave_right[1].surplusConsumersCount: 2147483647 is outside -1..20, set to 20",
        [](PlayerData& d) { return (*First(d).eventAdSave_right.Find(AdsEventType_Right::T_AddCustomer))->surplusConsumersCount == 20; }},
       {"stars past the rank of a hero the table lacks, whose first row it reads",
        [](PlayerData& d) { (*d.HeroicRoleSaveDic.Find(2))->starLv = INT_MAX; },

@@ -52,6 +52,8 @@ TEST_F(ManagementScreensHeadlessTest, TapsOpenTheHouseTheTreeTheWindmillAndTheSt
   const int techRoom = Const_DataGetter::Data().TechnologyTreesUnlocked;
   PlayerDataMgr& mgr = NewGame(techRoom, 2);
   mgr.data->playerInappReviewData->isReviewed = true;
+  // Past the managers' steps too, which a start with room 3 would run.
+  for (int step : {101, 102}) mgr.GetGuideRateDic().Set(step, true);
   mgr.SetGold(BigInt("1000000000") - mgr.GetGold());
   mgr.SetBuildingValue(1000);
   mgr.data->techSkillPoint = 500;

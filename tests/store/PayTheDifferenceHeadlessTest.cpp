@@ -24,28 +24,34 @@ class PayTheDifferenceHeadlessTest : public korvel::test::HeadlessScreenTest {
     }
     return std::stoll(m[1]);
   }
+  // Three rooms (as many as the screen needs in a first chapter), half the
+  // first room's upgrade in gold, 500 gems, every tutorial line done, last
+  // seen when written: nothing opens at start.
+  void WriteSave() {
+    PlayerDataMgr& mgr = NewGame(3, 2);
+    for (int step : {100, 101, 102, 103, 104, 105, 106}) mgr.GetGuideRateDic().Set(step, true);
+    mgr.data->playerInappReviewData->isReviewed = true;
+    ShopRoomSave* room = mgr.GetShopRoom_ID(1, -1);
+    ASSERT_NE(room, nullptr);
+    level_ = room->roomLevel;
+    upgrade_ = SaturateToInt64(room->upRoomGold);
+    ASSERT_GT(room->upRoomGold, BigInt(1));
+    mgr.SetGold(room->upRoomGold / 2 - mgr.GetGold(-1), false, -1);
+    mgr.SetJewel(500 - mgr.GetJewel(), false);
+    const auto written = NetDateTime::FromTimePoint(engine::WallClock::Clock::now());
+    mgr.data->chapterData.ForEach([&](int32_t, Box<ChapterData>& c) {
+      if (c->OfflineSave) c->OfflineSave->LastOfflineTime = written;
+    });
+    save_ = (data_.path() / "PlayerData.data").string();
+    ASSERT_TRUE(BinarySerializ::SerializeObj(save_, *mgr.data));
+  }
+  int32_t level_ = 0;
+  int64_t upgrade_ = 0;
+  std::string save_;
 };
 
 TEST_F(PayTheDifferenceHeadlessTest, TheGemOfferPaysTheGapAndTheNextTapBuysTheLevel) {
-  // Three rooms (as many as the screen needs in a first chapter), half the
-  // first room's upgrade in gold, every tutorial line done, last seen when
-  // written: nothing opens at start.
-  PlayerDataMgr& mgr = NewGame(3, 2);
-  for (int step : {100, 101, 102, 103, 104, 105, 106}) mgr.GetGuideRateDic().Set(step, true);
-  mgr.data->playerInappReviewData->isReviewed = true;
-  ShopRoomSave* room = mgr.GetShopRoom_ID(1, -1);
-  ASSERT_NE(room, nullptr);
-  const int32_t level = room->roomLevel;
-  const int64_t upgrade = SaturateToInt64(room->upRoomGold);
-  ASSERT_GT(room->upRoomGold, BigInt(1));
-  mgr.SetGold(room->upRoomGold / 2 - mgr.GetGold(-1), false, -1);
-  mgr.SetJewel(500 - mgr.GetJewel(), false);
-  const auto written = NetDateTime::FromTimePoint(engine::WallClock::Clock::now());
-  mgr.data->chapterData.ForEach([&](int32_t, Box<ChapterData>& c) {
-    if (c->OfflineSave) c->OfflineSave->LastOfflineTime = written;
-  });
-  const std::string save = (data_.path() / "PlayerData.data").string();
-  ASSERT_TRUE(BinarySerializ::SerializeObj(save, *mgr.data));
+  WriteSave();
 
   const std::string script = (data_.path() / "script.txt").string();
   std::ofstream(script) << "at 8 tap object /Chapter_1/ShopRoomMgr/ShopRoom_1/ClickBox/room\n"
@@ -75,15 +81,36 @@ TEST_F(PayTheDifferenceHeadlessTest, TheGemOfferPaysTheGapAndTheNextTapBuysTheLe
   const int64_t price = std::stoll(m[1]);
   EXPECT_GT(price, 0);
   EXPECT_EQ(Field(out, R"(\[at 10s\].* gems=(\d+) )"), 500) << "the offer not taken yet";
-  EXPECT_LT(Field(out, R"(\[at 10s\].* gold=(\d+) )"), upgrade);
+  EXPECT_LT(Field(out, R"(\[at 10s\].* gold=(\d+) )"), upgrade_);
   EXPECT_EQ(Field(out, R"(\[at 13s\].* gems=(\d+) )"), 500 - price);
-  EXPECT_GE(Field(out, R"(\[at 13s\].* gold=(\d+) )"), upgrade) << "the gap paid";
+  EXPECT_GE(Field(out, R"(\[at 13s\].* gold=(\d+) )"), upgrade_) << "the gap paid";
 
-  const std::string dump = Headless("save dump " + save);
+  const std::string dump = Headless("save dump " + save_);
   const int64_t jewel = Field(dump, R"("Jewel":\s*"?(-?\d+))");
   const int64_t key = Field(dump, R"("jewelKey":\s*(-?\d+))");
   EXPECT_EQ(jewel ^ key, 500 - price);
-  EXPECT_EQ(Field(dump, R"("roomLevel":\s*(\d+))"), level + 1) << "room 1, the first in the list";
+  EXPECT_EQ(Field(dump, R"("roomLevel":\s*(\d+))"), level_ + 1) << "room 1, the first in the list";
+}
+
+// A player who keeps tapping "Upgrade" without the gold: the screen opens
+// under the finger, and the taps that follow on the same spot buy nothing;
+// the back key then closes the screen and leaves the room screen up.
+TEST_F(PayTheDifferenceHeadlessTest, RepeatedTapsOnTheUpgradeSpendNoGemsAndTheBackKeyClosesOnlyThePopup) {
+  WriteSave();
+  std::string taps;
+  for (int i = 0; i <= 15; ++i) taps += "at " + std::to_string(9 + 0.2 * i) + " tap object UpRoom_Nbtn\n";
+  const std::string script = (data_.path() / "script.txt").string();
+  std::ofstream(script) << "at 8 tap object /Chapter_1/ShopRoomMgr/ShopRoom_1/ClickBox/room\n"
+                        << taps << "at 13 print status\n"
+                           "at 13.5 key Escape\n"
+                           "at 14 print status\n";
+  const std::string out = Headless("--data-dir " + data_.path().string() + " --minutes 1 --script " + script);
+  const double pay = korvel::test::SeenAt(out, "screen shown PayTheDifferencePanel");
+  ASSERT_GE(pay, 9) << out.substr(0, 4000);
+  EXPECT_LT(pay, 10);
+  EXPECT_EQ(Field(out, R"(\[at 13s\].* gems=(\d+) )"), 500) << "the taps after it opened bought nothing";
+  EXPECT_GE(korvel::test::SeenAt(out, "screen hidden PayTheDifferencePanel"), 13.5) << "the back key closed it";
+  EXPECT_LT(korvel::test::SeenAt(out, "screen hidden StoreRoomPanel"), 0) << "and only it";
 }
 
 }  // namespace

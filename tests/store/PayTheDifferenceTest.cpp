@@ -23,10 +23,12 @@ class PayTheDifferenceTest : public korvel::test::RewardTest {
     EarningRoom(2, 0);
     EarningRoom(3, 0);
   }
-  // The player is short of `gap` gold for a price.
+  // The player is short of `gap` gold for a price; the screen is up past
+  // the half second in which its gem offers take no tap.
   PayTheDifferencePanel* ShortOf(const BigInt& gap) {
     SetGold(1000);
     TipsMgr::Ins()->OpenTips_GoldNotEnough(BigInt(1000) + gap);
+    Frames(31);
     return FunctionMerge::GetShowingUI<PayTheDifferencePanel>();
   }
   static PayTheDifferencePanel* Panel() { return FunctionMerge::GetShowingUI<PayTheDifferencePanel>(); }
@@ -95,6 +97,42 @@ TEST_F(PayTheDifferenceTest, TheGemOfferAddsExactlyTheGapAndTooFewGemsKeepTheScr
   EXPECT_EQ(PlayerDataMgr::Ins()->GetJewel(), 0);
   EXPECT_EQ(PlayerDataMgr::Ins()->GetGold(-1), BigInt(1000 + 300 * 60));
   EXPECT_FALSE(FunctionMerge::CheckUIIsShow<PayTheDifferencePanel>());
+}
+
+// The screen opens under the finger of a player tapping the button the gold
+// was short for: its gem offers take no tap for half a second, each early tap
+// starts the half second again, and the back key closes it alone.
+TEST_F(PayTheDifferenceTest, TheGemOffersWaitHalfASecondAfterEachEarlyTapAndTheBackKeyClosesOnlyTheScreen) {
+  Town(10);
+  SetGems(500);
+  SetGold(1000);
+  // The close button of the screen underneath.
+  engine::Button* under = engine::GameObject::Create("under")->AddComponent<engine::Button>();
+  GlobalFunction::SetReturnKetEvent(under);
+  TipsMgr::Ins()->OpenTips_GoldNotEnough(BigInt(5000));
+  PayTheDifferencePanel* p = Panel();
+  ASSERT_NE(p, nullptr);
+  for (int tap = 0; tap < 10; ++tap) {  // a tap every 0.2 s for two seconds
+    p->Gem1_nbtn->onClick().Invoke();
+    p->Gem2_nbtn->onClick().Invoke();
+    Frames(12);
+  }
+  EXPECT_EQ(PlayerDataMgr::Ins()->GetJewel(), 500) << "nothing bought while the taps went on";
+  EXPECT_EQ(PlayerDataMgr::Ins()->GetGold(-1), BigInt(1000));
+  ASSERT_TRUE(FunctionMerge::CheckUIIsShow<PayTheDifferencePanel>());
+  Frames(31);
+  p->Gem1_nbtn->onClick().Invoke();
+  EXPECT_EQ(PlayerDataMgr::Ins()->GetJewel(), 500 - p->curJewel) << "a tap after a quiet half second buys";
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<PayTheDifferencePanel>());
+
+  TipsMgr::Ins()->OpenTips_GoldNotEnough(BigInt(5000));
+  auto& keys = GlobalFunction::AndroidReturnKeyEvent();
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.back().get(), Panel()->close_btn.get()) << "the screen is on top of the back-key stack";
+  keys.back()->onClick.Invoke();
+  EXPECT_FALSE(FunctionMerge::CheckUIIsShow<PayTheDifferencePanel>());
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.back().get(), under) << "only its own button left the stack";
 }
 
 TEST_F(PayTheDifferenceTest, TheVideoOfferCountsFiveADayAndComesBackOnAnotherCalendarDayOnly) {

@@ -70,6 +70,8 @@ TEST_F(RewardsHeadlessTest, TheStandsSpinAndTheFortuneTellersCardAreCreditedAndS
   // divination two days back, and nothing owed for an absence.
   PlayerDataMgr& mgr = NewGame(4);
   const AppConst_Property& k = Const_DataGetter::Data();
+  // Past the managers' steps too, which a start with room 3 would run.
+  for (int step : {101, 102}) mgr.GetGuideRateDic().Set(step, true);
   ASSERT_LE(k.LottoUnlockedRooms, 4);
   ASSERT_LE(k.DivinationUnlocked, 4);
   mgr.data->playerInappReviewData->isReviewed = true;

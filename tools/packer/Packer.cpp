@@ -160,10 +160,17 @@ bool RunPerFolder(Packing& p, const Rule& r, std::string* error) {
   return true;
 }
 
+// The rows a file ships with, for the game's check that none were cut.
+int RowsOf(const std::string& bytes) {
+  const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
+  return j.is_array() ? static_cast<int>(j.size()) : 1;
+}
+
 bool RunRule(Packing& p, const Rule& r, std::string* error) {
   if (r.kind == RuleKind::BundlePerFolder) return RunPerFolder(p, r, error);
   std::vector<fs::path> files;
   if (!ListFiles(p, r, &files, error)) return false;
+  nlohmann::ordered_json rows = nlohmann::ordered_json::object();
   for (const fs::path& rel : files) {
     fs::path source = p.content / r.from / rel;
     auto bytes = engine::Files::Read(source);
@@ -174,6 +181,7 @@ bool RunRule(Packing& p, const Rule& r, std::string* error) {
     std::string fileName = rel.filename().string();
     std::string packedName = ExpandName(r.rename, fileName);
     std::string assetName = engine::AssetFile::AssetNameOf(fileName);
+    if (!r.rowsManifest.empty()) rows[assetName] = RowsOf(*bytes);
     switch (r.kind) {
       case RuleKind::BundlePerFile:
         if (!AddToBundle(p, r, ExpandName(r.bundle, fileName), packedName, std::move(*bytes), error)) return false;
@@ -195,7 +203,14 @@ bool RunRule(Packing& p, const Rule& r, std::string* error) {
         break;
     }
   }
-  return true;
+  if (r.rowsManifest.empty()) return true;
+  // Plain, whatever the rule scrambles: the game reads it before any sheet.
+  const fs::path manifest = p.staging / p.rules.resourcesFolder / r.rowsManifest;
+  if (!p.written.insert(manifest).second) {
+    *error = RuleName(r) + " writes " + manifest.string() + " a second time";
+    return false;
+  }
+  return engine::Files::WriteAtomic(manifest, rows.dump(1), error);
 }
 
 // Every bundle file with the MD5 digest of its bytes as written.

@@ -48,7 +48,7 @@ bool ParseRule(const Json& j, Rule* r, std::string* error) {
                                                                    {"copy", RuleKind::Copy}};
   static const std::vector<std::string> known{"rule", "from", "files", "exclude", "recursive", "required",
                                               "rename", "bundle", "dependencies", "to", "scramble",
-                                              "scrambleExcept", "comment"};
+                                              "scrambleExcept", "rowsManifest", "comment"};
   if (!j.is_object()) {
     *error = "is not an object";
     return false;
@@ -72,7 +72,7 @@ bool ParseRule(const Json& j, Rule* r, std::string* error) {
       !ReadValue(j, "required", &r->required, error) || !ReadValue(j, "rename", &r->rename, error) ||
       !ReadValue(j, "bundle", &r->bundle, error) || !ReadStrings(j, "dependencies", &r->dependencies, error) ||
       !ReadValue(j, "to", &r->to, error) || !ReadValue(j, "scramble", &r->scramble, error) ||
-      !ReadStrings(j, "scrambleExcept", &r->scrambleExcept, error))
+      !ReadStrings(j, "scrambleExcept", &r->scrambleExcept, error) || !ReadValue(j, "rowsManifest", &r->rowsManifest, error))
     return false;
   if (r->from.empty()) {
     *error = "needs \"from\"";
@@ -91,11 +91,15 @@ bool ParseRule(const Json& j, Rule* r, std::string* error) {
     *error = "is a bundle rule: \"scramble\" and \"to\" belong to resources and copy rules";
     return false;
   }
+  if (!r->rowsManifest.empty() && r->kind != RuleKind::Resources) {
+    *error = "\"rowsManifest\" belongs to resources rules";
+    return false;
+  }
   if (!isBundle && !r->dependencies.empty()) {
     *error = "\"dependencies\" belong to bundle rules";
     return false;
   }
-  for (const std::string* p : {&r->from, &r->to})
+  for (const std::string* p : {&r->from, &r->to, &r->rowsManifest})
     if (std::filesystem::path(*p).is_absolute() || p->find("..") != std::string::npos) {
       *error = "\"" + *p + "\" must be a folder inside its root";
       return false;

@@ -23,6 +23,8 @@ struct Rule {
   std::string to;                     // Resources/Copy: folder under the target
   bool scramble = false;              // Resources/Copy: XOR with the key's low 8 bits
   std::vector<std::string> scrambleExcept;  // asset names kept plain
+  std::string rowsManifest;           // Resources: a plain JSON file under the resources folder giving, per asset
+                                      // name, the rows its file shipped with (a JSON array's length, 1 otherwise)
 };
 
 // The packaged manifest of bundle digests that the content update starts from.

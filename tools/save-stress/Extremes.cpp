@@ -17,6 +17,7 @@ namespace {
 using namespace Korvel;
 
 constexpr size_t kLongList = 100'000;
+constexpr const char* kLatestFromSave = "the latest date, the clock starting from the save";
 // A list of whole records that long (100,000 chapters) is a file of gigabytes
 // that costs the maker tens of GB and minutes to build, and that the reader
 // refuses unread. Such a list stops at this many fields in all (1,570
@@ -58,7 +59,7 @@ class Walker {
     } else if constexpr (std::is_floating_point_v<F>) {
       Try(path, f, std::pair{"0", [&] { return F(F(0)); }}, std::pair{"-1", [&] { return F(F(-1)); }}, std::pair{"lowest", [&] { return F(std::numeric_limits<F>::lowest()); }}, std::pair{"max", [&] { return F(std::numeric_limits<F>::max()); }}, std::pair{"NaN", [&] { return F(std::numeric_limits<F>::quiet_NaN()); }}, std::pair{"infinity", [&] { return F(std::numeric_limits<F>::infinity()); }}, std::pair{"-infinity", [&] { return F(-std::numeric_limits<F>::infinity()); }});
     } else if constexpr (std::is_same_v<F, NetDateTime>) {
-      Try(path, f, std::pair{"the earliest date", [&] { return F(NetDateTime::FromTicks(0, f.Kind())); }}, std::pair{"the latest date", [&] { return F(NetDateTime::FromTicks(NetDateTime::kMaxTicks, f.Kind())); }});
+      Try(path, f, std::pair{"the earliest date", [&] { return F(NetDateTime::FromTicks(0, f.Kind())); }}, std::pair{"the latest date", [&] { return F(NetDateTime::FromTicks(NetDateTime::kMaxTicks, f.Kind())); }}, std::pair{kLatestFromSave, [&] { return F(NetDateTime::FromTicks(NetDateTime::kMaxTicks, f.Kind())); }});
     } else if constexpr (std::is_same_v<F, std::optional<std::string>>) {
       Try(path, f, std::pair{"null", [&] { return F(std::nullopt); }}, std::pair{"empty", [&] { return F(std::string()); }}, std::pair{"1 MB", [&] { return F(kLongText); }});
     } else if constexpr (std::is_same_v<F, BigInt>) {
@@ -155,6 +156,8 @@ class Walker {
 };
 
 }  // namespace
+
+bool Case::ClockFromSave() const { return value == kLatestFromSave; }
 
 size_t CountCases(PlayerData& save) {
   Walker w(SIZE_MAX);

@@ -12,6 +12,9 @@ namespace korvel::stress {
 struct Case {
   std::string field;  // the field's path
   std::string value;  // the extreme it is set to
+  // The child starts its clock from the save, as korvel-headless does (the
+  // later of the real time and the save's newest stamp), not at the real time.
+  bool ClockFromSave() const;
 };
 
 // The number of cases of a save.

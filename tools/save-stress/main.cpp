@@ -39,12 +39,16 @@
 #include "engine/Engine.h"
 #include "game/core/scene/GameScenes.h"
 #include "game/core/serialize/FileWriteQueue.h"
+#include "game/save/SaveStamps.h"
 #include "game/save/graph/PlayerDataStream.h"
 #include "game/tables/AllSheets.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The mark a case's maker leaves for a child that starts its clock from the save.
+constexpr const char* kClockFromSave = "clock-from-save";
 
 struct Options {
   bool list = false;
@@ -106,7 +110,11 @@ std::string OverTime(int status, int seconds) {
   LimitTime(o.seconds);
   engine::Paths::SetPersistentDataPath(dir / "data");
   engine::Random::SeedGlobal(1);
-  engine::WallClock::UseSimulated(engine::WallClock::Clock::now());
+  // Some cases start the clock from the save, as a headless run does.
+  const auto now = engine::WallClock::Clock::now();
+  engine::WallClock::UseSimulated(fs::exists(dir / kClockFromSave)
+                                      ? Korvel::SaveStamps::ClockStart(now, Korvel::SaveStamps::Of(ReadAll(dir / "data" / "PlayerData.data")).at)
+                                      : now);
   engine::Time::setTargetFrameRate(60);
   Korvel::GameScenes::RegisterAll();
   engine::SceneManager::LoadScene(Korvel::GameScenes::kFirstScene);
@@ -339,6 +347,7 @@ int main(int argc, char** argv) {
         Korvel::PlayerData& save = *base.data;
         const korvel::stress::Case c = korvel::stress::ApplyCase(save, index);
         std::ofstream(dir / "case.txt") << fs::path(file).filename().string() << " #" << index << " " << c.field << " = " << c.value;
+        if (c.ClockFromSave()) std::ofstream(dir / kClockFromSave) << "\n";
         std::ofstream(dir / "data" / "PlayerData.data", std::ios::binary) << Korvel::EncodePlayerData(save);
         std::fflush(nullptr);
         std::_Exit(0);

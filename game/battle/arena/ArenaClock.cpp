@@ -38,7 +38,9 @@ void ArenaLadder::OneSecondTimer() {
   if (arena->matchFlashTime >= 0) --arena->matchFlashTime;
   arena->robotUpdateTime = ArenaScore::Add(arena->robotUpdateTime, 1);
   if (int64_t{arena->robotUpdateTime} >= int64_t{k.ArenaBotRefreshTime} * 60) {
-    arena->robotUpdateCount = ArenaScore::Add(arena->robotUpdateCount, 1);
+    // Counted up to the day's drifts and no further: past them nothing drifts,
+    // and a count above them is one no start would take from a save.
+    if (arena->robotUpdateCount < k.ArenaBotResets) arena->robotUpdateCount = ArenaScore::Add(arena->robotUpdateCount, 1);
     arena->robotUpdateTime = 0;
     if (arena->robotUpdateCount < k.ArenaBotResets) Arena_UpdateRobot();
   }

@@ -1,7 +1,5 @@
 #include "game/core/global/GlobalFunction.h"
 
-#include "game/guide/GuideMgr.h"
-
 #include <algorithm>
 
 #include "engine/ui/Button.h"
@@ -145,8 +143,10 @@ void GlobalFunction::Update() {
       }
     }
   }
+  // While the guide's overlay holds a step the back key would close what its
+  // hand points into, out of the player's reach: it does nothing then.
   auto& stack = AndroidReturnKeyEvent();
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !stack.empty())
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !stack.empty() && !GuideMgr::HoldsStep())
     if (engine::Button* top = stack.back().get()) top->onClick.Invoke();
 }
 

@@ -3,7 +3,6 @@
 // made on the calling thread; the file write runs now (SerializeObj) or on the
 // one background writer (SerializeObjUseThread), so the caller may change the
 // object while the write is pending.
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -49,20 +48,19 @@ class BinarySerializ {
   // or holds another type (not logged).
   template <HasObjectStream T>
   static std::unique_ptr<T> DeserializeObj(const std::string& filePath, bool& IsSuccess) {
-    // A type with a size limit refuses a larger file before reading it whole.
-    if constexpr (requires { ObjectStream<T>::MaxFileBytes(); }) {
-      std::error_code ec;
-      const auto size = std::filesystem::file_size(filePath, ec);
-      if (!ec && size > ObjectStream<T>::MaxFileBytes()) {
-        IsSuccess = false;
-        FileWriteQueue::LogReadFailure(engine::ShortTypeName<T>(), ObjectStream<T>::TooLarge(size));
-        return nullptr;
-      }
-    }
-    auto bytes = engine::Files::Read(filePath);
+    // A type with a size limit takes no more as it reads; a file that is not
+    // regular (a FIFO, a device) is not read at all.
+    size_t limit = engine::Files::kReadLimit;
+    if constexpr (requires { ObjectStream<T>::MaxFileBytes(); }) limit = ObjectStream<T>::MaxFileBytes();
+    engine::Files::ReadError error;
+    auto bytes = engine::Files::Read(filePath, &error, limit);
     if (!bytes) {
       IsSuccess = false;
-      FileWriteQueue::LogReadFailure(engine::ShortTypeName<T>(), "找不到文件 " + filePath);
+      std::string why = "找不到文件 " + filePath;
+      if constexpr (requires { ObjectStream<T>::MaxFileBytes(); })
+        if (error.kind == engine::Files::ReadError::Kind::TooLarge) why = ObjectStream<T>::TooLarge(error.size);
+      if (error.kind == engine::Files::ReadError::Kind::NotRegular) why = filePath + ": " + error.why;
+      FileWriteQueue::LogReadFailure(engine::ShortTypeName<T>(), why);
       return nullptr;
     }
     return BytesDeserializeToObj<T>(*bytes, IsSuccess);

@@ -1,5 +1,6 @@
 #include "game/core/serialize/FileWriteQueue.h"
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -27,6 +28,24 @@ FailureState& Failures() {
   return state;
 }
 
+// The newest write asked for each path and not yet started: a disk slower
+// than the saves skips the states no one will read, so the queue holds at
+// most one save per file, whatever the disk's speed.
+struct PendingWrite {
+  std::string bytes;
+  std::mutex* classLock = nullptr;
+  std::string typeName;
+};
+struct PendingState {
+  std::mutex lock;
+  std::map<std::string, PendingWrite> byPath;
+};
+
+PendingState& Pending() {
+  static PendingState state;
+  return state;
+}
+
 void NoteWrite(const std::string& path, const std::string* error) {
   FailureState& f = Failures();
   std::lock_guard lock(f.lock);
@@ -43,6 +62,7 @@ void NoteWrite(const std::string& path, const std::string* error) {
 // down at exit.
 WorkerPool& Writer() {
   Failures();
+  Pending();
   static WorkerPool writer(1);
   return writer;
 }
@@ -77,9 +97,30 @@ bool WriteNow(const std::string& filePath, std::string_view bytes, std::mutex& c
 
 void Queue(std::string filePath, std::string bytes, std::mutex& classLock, std::string typeName) {
   engine::Runtime::Get().Extension<QuitFlush>();
-  Writer().Post([path = std::move(filePath), data = std::move(bytes), &classLock, name = std::move(typeName)] {
-    WriteNow(path, data, classLock, name);
+  PendingState& p = Pending();
+  {
+    std::lock_guard lock(p.lock);
+    auto [it, first] = p.byPath.try_emplace(filePath);
+    it->second = PendingWrite{std::move(bytes), &classLock, std::move(typeName)};
+    if (!first) return;  // its write is queued already and takes these bytes
+  }
+  Writer().Post([path = std::move(filePath)] {
+    PendingWrite w;
+    {
+      PendingState& p = Pending();
+      std::lock_guard lock(p.lock);
+      auto it = p.byPath.find(path);
+      w = std::move(it->second);
+      p.byPath.erase(it);
+    }
+    WriteNow(path, w.bytes, *w.classLock, w.typeName);
   });
+}
+
+size_t PendingWrites() {
+  PendingState& p = Pending();
+  std::lock_guard lock(p.lock);
+  return p.byPath.size();
 }
 
 void Flush() { Writer().Drain(); }

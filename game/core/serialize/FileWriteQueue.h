@@ -3,8 +3,11 @@
 // in the same folder, is flushed and then renamed over the target, so a crash
 // mid-write leaves the old file whole; a failure is logged and keeps the old
 // file. Background writes run on one writer thread, one at a time, in the
-// order they were asked for, so the later request of one path wins. Writes
-// still queued when the game quits (or the process ends) are finished first.
+// order their paths were first asked for; a path asked for again before its
+// write starts has only its newest bytes written, so the later request of one
+// path wins and the queue holds at most one write per path. Writes still
+// queued when the game quits (or the process ends) are finished first.
+#include <cstddef>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -37,6 +40,8 @@ bool WriteNow(const std::string& filePath, std::string_view bytes, std::mutex& c
 void Queue(std::string filePath, std::string bytes, std::mutex& classLock, std::string typeName);
 // Blocks until every queued write has finished.
 void Flush();
+// The writes queued and not yet started (one per path at most).
+size_t PendingWrites();
 
 // A failed write, for the player: the next write of the path tries again.
 struct WriteFailure {

@@ -62,15 +62,6 @@ void EnsureList(Mends& m, const std::string& path, NetList<T>& l) {
   l = NetList<T>::New();
 }
 
-// The entries past what the table has (none bounds a table without rows) are
-// dropped, in one line however many they are.
-template <class T>
-void TrimList(Mends& m, const std::string& path, NetList<T>& l, int most, const char* what) {
-  if (most <= 0 || l.Count() <= most) return;
-  m.Add(path, std::to_string(l.Count() - most) + " " + what + " past the " + std::to_string(most) + " of the chapter, dropped");
-  while (l.Count() > most) l.RemoveAt(l.Count() - 1);
-}
-
 // The most wood a room can hold: its first capacity and what each of its ten
 // advancements adds (its first run of stage rows). The room's capacity is then
 // raised by technology as a float, so the top of int is never reached.
@@ -130,7 +121,6 @@ void CheckRoom(const std::string& at, int p, ShopRoomSave& room, Mends& m) {
 
 void CheckRooms(const std::string& at, ChapterData& c, Mends& m) {
   EnsureList(m, at + ".shopRoomSaveList", c.shopRoomSaveList);
-  TrimList(m, at + ".shopRoomSaveList", c.shopRoomSaveList, StoreBasicInfo_DataGetter::GetArrayLenth(), "rooms");
   for (int p = 0; p < c.shopRoomSaveList.Count(); ++p) {
     const std::string room = at + ".shopRoomSaveList[" + std::to_string(p) + "]";
     Box<ShopRoomSave>& box = c.shopRoomSaveList[static_cast<size_t>(p)];
@@ -146,7 +136,6 @@ void CheckRooms(const std::string& at, ChapterData& c, Mends& m) {
 void CheckCrews(const std::string& at, ChapterData& c, Mends& m) {
   EnsureList(m, at + ".warehouseSaveList", c.warehouseSaveList);
   const int crews = HandymanAtt_DataGetter::GetArrayLenth();
-  TrimList(m, at + ".warehouseSaveList", c.warehouseSaveList, crews, "crews");
   for (int p = 0; p < c.warehouseSaveList.Count(); ++p) {
     const std::string crew = at + ".warehouseSaveList[" + std::to_string(p) + "]";
     Box<WarehouseSave>& box = c.warehouseSaveList[static_cast<size_t>(p)];
@@ -207,14 +196,15 @@ void CheckReviews(const std::string& at, ChapterData& c, Mends& m) {
 }
 
 // The extra-customers offer sends its customers one by one until none is
-// left; the offer never holds more than the constants' upper count.
+// left; the offer never holds more than the constants' upper count. -1, an
+// offer's first value, reads as none set.
 void CheckAdEvents(const std::string& at, ChapterData& c, Mends& m) {
   const IntArray& counts = Const_DataGetter::Data().AdCustomerCount;
   if (c.eventAdSave_right.IsNull() || counts.size() < 2) return;
   c.eventAdSave_right.ForEach([&](const AdsEventType_Right& kind, Box<AdsSave_Right>& box) {
     if (!box) return;  // dropped with the other null entries
     m.Clamp(at + ".eventAdSave_right[" + std::to_string(static_cast<int>(kind)) + "].surplusConsumersCount",
-            box->surplusConsumersCount, 0, std::max(counts[1], 0));
+            box->surplusConsumersCount, AdsSave_Right::kNoCustomersSet, std::max(counts[1], 0));
   });
 }
 

@@ -29,7 +29,7 @@ struct IsRecordHolder<Shared<R>> : std::true_type {};
 
 class Walker {
  public:
-  explicit Walker(Mends& mends) : mends_(mends) {}
+  Walker(Mends& mends, const std::unordered_set<std::string>& leftAlone) : mends_(mends), leftAlone_(leftAlone) {}
 
   template <class R>
   void Record(const std::string& path, R& r) {
@@ -39,7 +39,13 @@ class Walker {
 
   template <class F>
   void Field(const std::string& path, F& f) {
-    if constexpr (std::is_floating_point_v<F>) {
+    if (!leftAlone_.empty() && leftAlone_.count(path)) return;
+    if constexpr (std::is_same_v<F, NetDateTime>) {
+      if (!f.WithinClock()) {
+        if (stamps_++ == 0) firstStamp_ = {path, f.ToText()};
+        f = f.ClampedToClock();
+      }
+    } else if constexpr (std::is_floating_point_v<F>) {
       if (!std::isfinite(f)) {
         mends_.Add(path, std::string(std::isnan(f) ? "not a number" : "infinite") + ", set to 0");
         f = 0;
@@ -77,6 +83,15 @@ class Walker {
     }
   }
 
+  // Stamps past the clock's range (a legal date as late as 9999) would
+  // overflow the time it runs on: set to its bounds, said in one line.
+  void SayStamps() {
+    if (stamps_ == 0) return;
+    mends_.Add(firstStamp_.first, firstStamp_.second + (stamps_ > 1 ? " and " + std::to_string(stamps_ - 1) + " other time stamps lie" : " lies") +
+                                      " outside what the clock holds (" + NetDateTime::FromTimePoint(engine::WallClock::Earliest()).ToText() +
+                                      " to " + NetDateTime::FromTimePoint(engine::WallClock::Latest()).ToText() + "), set within it");
+  }
+
  private:
   struct Fields {
     Walker& w;
@@ -93,12 +108,20 @@ class Walker {
     else return std::to_string(k);
   }
 
+ private:
   Mends& mends_;
+  const std::unordered_set<std::string>& leftAlone_;
   std::unordered_set<const void*> seen_;
+  int stamps_ = 0;
+  std::pair<std::string, std::string> firstStamp_;  // the first one's path and date
 };
 
 }  // namespace
 
-void MendNumbersAndNulls(PlayerData& data, Mends& mends) { Walker(mends).Record("", data); }
+void MendNumbersAndNulls(PlayerData& data, Mends& mends, const std::unordered_set<std::string>& leftAlone) {
+  Walker walker(mends, leftAlone);
+  walker.Record("", data);
+  walker.SayStamps();
+}
 
 }  // namespace Korvel::SaveCheck

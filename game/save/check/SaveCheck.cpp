@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_set>
 
 #include "game/save/check/Arena.h"
 #include "game/save/check/Battle.h"
@@ -10,38 +11,45 @@
 #include "game/save/check/Mends.h"
 #include "game/save/check/Numbers.h"
 #include "game/save/check/Tech.h"
-#include "game/tables/sheets/GameChapter.h"
 
 namespace Korvel::SaveCheck {
 
 namespace {
 
-// Chapters the table does not know, and empty entries, are dropped; chapter 1
-// is made new when missing (every start repairs it); the current chapter
-// falls back to the furthest one the save holds.
+// Empty chapter entries are dropped; chapter 1 is made new when missing
+// (every start repairs it); a current chapter the save or the content lacks
+// falls back to the furthest one the game can play. Chapters the content
+// does not know stay as they are.
 void CheckChapterKeys(PlayerData& data, Mends& m) {
-  const int known = GameChapter_DataGetter::GetArrayLenth();
-  for (int32_t key : data.chapterData.Keys()) {
-    const std::string at = "chapterData[" + std::to_string(key) + "]";
+  for (int32_t key : data.chapterData.Keys())
     if (!*data.chapterData.Find(key)) {
-      m.Add(at, "a null chapter, dropped");
-      data.chapterData.Remove(key);
-    } else if (known > 0 && (key < 1 || key > known)) {
-      m.Add(at, "a chapter the game does not have (1.." + std::to_string(known) + "), dropped");
+      m.Add("chapterData[" + std::to_string(key) + "]", "a null chapter, dropped");
       data.chapterData.Remove(key);
     }
-  }
   if (data.chapterData.Count() == 0) return;
   if (!data.chapterData.ContainsKey(1)) {
     data.AddChapter(1);
     m.Add("chapterData[1]", "missing, made as a new chapter 1");
   }
-  if (!data.chapterData.ContainsKey(data.curChapter)) {
-    const std::vector<int32_t> keys = data.chapterData.Keys();
-    const int32_t furthest = *std::max_element(keys.begin(), keys.end());
-    m.Add("curChapter", std::to_string(data.curChapter) + " is not a chapter of the save, set to " + std::to_string(furthest));
+  if (!data.chapterData.ContainsKey(data.curChapter) || !HeldBack::ChapterKnown(data.curChapter)) {
+    int32_t furthest = 1;
+    for (int32_t key : data.chapterData.Keys())
+      if (HeldBack::ChapterKnown(key)) furthest = std::max(furthest, key);
+    m.Add("curChapter", std::to_string(data.curChapter) + " is not a chapter of the save the game has, set to " + std::to_string(furthest));
     data.curChapter = furthest;
   }
+}
+
+// A chapter that was played (building value or scene level past a new
+// chapter's) has rooms: a null list there is a damaged file, not a new
+// chapter, and making it empty would write the loss over the file.
+std::string LostRooms(int32_t id, const ChapterData& c) {
+  if (!c.shopRoomSaveList.IsNull()) return {};
+  const int32_t newValue = ChapterData::NewBuildingValue(id);
+  const int32_t level = c.gameSceneLevel ? c.gameSceneLevel->Level : 0;
+  if (c.BuildingValue <= newValue && level <= GameSceneLevel::kNewLevel) return {};
+  return "chapterData[" + std::to_string(id) + "].shopRoomSaveList: null in a chapter that was played (building value " +
+         std::to_string(c.BuildingValue) + ", scene level " + std::to_string(level) + "), the rooms are lost";
 }
 
 }  // namespace
@@ -58,12 +66,20 @@ Report Run(PlayerData& data) {
     r.unusable = "chapterData: the save holds no chapter";
     return r;
   }
-  data.chapterData.ForEach([&](const int32_t& id, Box<ChapterData>& c) { CheckChapter(id, *c, m); });
+  for (int32_t id : data.chapterData.Keys())
+    if (HeldBack::ChapterKnown(id))
+      if (r.unusable = LostRooms(id, **data.chapterData.Find(id)); !r.unusable.empty()) return r;
+  r.held.Take(data, r.kept);
+  std::unordered_set<std::string> unknown;
+  data.chapterData.ForEach([&](const int32_t& id, Box<ChapterData>& c) {
+    if (HeldBack::ChapterKnown(id)) CheckChapter(id, *c, m);
+    else unknown.insert("chapterData[" + std::to_string(id) + "]");
+  });
   CheckHeroes(data, m);
   CheckArena(data, m);
   CheckBattle(data, m);
   CheckTech(data, m);
-  MendNumbersAndNulls(data, m);
+  MendNumbersAndNulls(data, m, unknown);
   return r;
 }
 

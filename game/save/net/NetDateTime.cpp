@@ -67,6 +67,19 @@ TimePoint NetDateTime::ToTimePoint() const {
   return PointOfUtcTicks(ticks - offset * kTicksPerSecond);
 }
 
+bool NetDateTime::WithinClock() const {
+  if (Ticks() == 0) return true;
+  const TimePoint t = ToTimePoint();
+  return t >= engine::WallClock::Earliest() && t <= engine::WallClock::Latest();
+}
+
+NetDateTime NetDateTime::ClampedToClock() const {
+  if (WithinClock()) return *this;
+  const TimePoint t = engine::WallClock::Clamped(ToTimePoint());
+  const int64_t ticks = Kind() == DateTimeKind::Utc ? TicksOfPoint(t) : FromTimePoint(t).Ticks();
+  return FromTicks(ticks, Kind());
+}
+
 NetDateTime NetDateTime::AddSeconds(double s) const {
   // To the millisecond, as the runtime does, then added in whole ticks: a
   // date's ticks do not fit a double's mantissa, so summing them as doubles

@@ -34,6 +34,10 @@ class NetDateTime {
   DateTimeKind Kind() const;
   // The instant it names; local and unspecified times are read in the local zone.
   engine::WallClock::TimePoint ToTimePoint() const;
+  // Whether the engine's clock holds the instant (the default, never set, counts as held).
+  bool WithinClock() const;
+  // The nearest date the clock holds, of the same kind.
+  NetDateTime ClampedToClock() const;
   // Keeps the kind; the ticks stay within the calendar's range.
   NetDateTime AddSeconds(double seconds) const;
   NetDateTime AddDays(double days) const { return AddSeconds(days * 86400.0); }

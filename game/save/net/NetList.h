@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "game/save/net/SortNearlyInOrder.h"
@@ -97,6 +98,21 @@ class NetList {
     assert(from.size() == items_.size());
     Place([&](size_t i) { return from[i]; });
     version_ = static_cast<int32_t>(static_cast<uint32_t>(version_) + static_cast<uint32_t>(changes));
+  }
+
+  // The entries past the first keep, moved out, and later put back at the
+  // end: not changes of the list (its counter and capacity stay), as entries
+  // the game holds out of play are still the saved list's.
+  std::vector<T> TakeTail(size_t keep) {
+    std::vector<T> tail;
+    if (keep >= items_.size()) return tail;
+    tail.assign(std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(keep)), std::make_move_iterator(items_.end()));
+    items_.resize(keep);
+    return tail;
+  }
+  void PutTail(std::vector<T> tail) {
+    for (T& item : tail) items_.push_back(std::move(item));
+    capacity_ = std::max<int32_t>(capacity_, Count());
   }
 
   T& operator[](size_t i) {

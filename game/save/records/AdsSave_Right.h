@@ -8,6 +8,7 @@ namespace Korvel {
 // One right-side tap-ad event.
 struct AdsSave_Right {
   static constexpr const char* kTypeName = "Korvel.AdsSave_Right";
+  static constexpr int32_t kNoCustomersSet = -1;  // what Init leaves: no count drawn yet
   AdsEventType_Right touchAdType = AdsEventType_Right::T_Reward;
   AdState_Right touchAdState = AdState_Right::Start;
   int32_t surplusConsumersCount = 0;

@@ -17,10 +17,8 @@ ChapterData::ChapterData(int32_t id) {
   eventAdSave_right = NetDictionary<AdsEventType_Right, Box<AdsSave_Right>>::New();
   AppraiseSaveList = NetList<Box<AppraiseSave>>::New();
   taskSave = Box<TaskDataSave>::Make(1);
-  const auto& chapter = GameChapter_DataGetter::GetDataByID(id);
-  const auto& firstRoom = StoreBasicInfo_DataGetter::GetDataByID(1);
-  gold = chapter.InitGold;
-  BuildingValue = chapter.InitValue + firstRoom.UnlockValue + firstRoom.UnlockDeskValue;
+  gold = GameChapter_DataGetter::GetDataByID(id).InitGold;
+  BuildingValue = NewBuildingValue(id);
   shopRoomSaveList = NetList<Box<ShopRoomSave>>::New();
   if (InputTestMgr::Ins()->isCloseGuide) shopRoomSaveList.Add(Box<ShopRoomSave>::Make(1));
   warehouseSaveList = NetList<Box<WarehouseSave>>::New();
@@ -28,6 +26,11 @@ ChapterData::ChapterData(int32_t id) {
   sceneMonsterSave = Box<SceneMonsterSave>::Make(0);
   gameSceneLevel = Box<GameSceneLevel>::Make(0);
   gold ^= BigInt(goldKey);
+}
+
+int32_t ChapterData::NewBuildingValue(int32_t id) {
+  const auto& firstRoom = StoreBasicInfo_DataGetter::GetDataByID(1);
+  return GameChapter_DataGetter::GetDataByID(id).InitValue + firstRoom.UnlockValue + firstRoom.UnlockDeskValue;
 }
 
 }  // namespace Korvel

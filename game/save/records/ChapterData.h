@@ -34,6 +34,8 @@ struct ChapterData {
 
   ChapterData() = default;
   explicit ChapterData(int32_t id);
+  // The building value chapter id starts with: its own and its first room's.
+  static int32_t NewBuildingValue(int32_t id);
 
   template <class V>
   void Fields(V& v) {

@@ -17,7 +17,8 @@ struct GameSceneLevel {
   int32_t FireBaseSendID = 0;
 
   GameSceneLevel() = default;
-  explicit GameSceneLevel(int) : Level(2), bossHP(-1), ChallengebossCd_DownTime(-1), bossBox(9), FireBaseSendID(0) { bossBox[0] = true; }
+  static constexpr int32_t kNewLevel = 2;  // a new chapter's
+  explicit GameSceneLevel(int) : Level(kNewLevel), bossHP(-1), ChallengebossCd_DownTime(-1), bossBox(9), FireBaseSendID(0) { bossBox[0] = true; }
 
   template <class V>
   void Fields(V& v) {

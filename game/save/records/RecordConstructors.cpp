@@ -192,7 +192,7 @@ AdsSave_Right::AdsSave_Right(AdsEventType_Right _type)
     : touchAdType(_type), touchAdState(AdState_Right::Over), StartTime(GameNow()), RevenuePer(-1), frist(true), frist_use(true) {}
 
 void AdsSave_Right::Init() {
-  surplusConsumersCount = -1;
+  surplusConsumersCount = kNoCustomersSet;
   upSpeedDownTime = -1;
   RevenuePer = -1;
   AddRevenue_f = 0;

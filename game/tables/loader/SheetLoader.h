@@ -9,6 +9,7 @@
 //   AssetBundle + EditorMode        the plain file GetJsonGameDatasRoot()/<sheet>_JsonData.txt,
 //               a relative root taken from the packaged assets folder
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ class SheetLoader {
     return std::static_pointer_cast<T>(Load(assetName, typeid(T), &ParseAs<T>));
   }
 
+  // The sheet's text as the load above reads it, handed to use (padded:
+  // kTextPadding readable bytes follow it, json/FastSheet.h) and not kept;
+  // false when it cannot be found (logged).
+  using TextUse = std::function<void(std::string_view text, bool padded)>;
+  bool WithText(const std::string& assetName, const TextUse& use);
+
   // The sheet bundle, opened on first use; while none opens, each call tries again.
   engine::AssetBundle* ExcleDataCache();
 
@@ -54,8 +61,8 @@ class SheetLoader {
     return tables::SheetParse<T>::Parse(text, sheet, padded);
   }
   std::shared_ptr<void> Load(const std::string& assetName, std::type_index type, Parse parse);
-  std::shared_ptr<void> LoadPlainFile(const std::filesystem::path& folder, const std::string& assetName, Parse parse);
-  std::shared_ptr<void> LoadPackagedText(const std::string& assetName, std::type_index type, Parse parse);
+  bool WithPlainFile(const std::filesystem::path& folder, const std::string& assetName, const TextUse& use);
+  bool WithPackagedText(const std::string& assetName, const TextUse& use);
 
   struct Parsed {
     std::type_index type;

@@ -57,11 +57,13 @@ class ArenaClockTest : public ArenaFixture {
   }
 };
 
+// The count stops at the day's refreshes: a period past them neither drifts
+// nor counts (a count above them is one the save's check would mend).
 TEST_F(ArenaClockTest, TheDayDriftsAtTheEndOfEachPeriodButTheLast) {
   ArenaRankData& arena = Running();
   struct Step {
     int seconds, drifts, count;
-  } steps[] = {{599, 0, 0}, {1, 1, 1}, {599, 1, 1}, {1, 2, 2}, {600, 2, 3}, {600, 2, 4}};
+  } steps[] = {{599, 0, 0}, {1, 1, 1}, {599, 1, 1}, {1, 2, 2}, {600, 2, 3}, {600, 2, 3}};
   for (const Step& s : steps) {
     for (int i = 0; i < s.seconds; ++i) ArenaLadder::OneSecondTimer();
     EXPECT_EQ(Drifts(), s.drifts);

@@ -1,5 +1,7 @@
 // The town played from the mid-game and late-game seed saves, with a tap on
-// open ground every 20 s, on a fixed calendar and seed, must give the same
+// open ground every 20 s from the fifth (in the middle of the screen, where
+// it goes through the screens' picking to the town's), on a fixed calendar
+// and seed, must give the same
 // numbers and the same saved game as the recorded run: the frame loop's
 // speed-ups may change nothing the game computes. After a change that is
 // meant to move the results, KORVEL_UPDATE_REPLAY=1 records the runs again.
@@ -27,7 +29,9 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kSeconds = 120;
+constexpr int kFirstTap = 5;
 constexpr int kTapEvery = 20;
+constexpr engine::Vector2 kOpenGround{360, 900};
 constexpr int kStatusEvery = 30;
 
 const fs::path kSeeds = fs::path(KORVEL_TEST_DATA_DIR) / "save-corpus" / "seeds";
@@ -66,7 +70,8 @@ std::string Play(const std::string& seed) {
   engine::SceneManager::LoadScene(GameScenes::kFirstScene);
   std::string out;
   for (int f = 0; f < kSeconds * kFramesPerSecond; ++f) {
-    if (f % (kTapEvery * kFramesPerSecond) == 0) engine::Input::Tap({2, 2});
+    if (f >= kFirstTap * kFramesPerSecond && (f - kFirstTap * kFramesPerSecond) % (kTapEvery * kFramesPerSecond) == 0)
+      engine::Input::Tap(kOpenGround);
     engine::Runtime::Get().RunFrame(1.0f / kFramesPerSecond);
     if ((f + 1) % (kStatusEvery * kFramesPerSecond) == 0) out += Status((f + 1) / kFramesPerSecond);
   }
